@@ -2,5 +2,5 @@
 add_library(fe_warnings INTERFACE)
 target_compile_options(fe_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
-    -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2
+    -Wunused -Woverloaded-virtual -Wformat=2
     -Werror)

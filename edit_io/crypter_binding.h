@@ -21,6 +21,9 @@ struct CrypterSet {
     // Optional: absent (null) in libraries that only have the eight exports.
     std::int32_t (*decrypt_with_length)(void*, const std::uint8_t*, std::uint32_t, const void*) = nullptr;
     std::uint32_t (*payload_length)(const void*) = nullptr;
+    // Optional: makes a copy of raw payload bytes the descriptor's payload, so
+    // that a payload built or edited outside a decryption can be encrypted.
+    std::int32_t (*set_payload)(void*, const std::uint8_t*, std::uint32_t) = nullptr;
 };
 
 class SharedLibrary;

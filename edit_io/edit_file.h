@@ -1,0 +1,97 @@
+// Loading an encrypted EDIT file into EditorState, and saving it back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "edit_io/crypter_binding.h"
+#include "edit_io/generation_codec.h"
+#include "model/editor_state.h"
+
+namespace fe {
+
+// What the loader tells the view. Without a view nothing is told.
+class LoadView {
+public:
+    virtual ~LoadView() = default;
+    virtual void load_beginning(int /*generation*/) {}      // the panes go back to their base state
+    virtual void decoding_generation(int /*generation*/) {} // the panes take the generation's settings
+    virtual void load_completed() {}                        // refill the list and the selector
+    virtual void load_failed(int /*code*/) {}               // empty the list and the selector
+};
+
+// The records of a decoded payload, apart from any EditorState.
+struct DecodedRecords {
+    std::vector<PlayerEntry> players;
+    std::vector<TeamEntry> teams;
+    RecordIndex index;
+};
+
+// Reads the header counts and every record of `payload`, and links players
+// to teams. Returns 0 or a LoadError; every count and record is checked
+// against the payload and its section before it is read.
+int decode_payload(int generation, ConstPayload payload, DecodedRecords& out);
+
+// Reads a whole file; false when it cannot be opened, sized or read.
+bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+
+// The load command after the user picked `path` for `generation`: sets
+// GameVersion and BackupPending, releases the previous file, decrypts and
+// decodes the new one. Returns 0 or the failure code; after a failure no
+// file is loaded and the record arrays are empty.
+int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation,
+                   const std::filesystem::path& path, LoadView* view = nullptr);
+
+// Destroys the descriptor and empties the records and maps.
+void release_file(EditorState& state, const CrypterLibrary& crypter);
+
+// The decrypted payload of the loaded file (empty when none is loaded).
+MutablePayload loaded_payload(const EditorState& state);
+
+// Decrypts `file_bytes` into a new descriptor of the generation's set; the
+// length-aware entry point is used when the library has it. Returns the
+// descriptor (null on failure) and the payload length.
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
+                            std::size_t* payload_length, int* error);
+
+}  // namespace fe
+
+namespace fe {
+
+// Before encoding, the view commits the edits shown in its panes.
+class SaveView {
+public:
+    virtual ~SaveView() = default;
+    virtual void commit_shown_records(EditorState& /*state*/) {}
+};
+
+struct SaveOutcome {
+    bool saved = false;
+    bool backup_made = false;
+    std::string error;  // why nothing was saved
+};
+
+// Writes every record that is to be written into the payload in place:
+// players (with appearance where the generation has it), teams, squad lists,
+// tactics, each section in array order from its start.
+void encode_records(const EditorState& state, MutablePayload payload);
+
+// The save pipeline: commit, encode, encrypt, and write the image to a
+// temporary file beside `path` that replaces it only once every byte is on
+// disk. The backup rule runs just before the replacement: while
+// BackupPending, an existing target is first copied to "<path>.BACKUP". On any
+// failure the target and its backup stay as they were.
+SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
+                           SaveView* view = nullptr);
+
+// The encrypted image of the loaded payload (for commands that write it elsewhere).
+bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);
+
+// Writes `bytes` to `path` through a temporary file in the same folder; the
+// target is replaced only when everything was written and flushed.
+bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                           std::string* error);
+
+}  // namespace fe

@@ -1,0 +1,193 @@
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <new>
+
+#include "edit_io/bit_stream.h"
+#include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
+
+namespace fe {
+
+namespace {
+
+// Checks the header counts against the payload and the sections' room, so
+// that no record read below can leave the payload.
+int check_counts(const GenerationCodec& codec, ConstPayload payload, std::size_t* players, std::size_t* teams) {
+    const GenerationFormat& f = codec.format();
+    if (payload.size() < f.player_count_at + 2 || payload.size() < f.team_count_at + 2) return kLoadHeaderBeyondPayload;
+    *players = read_u16le(payload.data() + f.player_count_at);
+    *teams = read_u16le(payload.data() + f.team_count_at);
+    if (*players > codec.player_capacity()) return kLoadTooManyPlayers;
+    if (*teams > codec.team_capacity()) return kLoadTooManyTeams;
+    if (payload.size() < codec.payload_end(*teams)) return kLoadRecordsBeyondPayload;
+    return kLoadOk;
+}
+
+void link_players(DecodedRecords& records) {
+    for (PlayerEntry& player : records.players) {
+        const SquadPlace place = records.index.squad_place(player.player_id);
+        if (place.team_index < 0) {
+            player.shown = 0;
+        } else {
+            player.team_index = place.team_index;
+            player.squad_slot = place.slot;
+        }
+    }
+}
+
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out) {
+    std::size_t player_count = 0;
+    std::size_t team_count = 0;
+    if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
+
+    out.players.assign(player_count, PlayerEntry{});
+    if (int error = codec.read_player_section(payload, out.players)) return error;
+
+    out.teams.assign(team_count, TeamEntry{});
+    std::size_t cursor = codec.format().teams_start;
+    for (TeamEntry& team : out.teams) codec.read_team(payload, cursor, team);
+
+    out.index.rebuild_teams(out.teams);  // squad lists and tactics attach by team ID
+    cursor = codec.format().squads_start;
+    for (std::size_t k = 0; k < team_count; ++k) codec.read_squad_list(payload, cursor, out.teams, out.index);
+    cursor = codec.format().tactics_start;
+    for (std::size_t k = 0; k < team_count; ++k) codec.read_tactics(payload, cursor, out.teams, out.index);
+
+    out.index.rebuild(out.players, out.teams);
+    link_players(out);
+    return kLoadOk;
+}
+
+}  // namespace
+
+int decode_payload(int generation, ConstPayload payload, DecodedRecords& out) {
+    out = DecodedRecords{};
+    const GenerationCodec* codec = codec_for(generation);
+    if (!codec) return kLoadNoCodec;
+    int result = kLoadOk;
+    try {
+        result = decode_checked(*codec, payload, out);
+    } catch (const std::bad_alloc&) {
+        result = kLoadOutOfMemory;
+    }
+    if (result != kLoadOk) out = DecodedRecords{};
+    return result;
+}
+
+bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > std::numeric_limits<std::size_t>::max()) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return false;
+    return true;
+}
+
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
+                            std::size_t* payload_length, int* error) {
+    *payload_length = 0;
+    if (file_bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        *error = kLoadFileTooLarge;
+        return nullptr;
+    }
+    const CrypterSet& set = crypter.set_for(generation);
+    FileDescriptor descriptor = set.create();
+    if (!descriptor) {
+        *error = kLoadNoDescriptor;
+        return nullptr;
+    }
+    const void* key = crypter.key_for(generation);
+    if (set.decrypt_with_length) {
+        set.decrypt_with_length(descriptor, file_bytes.data(), static_cast<std::uint32_t>(file_bytes.size()), key);
+    } else {
+        set.decrypt(descriptor, file_bytes.data(), key);
+    }
+    if (!descriptor_payload(descriptor)) {
+        set.destroy(descriptor);
+        *error = kLoadDecryptFailed;
+        return nullptr;
+    }
+    // A library that cannot tell the payload length is trusted to have
+    // produced no more than the file's own size.
+    *payload_length = set.payload_length ? set.payload_length(descriptor) : file_bytes.size();
+    *error = kLoadOk;
+    return descriptor;
+}
+
+void release_file(EditorState& state, const CrypterLibrary& crypter) {
+    if (state.Descriptor) crypter.set_for(state.DescriptorGeneration).destroy(state.Descriptor);
+    state.Descriptor = nullptr;
+    state.KeyObject = nullptr;
+    state.PayloadLength = 0;
+    state.FileBytes.clear();
+    state.FileBytes.shrink_to_fit();
+    state.Players.clear();
+    state.Teams.clear();
+    state.PlayerCount = 0;
+    state.TeamCount = 0;
+    state.RowToPlayer.clear();
+    state.ComboToTeam.clear();
+    state.TeamToCombo.clear();
+    state.Index.clear();
+}
+
+MutablePayload loaded_payload(const EditorState& state) {
+    if (!state.Descriptor) return {};
+    return {descriptor_payload(state.Descriptor), state.PayloadLength};
+}
+
+namespace {
+
+int load_into(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
+              LoadView* view) {
+    if (view) view->load_beginning(generation);
+    if (!codec_for(generation)) return kLoadNoCodec;
+    if (!read_whole_file(path, state.FileBytes)) return kLoadFileUnreadable;
+    int error = kLoadOk;
+    state.Descriptor = decrypt_file(crypter, generation, state.FileBytes, &state.PayloadLength, &error);
+    if (!state.Descriptor) return error;
+    state.DescriptorGeneration = generation;
+    state.KeyObject = crypter.key_for(generation);
+    if (view) view->decoding_generation(generation);
+
+    DecodedRecords records;
+    if (int decode_error = decode_payload(generation, loaded_payload(state), records)) return decode_error;
+    state.Players = std::move(records.players);
+    state.Teams = std::move(records.teams);
+    state.Index = std::move(records.index);
+    state.PlayerCount = static_cast<int>(state.Players.size());
+    state.TeamCount = static_cast<int>(state.Teams.size());
+    return kLoadOk;
+}
+
+}  // namespace
+
+int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
+                   LoadView* view) {
+    state.GameVersion = generation;
+    state.BackupPending = true;
+    release_file(state, crypter);
+    state.PendingCommit = false;
+    state.PendingCommitPlayer = -1;
+    state.SelectedRow = -1;
+    state.CurrentTeam = -1;
+
+    int result = kLoadOk;
+    try {
+        result = load_into(state, crypter, generation, path, view);
+    } catch (const std::bad_alloc&) {
+        result = kLoadOutOfMemory;
+    }
+    if (result != kLoadOk) {
+        release_file(state, crypter);
+        if (view) view->load_failed(result);
+        return result;
+    }
+    if (view) view->load_completed();
+    return kLoadOk;
+}
+
+}  // namespace fe

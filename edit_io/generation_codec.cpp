@@ -1,0 +1,154 @@
+#include "edit_io/generation_codec.h"
+
+#include <algorithm>
+
+#include "edit_io/bit_stream.h"
+
+namespace fe {
+
+std::size_t GenerationCodec::player_capacity() const {
+    const std::size_t end = format_.appearance_start ? format_.appearance_start : format_.teams_start;
+    return (end - format_.players_start) / format_.player.size;
+}
+
+std::size_t GenerationCodec::team_capacity() const {
+    // A count past either section's room would make records overlap the next
+    // section, and a save would then overwrite it.
+    const std::size_t teams = (format_.squads_start - format_.teams_start) / format_.team.size;
+    const std::size_t squads = (format_.tactics_start - format_.squads_start) / format_.squad.size;
+    return std::min(teams, squads);
+}
+
+std::size_t GenerationCodec::payload_end(std::size_t team_count) const {
+    return format_.tactics_start + team_count * format_.tactics.size;
+}
+
+void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const {
+    decode_record(format_.player, payload.data() + cursor, entry);
+    if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+        entry.skin_color = 0;
+        entry.modified = 1;  // the corrected value reaches the file at the next save
+    }
+    cursor += format_.player.size;
+}
+
+void GenerationCodec::write_player(MutablePayload payload, std::size_t& cursor, const PlayerEntry& entry) const {
+    if (writes_player(entry)) {
+        if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+            PlayerEntry corrected = entry;
+            corrected.skin_color = 0;
+            encode_record(format_.player, corrected, payload.data() + cursor);
+        } else {
+            encode_record(format_.player, entry, payload.data() + cursor);
+        }
+    }
+    cursor += format_.player.size;
+}
+
+void GenerationCodec::read_team(ConstPayload payload, std::size_t& cursor, TeamEntry& entry) const {
+    decode_record(format_.team, payload.data() + cursor, entry);
+    // Only '!' to '_' survive in an abbreviation.
+    for (char& c : entry.team_abbr) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x21 || byte > 0x5F) c = 0;
+    }
+    cursor += format_.team.size;
+}
+
+void GenerationCodec::write_team(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
+    if (writes_team(entry)) encode_record(format_.team, entry, payload.data() + cursor);
+    cursor += format_.team.size;
+}
+
+void GenerationCodec::read_squad_list(ConstPayload payload, std::size_t& cursor, std::vector<TeamEntry>& teams,
+                                      const RecordIndex& index) const {
+    const std::uint8_t* record = payload.data() + cursor;
+    cursor += format_.squad.size;
+    const int t = find_team_by_id(teams, &index, read_u32le(record));
+    if (t < 0) return;
+    TeamEntry& team = teams[static_cast<std::size_t>(t)];
+    decode_record(format_.squad, record, team);
+    for (std::uint32_t id : team.squad_ids) {
+        if (id != 0) ++team.squad_size;
+    }
+    if (team.squad_ids[0] == 0) team.shown = 0;
+}
+
+void GenerationCodec::write_squad_list(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
+    if (writes_squad_list(entry)) encode_record(format_.squad, entry, payload.data() + cursor);
+    cursor += format_.squad.size;
+}
+
+void GenerationCodec::read_tactics(ConstPayload payload, std::size_t& cursor, std::vector<TeamEntry>& teams,
+                                   const RecordIndex& index) const {
+    const std::uint8_t* record = payload.data() + cursor;
+    cursor += format_.tactics.size;
+    const int t = find_team_by_id(teams, &index, read_u32le(record));
+    if (t < 0) return;
+    decode_record(format_.tactics, record, teams[static_cast<std::size_t>(t)]);
+}
+
+void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
+    if (writes_tactics(entry)) encode_record(format_.tactics, entry, payload.data() + cursor);
+    cursor += format_.tactics.size;
+}
+
+int GenerationCodec::read_player_section(ConstPayload payload, std::vector<PlayerEntry>& players) const {
+    std::size_t cursor = format_.players_start;
+    for (PlayerEntry& entry : players) read_player(payload, cursor, entry);
+    return 0;
+}
+
+void GenerationCodec::write_player_section(MutablePayload payload, const std::vector<PlayerEntry>& players) const {
+    std::size_t cursor = format_.players_start;
+    for (const PlayerEntry& entry : players) write_player(payload, cursor, entry);
+}
+
+namespace {
+
+template <typename Field>
+int widest_row(const RecordLayout<Field>& layout, Field field) {
+    int bits = 0;
+    for (const LayoutRow<Field>& row : layout.rows) {
+        if (row.field == field && row.mode != RowMode::ReadOnly && row.width > bits) bits = row.width;
+    }
+    for (const TextWindow<Field>& window : layout.texts) {
+        if (window.field == field) return -1;
+    }
+    return bits;
+}
+
+}  // namespace
+
+int GenerationCodec::stored_bits(PlayerField field) const {
+    const int in_player = widest_row(format_.player, field);
+    return in_player != 0 ? in_player : widest_row(format_.appearance, field);
+}
+
+int GenerationCodec::stored_bits(TeamField field) const {
+    for (const TeamLayout* layout : {&format_.team, &format_.squad, &format_.tactics}) {
+        if (int bits = widest_row(*layout, field)) return bits;
+    }
+    return 0;
+}
+
+bool GenerationCodec::writes_player(const PlayerEntry& entry) const {
+    return entry.modified && (entry.shown || !format_.player_write_needs_shown);
+}
+
+bool GenerationCodec::writes_team(const TeamEntry& entry) const {
+    return entry.modified && (entry.shown || !format_.team_write_needs_shown);
+}
+
+bool GenerationCodec::writes_squad_list(const TeamEntry& entry) const {
+    return entry.modified && (entry.shown || !format_.squad_write_needs_shown);
+}
+
+const GenerationCodec* codec_for(int generation) {
+    switch (generation) {
+    case 20: case 21: return &pes20_codec();
+    default: return nullptr;
+    }
+}
+
+}  // namespace fe

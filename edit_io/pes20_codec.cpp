@@ -1,0 +1,180 @@
+// PES20 and PES21: players (312 bytes), teams (588), squad lists (284) and
+// tactics (628). Both game versions share these layouts; only the crypter key
+// differs.
+#include <array>
+
+#include "edit_io/generation_codec.h"
+
+namespace fe {
+
+namespace {
+
+using P = PlayerField;
+using T = TeamField;
+using PRow = LayoutRow<PlayerField>;
+using TRow = LayoutRow<TeamField>;
+
+// Skill flag k of the file (from 48.6 upward) holds skills[kSkillFileOrder[k]].
+constexpr std::array<std::uint8_t, 41> kSkillFileOrder = {
+    0, 28, 1, 2, 3, 29, 4, 5, 30, 6, 7, 31, 39, 8, 32, 33, 9, 10, 11, 12, 40,
+    13, 14, 15, 16, 34, 17, 18, 35, 19, 20, 36, 37, 21, 22, 23, 38, 24, 25, 26, 27};
+
+constexpr std::array kPlayerRows = {
+    PRow{P::player_id, 0, 0, 32},
+    PRow{P::nationality, 8, 0, 16},
+    PRow{P::height, 10, 0, 8},
+    PRow{P::weight, 11, 0, 8},
+    PRow{P::goal_celebration_1, 12, 0, 8},
+    PRow{P::goal_celebration_2, 13, 0, 8},
+    PRow{P::atk, 14, 0, 7},
+    PRow{P::ball_ctrl, 14, 7, 7},
+    PRow{P::weak_foot_use, 15, 6, 2},
+    PRow{P::tight_possession, 16, 0, 7},
+    PRow{P::lowpass, 16, 7, 7},
+    PRow{P::loftpass, 17, 6, 7},
+    PRow{P::finish, 18, 5, 7},
+    PRow{P::dribble_arm_motion, 19, 4, 4},
+    PRow{P::place_kick, 20, 0, 7},
+    PRow{P::swerve, 20, 7, 7},
+    PRow{P::speed, 21, 6, 7},
+    PRow{P::exp_pwr, 22, 5, 7},
+    PRow{P::run_arm_motion, 23, 4, 4},
+    PRow{P::jump, 24, 0, 7},
+    PRow{P::phys_cont, 24, 7, 7},
+    PRow{P::body_ctrl, 25, 6, 7},
+    PRow{P::stamina, 26, 5, 7},
+    PRow{P::corner_kick_motion, 27, 4, 4},
+    PRow{P::ball_win, 28, 0, 7},
+    PRow{P::aggression, 28, 7, 7},
+    PRow{P::gk, 29, 6, 7},
+    PRow{P::catching, 30, 5, 7},
+    PRow{P::form, 31, 4, 3},
+    PRow{P::edited_flag, 31, 7, 1},
+    PRow{P::cover, 32, 0, 7},
+    PRow{P::age, 32, 7, 6},
+    PRow{P::reg_pos, 33, 5, 4},
+    PRow{P::play_style, 34, 2, 5},
+    PRow{P::free_kick_motion, 34, 7, 5},
+    PRow{P::star_rating, 35, 4, 3},
+    PRow{P::spare_flag, 35, 7, 1},
+    PRow{P::def, 36, 0, 7},
+    PRow{P::clearing, 36, 7, 7},
+    PRow{P::header, 37, 6, 7},
+    PRow{P::dribble_hunch_motion, 38, 5, 3},
+    PRow{P::run_hunch_motion, 39, 0, 3},
+    PRow{P::penalty_kick_motion, 39, 3, 3},
+    PRow{P::weak_foot_acc, 39, 6, 2},
+    PRow{P::drib, 40, 0, 7},
+    PRow{P::injury_resist, 40, 7, 2},
+    PRow{P::playing_attitude, 41, 1, 2},
+    PRow{P::dribble_motion, 41, 3, 2},
+    PRow{P::playable_positions, 41, 5, 2, 12},  // GK
+    PRow{P::playable_positions, 41, 7, 2, 9},   // CB
+    PRow{P::playable_positions, 42, 1, 2, 10},  // LB
+    PRow{P::playable_positions, 42, 3, 2, 11},  // RB
+    PRow{P::playable_positions, 42, 5, 2, 5},   // DMF
+    PRow{P::playable_positions, 42, 7, 2, 6},   // CMF
+    PRow{P::playable_positions, 43, 1, 2, 7},   // LMF
+    PRow{P::playable_positions, 43, 3, 2, 8},   // RMF
+    PRow{P::playable_positions, 43, 5, 2, 4},   // AMF
+    PRow{P::copy_flag_1, 43, 7, 1},
+    PRow{P::playable_positions, 44, 0, 2, 3},   // RWF
+    PRow{P::playable_positions, 44, 2, 2, 1},   // SS
+    PRow{P::playable_positions, 44, 4, 2, 0},   // CF
+    PRow{P::reflex, 44, 6, 7},
+    PRow{P::kick_pwr, 45, 5, 7},
+    PRow{P::playable_positions, 46, 4, 2, 2},   // LWF
+    PRow{P::copy_flag_2, 46, 6, 1},
+    PRow{P::copy_flag_3, 46, 7, 1},
+    PRow{P::copy_flag_4, 47, 0, 1},
+    PRow{P::copy_flag_5, 47, 1, 1},
+    PRow{P::copy_flag_6, 47, 2, 1},
+    PRow{P::copy_flag_7, 47, 3, 1},
+    PRow{P::strong_foot, 47, 5, 1},
+    PRow{P::dribble_hand, 47, 6, 1},
+    PRow{P::com_styles, 47, 7, 1, 0, 7},
+    PRow{P::skills, 48, 6, 1, 0, 41, RowMode::ReadWrite, kSkillFileOrder.data()},
+    PRow{P::edited_face, 244, 0, 1},
+    PRow{P::edited_hairstyle, 244, 1, 1},
+    PRow{P::edited_physique, 244, 2, 1},
+    PRow{P::edited_strip_style, 244, 3, 1},
+    PRow{P::boots_id, 244, 4, 14},
+    PRow{P::gloves_id, 246, 2, 14},
+    PRow{P::model_id, 248, 0, 32},
+    PRow{P::physique, 252, 0, 4, 0, 14},
+    PRow{P::appearance_extra_1, 259, 0, 3},
+    PRow{P::appearance_extra_2, 259, 3, 3},
+    PRow{P::wrist_taping, 259, 6, 2},
+    PRow{P::accessory_color, 260, 0, 3},
+    PRow{P::glasses_style, 260, 3, 3},
+    PRow{P::sleeves, 260, 6, 2},
+    PRow{P::inners, 261, 0, 2},
+    PRow{P::sock_length, 261, 2, 2},
+    PRow{P::undershorts, 261, 4, 2},
+    PRow{P::shirttail, 261, 6, 1},
+    PRow{P::ankle_taping, 261, 7, 1},
+    PRow{P::gloves, 262, 0, 1},
+    PRow{P::appearance_extra_3, 262, 1, 3},
+    PRow{P::skin_color, 285, 0, 3},
+    PRow{P::eye_color, 304, 0, 4},
+};
+
+constexpr std::array kPlayerTexts = {
+    TextWindow<PlayerField>{P::name, 54, 61, TextEncoding::Utf8},
+    TextWindow<PlayerField>{P::shirt_name, 115, 21, TextEncoding::Bytes},
+};
+
+constexpr std::array kTeamRows = {
+    TRow{T::team_id, 0, 0, 32},
+    TRow{T::manager_id, 4, 0, 32},
+    TRow{T::stadium_id, 10, 0, 16},
+    TRow{T::color1_r, 22, 2, 6},
+    TRow{T::color1_g, 23, 0, 6},
+    TRow{T::team_flag, 23, 6, 1},
+    TRow{T::color2_g, 24, 0, 6},
+    TRow{T::color2_b, 24, 6, 6},
+    TRow{T::stadium_flag, 27, 6, 1},
+    TRow{T::color1_b, 30, 0, 6},
+    TRow{T::color2_r, 30, 6, 6},
+};
+
+constexpr std::array kTeamTexts = {
+    TextWindow<TeamField>{T::team_name, 104, 70, TextEncoding::Utf8},
+    TextWindow<TeamField>{T::team_abbr, 174, 4, TextEncoding::Bytes},
+};
+
+constexpr std::array kSquadRows = {
+    TRow{T::team_id, 0, 0, 32},
+    TRow{T::squad_ids, 4, 0, 32, 0, 40},
+    TRow{T::shirt_numbers, 164, 0, 16, 0, 40},
+};
+
+constexpr std::array kTacticsRows = {
+    TRow{T::team_id, 0, 0, 32},
+    TRow{T::captain_slot, 533, 0, 8},
+};
+
+const GenerationFormat kFormat = [] {
+    GenerationFormat f;
+    f.player_count_at = 96;
+    f.team_count_at = 100;
+    f.players_start = 124;
+    f.teams_start = 9360124;
+    f.squads_start = 10307144;
+    f.tactics_start = 10524800;
+    f.player = {312, kPlayerRows, kPlayerTexts};
+    f.team = {588, kTeamRows, kTeamTexts};
+    f.squad = {284, kSquadRows, {}};
+    f.tactics = {628, kTacticsRows, {}};
+    f.skin_color_7_becomes_0 = true;
+    return f;
+}();
+
+}  // namespace
+
+const GenerationCodec& pes20_codec() {
+    static const GenerationCodec codec(kFormat);
+    return codec;
+}
+
+}  // namespace fe

@@ -1,0 +1,45 @@
+// EditorState: the one editor-wide state, owned by the application (the GUI
+// or a command) and passed explicitly to every core operation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/player_entry.h"
+#include "model/record_index.h"
+#include "model/team_entry.h"
+
+namespace fe {
+
+struct EditorState {
+    int GameVersion = 21;                 // 16..21: generation of the loaded file
+    void* Descriptor = nullptr;           // crypter descriptor with the decrypted payload; null = no file
+    const void* KeyObject = nullptr;      // crypter key object for GameVersion
+    std::vector<std::uint8_t> FileBytes;  // raw file handed to decrypt; lives as long as Descriptor
+    std::vector<PlayerEntry> Players;
+    int PlayerCount = 0;
+    std::vector<TeamEntry> Teams;
+    int TeamCount = 0;
+    std::vector<int> RowToPlayer;         // player-list row -> index into Players
+    std::vector<int> ComboToTeam;         // team-selector item - 1 -> index into Teams
+    std::vector<int> TeamToCombo;         // index into Teams -> selector item - 1, or -1
+    int CurrentTeam = -1;
+    int SelectedRow = -1;
+    int PendingCommitPlayer = -1;
+    bool PendingCommit = false;
+    bool BackupPending = false;
+
+    // Beside the members above: the generation whose crypter set created
+    // Descriptor (it must be destroyed by that set), the payload's length for
+    // bounds checks, and the ID look-ups built at load.
+    int DescriptorGeneration = 0;
+    std::size_t PayloadLength = 0;
+    RecordIndex Index;
+
+    bool has_file() const { return Descriptor != nullptr; }
+    bool valid_player(int index) const { return index >= 0 && index < PlayerCount; }
+    bool valid_team(int index) const { return index >= 0 && index < TeamCount; }
+};
+
+}  // namespace fe

@@ -1,0 +1,54 @@
+// PlayerEntry: one player of the loaded EDIT file, one layout for every
+// generation. Each codec fills the fields its file holds.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/record_fields.h"
+
+namespace fe {
+
+// One enumerator per field, in declaration order (codec rows name fields by it).
+enum class PlayerField : std::uint8_t {
+#define FE_SCALAR(n, T, g, c) n,
+#define FE_ARRAY(n, T, len, g, c) n,
+#define FE_TEXT16(n, len, g, c) n,
+#define FE_TEXT8(n, len, g, c) n,
+#include "model/player_fields.def"
+#undef FE_SCALAR
+#undef FE_ARRAY
+#undef FE_TEXT16
+#undef FE_TEXT8
+    field_count
+};
+
+struct PlayerEntry {
+#define FE_SCALAR(n, T, g, c) T n = 0;
+#define FE_ARRAY(n, T, len, g, c) T n[len] = {};
+#define FE_TEXT16(n, len, g, c) char16_t n[len] = {};
+#define FE_TEXT8(n, len, g, c) char n[len] = {};
+#include "model/player_fields.def"
+#undef FE_SCALAR
+#undef FE_ARRAY
+#undef FE_TEXT16
+#undef FE_TEXT8
+
+    // Initial values: everything zero, except shown = 1 and team_index = -1.
+    PlayerEntry() : shown(1), team_index(-1) {}
+
+    // Every compared field agrees (texts up to their terminator); the
+    // spare and copy flags and the bookkeeping fields do not take part.
+    bool equals(const PlayerEntry& other) const;
+    // Overwrites every data field of `target`; its player_id and bookkeeping
+    // fields stay, and its `modified` is left to the caller.
+    PlayerEntry& copy_data_to(PlayerEntry& target) const;
+    // Copies the chosen groups from `source`, then marks this record modified
+    // (also when neither group is chosen).
+    void assign_groups(const PlayerEntry& source, bool gameplay, bool aesthetic);
+};
+
+std::span<const FieldInfo> player_fields();
+const FieldInfo& player_field(PlayerField field);
+
+}  // namespace fe

@@ -1,0 +1,59 @@
+#include "model/record_index.h"
+
+namespace fe {
+
+void RecordIndex::rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams) {
+    player_by_id_.clear();
+    player_by_id_.reserve(players.size());
+    for (int i = 0; i < static_cast<int>(players.size()); ++i) {
+        player_by_id_.try_emplace(players[static_cast<std::size_t>(i)].player_id, i);  // keeps the first
+    }
+    rebuild_teams(teams);
+}
+
+void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
+    team_by_id_.clear();
+    squad_place_.clear();
+    team_by_id_.reserve(teams.size());
+    squad_place_.reserve(teams.size() * 24);
+    for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
+        const TeamEntry& team = teams[static_cast<std::size_t>(t)];
+        team_by_id_.try_emplace(team.team_id, t);
+        // Empty slots (ID 0) are indexed too: the scan would match them for a
+        // player whose ID is 0.
+        for (int slot = 0; slot < kSquadSlots; ++slot) {
+            squad_place_.try_emplace(team.squad_ids[slot], SquadPlace{t, slot});
+        }
+    }
+}
+
+void RecordIndex::clear() {
+    player_by_id_.clear();
+    team_by_id_.clear();
+    squad_place_.clear();
+}
+
+int RecordIndex::player_by_id(std::uint32_t player_id) const {
+    auto it = player_by_id_.find(player_id);
+    return it == player_by_id_.end() ? -1 : it->second;
+}
+
+int RecordIndex::team_by_id(std::uint32_t team_id) const {
+    auto it = team_by_id_.find(team_id);
+    return it == team_by_id_.end() ? -1 : it->second;
+}
+
+SquadPlace RecordIndex::squad_place(std::uint32_t player_id) const {
+    auto it = squad_place_.find(player_id);
+    return it == squad_place_.end() ? SquadPlace{} : it->second;
+}
+
+int find_team_by_id(const std::vector<TeamEntry>& teams, const RecordIndex* index, std::uint32_t team_id) {
+    if (index) return index->team_by_id(team_id);
+    for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
+        if (teams[static_cast<std::size_t>(t)].team_id == team_id) return t;
+    }
+    return -1;
+}
+
+}  // namespace fe

@@ -1,0 +1,24 @@
+// UTF-8 <-> UTF-16 conversion for the records' text fields.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fe {
+
+// Decodes UTF-8; malformed sequences become U+FFFD. Never reads past `bytes`.
+std::u16string utf8_to_utf16(std::string_view bytes);
+// Encodes UTF-16; unpaired surrogates become U+FFFD.
+std::string utf16_to_utf8(std::u16string_view text);
+// The longest prefix of `text` whose UTF-8 form has at most `max_bytes`
+// bytes, cut at a character boundary (a surrogate pair is never split).
+std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes);
+
+// A NUL-terminated UTF-16 buffer as a view (stops at `capacity`).
+std::u16string_view text16_view(const char16_t* text, std::size_t capacity);
+// Copies `text` into a NUL-terminated buffer of `capacity` units, cutting it
+// at a character boundary so that the terminator fits; the rest is zeroed.
+void store_text16(char16_t* buffer, std::size_t capacity, std::u16string_view text);
+
+}  // namespace fe

@@ -1,0 +1,39 @@
+#include "model/record_index.h"
+
+#include <gtest/gtest.h>
+
+namespace fe {
+namespace {
+
+TEST(RecordIndex, AnswersLikeTheFirstMatchOfALinearScan) {
+    std::vector<PlayerEntry> players(4);
+    players[0].player_id = 11;
+    players[1].player_id = 12;
+    players[2].player_id = 11;  // a duplicate ID: the first one wins
+    players[3].player_id = 13;
+    std::vector<TeamEntry> teams(8);
+    for (std::uint32_t t = 0; t < teams.size(); ++t) teams[t].team_id = 500 + t;
+    teams[5].team_id = 503;             // duplicate team ID
+    teams[3].squad_ids[4] = 12;
+    teams[7].squad_ids[0] = 12;         // listed by teams 3 and 7
+    teams[7].squad_ids[1] = 11;
+    teams[7].squad_ids[2] = 11;
+    RecordIndex index;
+    index.rebuild(players, teams);
+
+    EXPECT_EQ(index.player_by_id(11), 0);
+    EXPECT_EQ(index.player_by_id(99), -1);
+    EXPECT_EQ(index.team_by_id(503), 3);
+    EXPECT_EQ(index.squad_place(12).team_index, 3);
+    EXPECT_EQ(index.squad_place(12).slot, 4);
+    EXPECT_EQ(index.squad_place(11).team_index, 7);
+    EXPECT_EQ(index.squad_place(11).slot, 1);
+    EXPECT_EQ(index.squad_place(13).team_index, -1);
+    // ID 0 matches the first empty slot, as the scan would.
+    EXPECT_EQ(index.squad_place(0).team_index, 0);
+    EXPECT_EQ(index.squad_place(0).slot, 0);
+    EXPECT_EQ(find_team_by_id(teams, nullptr, 503), 3);
+}
+
+}  // namespace
+}  // namespace fe

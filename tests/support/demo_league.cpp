@@ -1,0 +1,125 @@
+#include "tests/support/demo_league.h"
+
+#include <array>
+
+namespace fe::fixtures {
+
+namespace {
+
+struct ClassValues {
+    std::uint8_t height, swerve, weight;
+    // drib gk finish lowpass loftpass header swerve catching clearing reflex
+    // body_ctrl phys_cont kick_pwr exp_pwr ball_ctrl ball_win jump cover
+    // place_kick stamina speed atk def tight_possession aggression
+    std::array<std::uint8_t, 25> abilities;
+};
+
+constexpr ClassValues kClasses[] = {
+    {180, 87, 75, {87, 77, 87, 87, 87, 77, 87, 70, 77, 73, 77, 72, 87, 77, 87, 72, 72, 73, 70, 67, 77, 87, 77, 87, 95}},
+    {185, 87, 80, {92, 77, 87, 87, 87, 77, 87, 70, 77, 73, 92, 77, 92, 92, 87, 60, 77, 73, 70, 62, 92, 92, 47, 87, 87}},
+    {192, 88, 85, {88, 88, 88, 88, 88, 95, 88, 88, 88, 88, 88, 88, 88, 88, 88, 88, 95, 88, 88, 88, 88, 88, 66, 95, 88}},
+    {197, 99, 90, {99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 93, 99, 93, 99, 93, 99, 99, 93, 93, 93, 99, 55, 99, 99}},
+};
+
+// Rating index of each registered position (GK, CB, LB, RB, DMF, CMF, LMF,
+// RMF, AMF, LWF, RWF, SS, CF).
+constexpr std::array<int, 13> kRatingIndex = {12, 9, 10, 11, 5, 6, 7, 8, 4, 2, 3, 1, 0};
+
+void set_abilities(PlayerEntry& p, const std::array<std::uint8_t, 25>& v) {
+    std::uint8_t* fields[] = {&p.drib, &p.gk, &p.finish, &p.lowpass, &p.loftpass, &p.header, &p.swerve,
+                              &p.catching, &p.clearing, &p.reflex, &p.body_ctrl, &p.phys_cont, &p.kick_pwr,
+                              &p.exp_pwr, &p.ball_ctrl, &p.ball_win, &p.jump, &p.cover, &p.place_kick,
+                              &p.stamina, &p.speed, &p.atk, &p.def, &p.tight_possession, &p.aggression};
+    for (std::size_t i = 0; i < v.size(); ++i) *fields[i] = v[i];
+}
+
+std::u16string medal_prefix(PlayerClass c) {
+    if (c == PlayerClass::Gold) return u"\u0011ccc9900ff";
+    if (c == PlayerClass::Silver) return u"\u0011c51bbc4ff";
+    return u"";
+}
+
+void set_shirt_name(PlayerEntry& p, const char* text) {
+    for (std::size_t i = 0; i < sizeof p.shirt_name - 1 && text[i]; ++i) p.shirt_name[i] = text[i];
+}
+
+}  // namespace
+
+PlayerEntry make_class_player(std::uint32_t id, PlayerClass player_class, int reg_pos, const std::u16string& name) {
+    const ClassValues& c = kClasses[static_cast<int>(player_class)];
+    PlayerEntry p = make_player(id, medal_prefix(player_class) + name);
+    p.height = c.height;
+    p.weight = c.weight;
+    set_abilities(p, c.abilities);
+    p.reg_pos = static_cast<std::uint8_t>(reg_pos);
+    p.playable_positions[kRatingIndex[static_cast<std::size_t>(reg_pos)]] = 2;
+    const bool medal = player_class == PlayerClass::Silver || player_class == PlayerClass::Gold;
+    p.form = (medal || reg_pos == 0) ? 7 : 3;  // shown 8 or 4
+    p.injury_resist = 0;                       // shown 1
+    p.weak_foot_use = 3;                       // shown 4
+    p.weak_foot_acc = 3;
+    p.skills[21] = 1;                          // Malicia, required
+    p.skills[4] = p.skills[7] = p.skills[8] = 1;  // three paid cards: the minimum spend
+    p.play_style = 2;
+    p.star_rating = 3;
+    set_shirt_name(p, "PLAYER");
+    p.boots_id = 1;
+    p.model_id = id;
+    for (std::int32_t& v : p.physique) v = 7;
+    return p;
+}
+
+std::vector<PlayerEntry> make_recipe_squad(std::uint32_t first_id, const std::u16string& team_tag) {
+    struct Slot { PlayerClass c; int reg_pos; };
+    using enum PlayerClass;
+    // 180 cm players hold red-group positions, 185 cm players the others, so
+    // that no 180 cm player shares a position with a 185 cm player.
+    constexpr Slot kSlots[] = {
+        {Regular180, 0}, {Regular180, 0}, {Regular180, 9}, {Regular180, 10}, {Regular180, 11},
+        {Regular180, 12}, {Regular180, 12}, {Regular180, 11},
+        {Regular185, 1}, {Regular185, 1}, {Regular185, 2}, {Regular185, 3}, {Regular185, 4},
+        {Regular185, 5}, {Regular185, 5}, {Regular185, 6}, {Regular185, 7}, {Regular185, 8},
+        {Silver, 12}, {Silver, 1}, {Silver, 5}, {Gold, 11}, {Gold, 4},
+    };
+    std::vector<PlayerEntry> squad;
+    for (std::uint32_t i = 0; i < std::size(kSlots); ++i) {
+        const std::u16string number = std::u16string(1, static_cast<char16_t>(u'A' + i));
+        squad.push_back(make_class_player(first_id + i, kSlots[i].c, kSlots[i].reg_pos, team_tag + u" Player " + number));
+    }
+    return squad;
+}
+
+EditFixture demo_league(int generation) {
+    EditFixture league;
+    league.generation = generation;
+    const char16_t* const kTeamNames[] = {u"Aurora FC", u"Borealis United", u"Cygnus Athletic", u"Draco Rovers",
+                                          u"Eridanus City", u"Fornax Wanderers", u"Gemini Albion", u"Hydra Town"};
+    for (std::uint32_t t = 0; t < 8; ++t) {
+        const std::uint32_t first_id = 100000 + t * 100;
+        std::vector<PlayerEntry> squad = make_recipe_squad(first_id, std::u16string(1, static_cast<char16_t>(u'A' + t)));
+        if (t == 6) {  // deliberate breaks: a dribbling value off its class, a wrong form
+            squad[9].drib = 90;
+            squad[3].form = 5;
+        }
+        if (t == 7) squad[12].height = 190;  // a height that matches no class
+        std::vector<std::uint32_t> ids;
+        for (const PlayerEntry& p : squad) ids.push_back(p.player_id);
+        TeamEntry team = make_team(1000 + t, kTeamNames[t], ids);
+        team.team_abbr[0] = static_cast<char>('A' + t);
+        team.team_abbr[1] = 'F';
+        team.team_abbr[2] = 'C';
+        team.captain_slot = 21;  // a gold medal
+        team.color1_r = static_cast<std::uint8_t>(8 * t);
+        team.color2_b = static_cast<std::uint8_t>(63 - 8 * t);
+        team.manager_id = 500 + t;
+        team.stadium_id = 20 + t;
+        league.players.insert(league.players.end(), squad.begin(), squad.end());
+        league.teams.push_back(team);
+    }
+    for (std::uint32_t k = 0; k < 4; ++k) {  // free agents
+        league.players.push_back(make_class_player(190000 + k, PlayerClass::Regular185, 5, u"Free Agent " + std::u16string(1, static_cast<char16_t>(u'1' + k))));
+    }
+    return league;
+}
+
+}  // namespace fe::fixtures

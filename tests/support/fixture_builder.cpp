@@ -1,0 +1,94 @@
+#include "tests/support/fixture_builder.h"
+
+#include <random>
+
+#include "edit_io/bit_stream.h"
+#include "edit_io/generation_codec.h"
+#include "model/text.h"
+
+namespace fe::fixtures {
+
+namespace {
+
+void fill(std::vector<std::uint8_t>& payload, std::uint32_t seed) {
+    if (seed == 0) return;
+    std::mt19937 random(seed);
+    for (std::size_t i = 0; i + 4 <= payload.size(); i += 4) write_u32le(payload.data() + i, random());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> build_payload(const EditFixture& fixture, std::uint32_t filler_seed) {
+    const GenerationCodec* codec = codec_for(fixture.generation);
+    if (!codec) return {};
+    const GenerationFormat& f = codec->format();
+    std::vector<std::uint8_t> payload(codec->payload_end(fixture.teams.size()), 0);
+    fill(payload, filler_seed);
+    write_u16le(payload.data() + f.player_count_at, static_cast<std::uint16_t>(fixture.players.size()));
+    write_u16le(payload.data() + f.team_count_at, static_cast<std::uint16_t>(fixture.teams.size()));
+
+    // Every record is written whatever its flags say.
+    std::vector<PlayerEntry> players = fixture.players;
+    for (PlayerEntry& p : players) { p.modified = 1; p.shown = 1; }
+    if (f.appearance_start) {  // appearance records name their owner
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            write_u32le(payload.data() + f.appearance_start + i * f.appearance.size, players[i].player_id);
+        }
+    }
+    MutablePayload span(payload);
+    codec->write_player_section(span, players);
+    std::size_t teams_cursor = f.teams_start;
+    std::size_t squads_cursor = f.squads_start;
+    std::size_t tactics_cursor = f.tactics_start;
+    for (TeamEntry team : fixture.teams) {
+        team.modified = 1;
+        team.shown = 1;
+        codec->write_team(span, teams_cursor, team);
+        codec->write_squad_list(span, squads_cursor, team);
+        codec->write_tactics(span, tactics_cursor, team);
+    }
+    return payload;
+}
+
+std::vector<std::uint8_t> encrypt_payload(const CrypterLibrary& crypter, int generation,
+                                          const std::vector<std::uint8_t>& payload) {
+    const CrypterSet& set = crypter.set_for(generation);
+    if (!set.set_payload) return {};
+    void* descriptor = set.create();
+    std::vector<std::uint8_t> image;
+    if (descriptor && set.set_payload(descriptor, payload.data(), static_cast<std::uint32_t>(payload.size())) == 0) {
+        std::uint32_t length = 0;
+        const std::uint8_t* bytes = set.encrypt(descriptor, &length, crypter.key_for(generation));
+        if (bytes) image.assign(bytes, bytes + length);
+    }
+    if (descriptor) set.destroy(descriptor);
+    return image;
+}
+
+void set_name(PlayerEntry& player, const std::u16string& name) { store_text16(player.name, 61, name); }
+
+void set_team_name(TeamEntry& team, const std::u16string& name) { store_text16(team.team_name, 70, name); }
+
+PlayerEntry make_player(std::uint32_t id, const std::u16string& name) {
+    PlayerEntry p;
+    p.player_id = id;
+    set_name(p, name);
+    p.height = 180;
+    p.weight = 75;
+    p.age = 25;
+    p.nationality = 1;
+    return p;
+}
+
+TeamEntry make_team(std::uint32_t id, const std::u16string& name, const std::vector<std::uint32_t>& squad) {
+    TeamEntry t;
+    t.team_id = id;
+    set_team_name(t, name);
+    for (std::size_t i = 0; i < squad.size() && i < 40; ++i) {
+        t.squad_ids[i] = squad[i];
+        t.shirt_numbers[i] = static_cast<std::uint16_t>(i + 1);
+    }
+    return t;
+}
+
+}  // namespace fe::fixtures
