@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds the named presets (default: native, win32, win64).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+presets=("$@")
+[ ${#presets[@]} -gt 0 ] || presets=(native win32 win64)
+jobs="${JOBS:-$(nproc)}"
+for preset in "${presets[@]}"; do
+    echo "== build $preset"
+    if [ ! -f "build/$preset/CMakeCache.txt" ]; then cmake --preset "$preset" >/dev/null; fi
+    cmake --build "build/$preset" -j "$jobs"
+done
