@@ -1,0 +1,31 @@
+// A loaded shared library (.dll or .so), closed on destruction. The one place
+// in the core that talks to the operating system's loader.
+#pragma once
+
+#include <filesystem>
+
+namespace fe {
+
+class SharedLibrary {
+public:
+    SharedLibrary() = default;
+    ~SharedLibrary();
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // Loads the library at `path` (made absolute first, so no search path is
+    // consulted for the library itself). Closes any library held before.
+    bool open(const std::filesystem::path& path);
+    // The address of an exported function or data symbol, or null.
+    void* symbol(const char* name) const;
+    bool is_open() const { return handle_ != nullptr; }
+    void close();
+
+private:
+    void* handle_ = nullptr;
+};
+
+// The full path of the running program, empty if the system will not say.
+std::filesystem::path running_executable_path();
+
+}  // namespace fe
