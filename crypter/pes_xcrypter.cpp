@@ -165,6 +165,20 @@ std::uint32_t payload_length_of(const PesFileDescriptor* visible, KeySet set) {
     return descriptor == nullptr ? 0 : descriptor->visible.payload_length;
 }
 
+std::int32_t set_payload(PesFileDescriptor* visible, const std::uint8_t* bytes, std::uint32_t length, KeySet set) {
+    Descriptor* descriptor = descriptor_of(visible, set);
+    if (descriptor == nullptr || (bytes == nullptr && length > 0)) return PES_XCRYPT_BAD_ARGUMENT;
+    if (length > pesx::kMaxPayloadLength) return PES_XCRYPT_TRUNCATED;
+    auto* payload = static_cast<std::uint8_t*>(std::malloc(std::size_t{length} + 1));
+    if (payload == nullptr) return PES_XCRYPT_NO_MEMORY;
+    if (length > 0) std::memcpy(payload, bytes, length);
+    release_payload(*descriptor);
+    descriptor->owned_payload = payload;
+    descriptor->visible.payload = payload;
+    descriptor->visible.payload_length = length;
+    return PES_XCRYPT_OK;
+}
+
 }  // namespace
 
 PesFileDescriptor* createFileDescriptorOld(void) { return create_descriptor(KeySet::Old); }
@@ -198,3 +212,10 @@ int32_t decryptWithKeyLengthNew(PesFileDescriptor* descriptor, const uint8_t* fi
 
 uint32_t payloadLengthOld(const PesFileDescriptor* descriptor) { return payload_length_of(descriptor, KeySet::Old); }
 uint32_t payloadLengthNew(const PesFileDescriptor* descriptor) { return payload_length_of(descriptor, KeySet::New); }
+
+int32_t setPayloadOld(PesFileDescriptor* descriptor, const uint8_t* bytes, uint32_t length) {
+    return set_payload(descriptor, bytes, length, KeySet::Old);
+}
+int32_t setPayloadNew(PesFileDescriptor* descriptor, const uint8_t* bytes, uint32_t length) {
+    return set_payload(descriptor, bytes, length, KeySet::New);
+}

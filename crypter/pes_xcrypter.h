@@ -60,6 +60,12 @@ PES_XCRYPTER_API int32_t decryptWithKeyLengthNew(PesFileDescriptor* descriptor, 
 PES_XCRYPTER_API uint32_t payloadLengthOld(const PesFileDescriptor* descriptor);
 PES_XCRYPTER_API uint32_t payloadLengthNew(const PesFileDescriptor* descriptor);
 
+// Optional extra: makes a copy of `length` raw payload bytes the descriptor's
+// payload (replacing any earlier one), so that a payload built or edited
+// outside a decryption can be encrypted. Returns 0 or a PES_XCRYPT_* code.
+PES_XCRYPTER_API int32_t setPayloadOld(PesFileDescriptor* descriptor, const uint8_t* bytes, uint32_t length);
+PES_XCRYPTER_API int32_t setPayloadNew(PesFileDescriptor* descriptor, const uint8_t* bytes, uint32_t length);
+
 enum {
     PES_XCRYPT_OK = 0,
     PES_XCRYPT_TRUNCATED = 1,      // fewer bytes than the header and its payload need

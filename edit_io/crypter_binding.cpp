@@ -43,6 +43,7 @@ std::string bind_required(const SharedLibrary& library, const std::string& suffi
 void bind_extras(const SharedLibrary& library, const std::string& suffix, CrypterSet& set) {
     look_up(library, "decryptWithKeyLength" + suffix, set.decrypt_with_length);
     look_up(library, "payloadLength" + suffix, set.payload_length);
+    look_up(library, "setPayload" + suffix, set.set_payload);
 }
 
 void report(std::string* error, std::string message) {
