@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,10 @@ bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std
 
 // Writes `bytes` to `path` through a temporary file in the same folder; the
 // target is replaced only when everything was written and flushed.
+// `before_replace` runs just before the replacement, `on_replace_failed` when
+// it fails (the target is then unchanged and the temporary file removed).
 bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                           std::string* error);
+                           std::string* error, const std::function<void()>& before_replace = {},
+                           const std::function<void()>& on_replace_failed = {});
 
 }  // namespace fe

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -97,11 +98,18 @@ bool apply_backup_rule(EditorState& state, const std::filesystem::path& path) {
 }  // namespace
 
 bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                           std::string* error) {
+                           std::string* error, const std::function<void()>& before_replace,
+                           const std::function<void()>& on_replace_failed) {
     const std::filesystem::path temp = temporary_sibling(path);
     std::error_code ec;
-    if (!write_whole_file(temp, bytes, error) || !replace_file(temp, path, error)) {
+    if (!write_whole_file(temp, bytes, error)) {
         std::filesystem::remove(temp, ec);
+        return false;
+    }
+    if (before_replace) before_replace();
+    if (!replace_file(temp, path, error)) {
+        std::filesystem::remove(temp, ec);
+        if (on_replace_failed) on_replace_failed();
         return false;
     }
     return true;
@@ -122,20 +130,17 @@ SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, co
         outcome.error = "the crypter library could not encrypt the file";
         return outcome;
     }
-    const std::filesystem::path temp = temporary_sibling(path);
-    std::error_code ec;
-    if (!write_whole_file(temp, image, &outcome.error)) {
-        std::filesystem::remove(temp, ec);
-        return outcome;
-    }
+    // The backup is taken once the new image is safely on disk, just before
+    // it replaces the target; if the replacement fails, the target is
+    // unchanged and the next save backs it up again.
     const bool backup_was_pending = state.BackupPending;
-    outcome.backup_made = apply_backup_rule(state, path);
-    if (!replace_file(temp, path, &outcome.error)) {
-        std::filesystem::remove(temp, ec);
-        state.BackupPending = backup_was_pending;  // the target is unchanged: the next save backs it up again
-        outcome.backup_made = false;
-        return outcome;
-    }
+    const bool written = write_file_atomically(
+        path, image, &outcome.error, [&] { outcome.backup_made = apply_backup_rule(state, path); },
+        [&] {
+            state.BackupPending = backup_was_pending;
+            outcome.backup_made = false;
+        });
+    if (!written) return outcome;
     outcome.saved = true;
     return outcome;
 }

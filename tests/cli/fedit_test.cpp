@@ -1,0 +1,162 @@
+// fedit end to end: the built program on encrypted fixture files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "edit_io/edit_file.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace fe {
+namespace {
+
+using fixtures::ProgramResult;
+
+class FeditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(_WIN32)
+        GTEST_SKIP() << "runs the Linux build of fedit";
+#endif
+        std::string error;
+        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
+        ASSERT_TRUE(crypter_) << error;
+        fixtures::EditFixture f;
+        f.generation = 21;
+        f.players = {fixtures::make_player(1, u"Ann"), fixtures::make_player(2, u"Bo"), fixtures::make_player(3, u"Cy")};
+        f.teams = {fixtures::make_team(10, u"Aurora", {1, 2}), fixtures::make_team(11, u"Borealis", {3})};
+        payload_ = fixtures::build_payload(f, 11);
+        file_ = folder_ / "EDIT00000000";
+        write(file_, fixtures::encrypt_payload(*crypter_, 21, payload_));
+    }
+
+    static void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::string error;
+        ASSERT_TRUE(write_file_atomically(path, bytes, &error)) << error;
+    }
+    static void write_text(const std::filesystem::path& path, const std::string& text) {
+        write(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+
+    ProgramResult fedit(const std::vector<std::string>& args) {
+        return fixtures::run_program(std::filesystem::path(FE_BIN_DIR) / "fedit", args, folder_.path());
+    }
+
+    std::vector<std::uint8_t> decrypted(const std::filesystem::path& path) {
+        const std::filesystem::path out = folder_ / "payload.bin";
+        EXPECT_EQ(fedit({"decrypt", "--pes", "21", path.string(), "-o", out.string()}).exit_code, 0);
+        std::vector<std::uint8_t> bytes;
+        read_whole_file(out, bytes);
+        return bytes;
+    }
+
+    std::unique_ptr<CrypterLibrary> crypter_;
+    fixtures::TempFolder folder_;
+    std::vector<std::uint8_t> payload_;
+    std::filesystem::path file_;
+};
+
+TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
+    const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, "generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
+                         std::to_string(payload_.size()) + "\n");
+}
+
+TEST_F(FeditTest, DumpPrintsSelectedRecordsFieldByField) {
+    const ProgramResult r = fedit({"dump", "--pes", "21", file_.string(), "--player", "2", "--team", "11"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(doc["game_version"], 21);
+    ASSERT_EQ(doc["players"].size(), 1u);
+    ASSERT_EQ(doc["teams"].size(), 1u);
+    const auto& player = doc["players"][0];
+    EXPECT_EQ(player.begin().key(), "nationality");  // declaration order
+    EXPECT_EQ(player["player_id"], 2);
+    EXPECT_EQ(player["name"], "Bo");
+    EXPECT_EQ(player["skills"].size(), 41u);
+    EXPECT_EQ(player["team_index"], 0);
+    EXPECT_EQ(player["squad_slot"], 1);
+    EXPECT_EQ(doc["teams"][0]["team_name"], "Borealis");
+    EXPECT_EQ(doc["teams"][0]["squad_ids"][0], 3);
+}
+
+TEST_F(FeditTest, ApplyChangesExactlyThePatchedBitsAndBacksUp) {
+    write_text(folder_ / "patch.json", R"({"players": [{"player_id": 2, "atk": 90, "name": "Bea"}],
+                                           "teams": [{"team_id": 11, "color1_r": 200}]})");
+    const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // 200 does not fit the 6 stored bits: written masked, with a warning.
+    EXPECT_NE(r.err.find("color1_r of 11 is 200, stored in 6 bits as 8"), std::string::npos) << r.err;
+    std::filesystem::path backup = file_;
+    backup += ".BACKUP";
+    EXPECT_TRUE(std::filesystem::exists(backup));
+
+    const std::vector<std::uint8_t> after = decrypted(file_);
+    ASSERT_EQ(after.size(), payload_.size());
+    std::vector<std::uint8_t> expected = payload_;
+    const std::size_t player = 124 + 312;
+    expected[player + 14] = static_cast<std::uint8_t>((expected[player + 14] & 0x80) | 90);  // atk: bits 14.0-14.6
+    expected[player + 31] |= 0x80;                                                           // edited_flag at 31.7
+    const char bea[] = "Bea";
+    std::copy(bea, bea + 4, expected.begin() + static_cast<long>(player + 54));
+    const std::size_t team = 9360124 + 588;
+    expected[team + 22] = static_cast<std::uint8_t>((expected[team + 22] & 0x03) | (8 << 2));  // color1_r at 22.2
+    // Only a name or abbreviation change sets team_flag (23.6): a colour change leaves it.
+    for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i], expected[i]) << "byte " << i;
+}
+
+TEST_F(FeditTest, BadPatchesWriteNothing) {
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    const char* patches[] = {
+        R"({"players": [{"player_id": 99, "atk": 90}]})",   // unknown ID
+        R"({"players": [{"player_id": 2, "attack": 90}]})", // unknown field
+        R"({"players": [{"player_id": 2, "atk": "90"}]})",  // wrong type
+        R"({"players": [{"player_id": 2, "atk": 256}]})",   // outside uint8
+        R"({"players": [{"player_id": 2, "skills": [1]}]})",
+        R"({"players": [{"player_id": 2, "atk": 90}, {"player_id": 3, "shown": 0}]})",  // bookkeeping
+        R"({"teams": [{"team_id": 11, "team_abbr": "LONG"}]})",
+        R"({"coaches": []})",
+        R"(not json)",
+    };
+    for (const char* patch : patches) {
+        write_text(folder_ / "patch.json", patch);
+        const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string()});
+        EXPECT_EQ(r.exit_code, 2) << patch;
+        EXPECT_FALSE(r.err.empty()) << patch;
+    }
+    EXPECT_EQ(decrypted(file_), before);
+    std::filesystem::path backup = file_;
+    backup += ".BACKUP";
+    EXPECT_FALSE(std::filesystem::exists(backup));
+}
+
+TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
+    write(folder_ / "raw.bin", payload_);
+    EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 0);
+    EXPECT_EQ(decrypted(folder_ / "again"), payload_);
+
+    const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
+    EXPECT_EQ(wrong.exit_code, 3);
+    EXPECT_EQ(wrong.err, "File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n");
+    EXPECT_EQ(fedit({"info", "--pes", "15", file_.string()}).exit_code, 2);
+    EXPECT_EQ(fedit({"info", file_.string()}).exit_code, 2);
+    EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
+    write_text(folder_ / "ok.json", R"({"players": [{"player_id": 1, "atk": 70}]})");
+    EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "ok.json").string(), "-o",
+                     (folder_ / "no" / "such" / "folder").string()}).exit_code, 4);
+}
+
+TEST_F(FeditTest, WithoutTheCrypterLibraryItSaysSo) {
+    // A copy of fedit with no lib/ folder beside it.
+    const std::filesystem::path lonely = folder_ / "lonely";
+    std::filesystem::create_directories(lonely);
+    std::filesystem::copy_file(std::filesystem::path(FE_BIN_DIR) / "fedit", lonely / "fedit");
+    const ProgramResult r = fixtures::run_program(lonely / "fedit", {"info", "--pes", "21", file_.string()}, folder_.path());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Failed to load libpesXcrypter.dll\n");
+}
+
+}  // namespace
+}  // namespace fe

@@ -1,0 +1,212 @@
+// Loading and saving whole encrypted files through the crypter library.
+#include "edit_io/edit_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "edit_io/bit_stream.h"
+#include "edit_io/load_errors.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/temp_folder.h"
+
+namespace fe {
+namespace {
+
+using fixtures::EditFixture;
+
+class RecordingView : public LoadView {
+public:
+    void load_beginning(int g) override { events += "begin" + std::to_string(g) + " "; }
+    void decoding_generation(int g) override { events += "decode" + std::to_string(g) + " "; }
+    void load_completed() override { events += "completed"; }
+    void load_failed(int code) override { events += "failed" + std::to_string(code); }
+    std::string events;
+};
+
+class EditFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
+        ASSERT_TRUE(crypter_) << error;
+    }
+    void TearDown() override { release_file(state_, *crypter_); }
+
+    static EditFixture small_league() {
+        EditFixture f;
+        f.generation = 21;
+        for (std::uint32_t id = 1; id <= 6; ++id) f.players.push_back(fixtures::make_player(id, u"P" + std::u16string(1, u'0' + id)));
+        f.teams = {fixtures::make_team(10, u"T0", {1}), fixtures::make_team(11, u"T1", {}),
+                   fixtures::make_team(12, u"T2", {}), fixtures::make_team(13, u"T3", {2, 3}),
+                   fixtures::make_team(14, u"T4", {0, 4}), fixtures::make_team(15, u"T5", {}),
+                   fixtures::make_team(16, u"T6", {}), fixtures::make_team(17, u"T7", {3, 2})};
+        return f;  // player 5 and 6 are in no squad; T4 has an empty first slot
+    }
+
+    std::filesystem::path write_file(const std::vector<std::uint8_t>& payload, int generation, const std::string& name) {
+        const std::vector<std::uint8_t> image = fixtures::encrypt_payload(*crypter_, generation, payload);
+        EXPECT_FALSE(image.empty());
+        const std::filesystem::path path = folder_ / name;
+        std::string error;
+        EXPECT_TRUE(write_file_atomically(path, image, &error)) << error;
+        return path;
+    }
+
+    std::filesystem::path write_fixture(const EditFixture& f, const std::string& name = "EDIT") {
+        return write_file(fixtures::build_payload(f, 3), f.generation, name);
+    }
+
+    static std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_TRUE(read_whole_file(path, bytes));
+        return bytes;
+    }
+
+    std::unique_ptr<CrypterLibrary> crypter_;
+    EditorState state_;
+    fixtures::TempFolder folder_;
+};
+
+TEST_F(EditFileTest, LoadsRecordsLinksPlayersAndTellsTheView) {
+    RecordingView view;
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, write_fixture(small_league()), &view), 0);
+    EXPECT_EQ(view.events, "begin21 decode21 completed");
+    EXPECT_TRUE(state_.has_file());
+    EXPECT_TRUE(state_.BackupPending);
+    EXPECT_EQ(state_.PlayerCount, 6);
+    EXPECT_EQ(state_.TeamCount, 8);
+    EXPECT_EQ(state_.Players[1].team_index, 3);  // listed by teams 3 and 7: the first wins
+    EXPECT_EQ(state_.Players[1].squad_slot, 0);
+    EXPECT_EQ(state_.Players[2].team_index, 3);
+    EXPECT_EQ(state_.Players[2].squad_slot, 1);
+    EXPECT_EQ(state_.Players[4].team_index, -1);  // in no squad
+    EXPECT_EQ(state_.Players[4].shown, 0);
+    EXPECT_EQ(state_.Players[3].team_index, 4);
+    EXPECT_EQ(state_.Teams[4].shown, 0);          // empty first slot
+    EXPECT_EQ(state_.Teams[4].squad_size, 1);
+    EXPECT_EQ(std::u16string(state_.Players[0].name), u"P1");
+}
+
+TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
+    const EditFixture league = small_league();
+    const std::vector<std::uint8_t> payload = fixtures::build_payload(league);
+    const std::filesystem::path good = write_fixture(league, "good");
+
+    std::vector<std::uint8_t> truncated_image = file_bytes(good);
+    truncated_image.resize(truncated_image.size() / 2);
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder_ / "truncated", truncated_image, &error));
+
+    std::vector<std::uint8_t> too_many_players = payload;
+    write_u16le(too_many_players.data() + 96, 30001);  // one more than the section holds
+    std::vector<std::uint8_t> too_many_teams = payload;
+    write_u16le(too_many_teams.data() + 100, 767);      // the squad-list section holds 766
+    std::vector<std::uint8_t> short_payload(payload.begin(), payload.end() - 1);
+    std::vector<std::uint8_t> header_only(payload.begin(), payload.begin() + 90);
+
+    struct Case { std::filesystem::path path; int generation; int code; };
+    const Case cases[] = {
+        {folder_ / "missing", 21, kLoadFileUnreadable},
+        {folder_ / "truncated", 21, kLoadDecryptFailed},
+        {good, 20, kLoadDecryptFailed},  // a file of another generation
+        {write_file(too_many_players, 21, "players"), 21, kLoadTooManyPlayers},
+        {write_file(too_many_teams, 21, "teams"), 21, kLoadTooManyTeams},
+        {write_file(short_payload, 21, "short"), 21, kLoadRecordsBeyondPayload},
+        {write_file(header_only, 21, "header"), 21, kLoadHeaderBeyondPayload},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(load_edit_file(state_, *crypter_, 21, good), 0);
+        RecordingView view;
+        EXPECT_EQ(load_edit_file(state_, *crypter_, c.generation, c.path, &view), c.code) << c.path;
+        EXPECT_FALSE(state_.has_file());
+        EXPECT_EQ(state_.PlayerCount, 0);
+        EXPECT_TRUE(state_.Players.empty());
+        EXPECT_TRUE(state_.Teams.empty());
+        EXPECT_EQ(state_.GameVersion, c.generation);
+        EXPECT_TRUE(state_.BackupPending);
+        EXPECT_EQ(view.events.substr(view.events.size() - 6 - std::to_string(c.code).size()), "failed" + std::to_string(c.code));
+        EXPECT_FALSE(save_edit_file(state_, *crypter_, folder_ / "out").saved);
+    }
+    EXPECT_EQ(load_failure_message(8),
+              "File loading failed with code 8.\nThe EDIT file may be from a different PES version or may be malformed.");
+}
+
+TEST_F(EditFileTest, SavingWritesEditsAndKeepsEverythingElse) {
+    const std::filesystem::path path = write_fixture(small_league());
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    const std::vector<std::uint8_t> before(loaded_payload(state_).begin(), loaded_payload(state_).end());
+    state_.Players[2].atk = 99;
+    state_.Players[2].modified = 1;
+    ASSERT_TRUE(save_edit_file(state_, *crypter_, path).saved);
+
+    EditorState reloaded;
+    ASSERT_EQ(load_edit_file(reloaded, *crypter_, 21, path), 0);
+    EXPECT_EQ(reloaded.Players[2].atk, 99);
+    const MutablePayload after = loaded_payload(reloaded);
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t record = 124 + 2 * 312;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (i == record + 14) continue;  // atk lives in byte 14 (bits 0..6)
+        ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+    EXPECT_EQ(after[record + 14] & 0x7F, 99);
+    release_file(reloaded, *crypter_);
+}
+
+TEST_F(EditFileTest, BackupIsMadeOncePerLoadBeforeTheFirstOverwrite) {
+    const std::filesystem::path path = write_fixture(small_league());
+    const std::vector<std::uint8_t> original = file_bytes(path);
+    std::filesystem::path backup = path;
+    backup += ".BACKUP";
+
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    state_.Players[0].modified = 1;
+    state_.Players[0].atk = 50;
+    const SaveOutcome first = save_edit_file(state_, *crypter_, path);
+    ASSERT_TRUE(first.saved);
+    EXPECT_TRUE(first.backup_made);
+    EXPECT_EQ(file_bytes(backup), original);
+    EXPECT_FALSE(state_.BackupPending);
+
+    const std::vector<std::uint8_t> saved_once = file_bytes(path);
+    state_.Players[0].atk = 51;
+    EXPECT_FALSE(save_edit_file(state_, *crypter_, path).backup_made);
+    EXPECT_EQ(file_bytes(backup), original);  // the second save leaves it alone
+    EXPECT_NE(file_bytes(path), saved_once);
+
+    // A save to a new path makes no backup and leaves the flag for a later overwrite.
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    const std::filesystem::path fresh = folder_ / "fresh";
+    EXPECT_FALSE(save_edit_file(state_, *crypter_, fresh).backup_made);
+    EXPECT_TRUE(state_.BackupPending);
+    EXPECT_TRUE(save_edit_file(state_, *crypter_, fresh).backup_made);
+}
+
+TEST_F(EditFileTest, FailedSaveLeavesTargetAndBackupAsTheyWere) {
+    const std::filesystem::path path = write_fixture(small_league());
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    state_.Players[0].modified = 1;
+
+    // The folder does not exist: nothing can be written.
+    const SaveOutcome no_folder = save_edit_file(state_, *crypter_, folder_ / "absent" / "EDIT");
+    EXPECT_FALSE(no_folder.saved);
+    EXPECT_FALSE(no_folder.error.empty());
+    EXPECT_TRUE(state_.BackupPending);
+
+    // The target is a folder: the image is written but cannot replace it.
+    const std::filesystem::path blocked = folder_ / "blocked";
+    std::filesystem::create_directories(blocked / "inside");
+    const SaveOutcome replaced = save_edit_file(state_, *crypter_, blocked);
+    EXPECT_FALSE(replaced.saved);
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    EXPECT_TRUE(state_.BackupPending);
+    std::size_t leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+        leftovers += entry.path().filename().string().find(".saving-") != std::string::npos;
+    }
+    EXPECT_EQ(leftovers, 0u);
+}
+
+}  // namespace
+}  // namespace fe
