@@ -6,6 +6,14 @@
 
 namespace fe {
 
+GenerationCodec::GenerationCodec(const GenerationFormat& format)
+    : format_(format),
+      player_plan_(format.player),
+      appearance_plan_(format.appearance),
+      team_plan_(format.team),
+      squad_plan_(format.squad),
+      tactics_plan_(format.tactics) {}
+
 std::size_t GenerationCodec::player_capacity() const {
     const std::size_t end = format_.appearance_start ? format_.appearance_start : format_.teams_start;
     return (end - format_.players_start) / format_.player.size;
@@ -24,7 +32,7 @@ std::size_t GenerationCodec::payload_end(std::size_t team_count) const {
 }
 
 void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const {
-    decode_record(format_.player, payload.data() + cursor, entry);
+    player_plan_.decode(payload.data() + cursor, &entry);
     if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
         entry.skin_color = 0;
         entry.modified = 1;  // the corrected value reaches the file at the next save
@@ -37,16 +45,16 @@ void GenerationCodec::write_player(MutablePayload payload, std::size_t& cursor, 
         if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
             PlayerEntry corrected = entry;
             corrected.skin_color = 0;
-            encode_record(format_.player, corrected, payload.data() + cursor);
+            player_plan_.encode(&corrected, payload.data() + cursor);
         } else {
-            encode_record(format_.player, entry, payload.data() + cursor);
+            player_plan_.encode(&entry, payload.data() + cursor);
         }
     }
     cursor += format_.player.size;
 }
 
 void GenerationCodec::read_team(ConstPayload payload, std::size_t& cursor, TeamEntry& entry) const {
-    decode_record(format_.team, payload.data() + cursor, entry);
+    team_plan_.decode(payload.data() + cursor, &entry);
     // Only '!' to '_' survive in an abbreviation.
     for (char& c : entry.team_abbr) {
         const auto byte = static_cast<unsigned char>(c);
@@ -56,7 +64,7 @@ void GenerationCodec::read_team(ConstPayload payload, std::size_t& cursor, TeamE
 }
 
 void GenerationCodec::write_team(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
-    if (writes_team(entry)) encode_record(format_.team, entry, payload.data() + cursor);
+    if (writes_team(entry)) team_plan_.encode(&entry, payload.data() + cursor);
     cursor += format_.team.size;
 }
 
@@ -67,7 +75,7 @@ void GenerationCodec::read_squad_list(ConstPayload payload, std::size_t& cursor,
     const int t = find_team_by_id(teams, &index, read_u32le(record));
     if (t < 0) return;
     TeamEntry& team = teams[static_cast<std::size_t>(t)];
-    decode_record(format_.squad, record, team);
+    squad_plan_.decode(record, &team);
     for (std::uint32_t id : team.squad_ids) {
         if (id != 0) ++team.squad_size;
     }
@@ -75,7 +83,7 @@ void GenerationCodec::read_squad_list(ConstPayload payload, std::size_t& cursor,
 }
 
 void GenerationCodec::write_squad_list(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
-    if (writes_squad_list(entry)) encode_record(format_.squad, entry, payload.data() + cursor);
+    if (writes_squad_list(entry)) squad_plan_.encode(&entry, payload.data() + cursor);
     cursor += format_.squad.size;
 }
 
@@ -85,11 +93,11 @@ void GenerationCodec::read_tactics(ConstPayload payload, std::size_t& cursor, st
     cursor += format_.tactics.size;
     const int t = find_team_by_id(teams, &index, read_u32le(record));
     if (t < 0) return;
-    decode_record(format_.tactics, record, teams[static_cast<std::size_t>(t)]);
+    tactics_plan_.decode(record, &teams[static_cast<std::size_t>(t)]);
 }
 
 void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
-    if (writes_tactics(entry)) encode_record(format_.tactics, entry, payload.data() + cursor);
+    if (writes_tactics(entry)) tactics_plan_.encode(&entry, payload.data() + cursor);
     cursor += format_.tactics.size;
 }
 

@@ -47,7 +47,7 @@ struct GenerationFormat {
 
 class GenerationCodec {
 public:
-    explicit GenerationCodec(const GenerationFormat& format) : format_(format) {}
+    explicit GenerationCodec(const GenerationFormat& format);
     virtual ~GenerationCodec() = default;
     GenerationCodec(const GenerationCodec&) = delete;
     GenerationCodec& operator=(const GenerationCodec&) = delete;
@@ -90,8 +90,19 @@ public:
     bool writes_squad_list(const TeamEntry& entry) const;
     bool writes_tactics(const TeamEntry& entry) const { return entry.modified != 0; }
 
+protected:
+    // The format's layouts, compiled once.
+    const CompiledLayout& player_plan() const { return player_plan_; }
+    const CompiledLayout& appearance_plan() const { return appearance_plan_; }
+    const CompiledLayout& team_plan() const { return team_plan_; }
+
 private:
     const GenerationFormat& format_;
+    CompiledLayout player_plan_;
+    CompiledLayout appearance_plan_;
+    CompiledLayout team_plan_;
+    CompiledLayout squad_plan_;
+    CompiledLayout tactics_plan_;
 };
 
 // The codec of a generation (16..21), or null when it is not supported.

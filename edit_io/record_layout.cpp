@@ -1,7 +1,8 @@
 #include "edit_io/record_layout.h"
 
 #include <algorithm>
-#include <string>
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "edit_io/bit_stream.h"
@@ -14,132 +15,152 @@ namespace {
 const FieldInfo& info_of(PlayerField field) { return player_field(field); }
 const FieldInfo& info_of(TeamField field) { return team_field(field); }
 
-template <typename Field>
-int element_of(const LayoutRow<Field>& row, int k) {
-    return row.order ? row.order[k] : row.index + k;
+std::size_t element_size(const FieldInfo& field) { return static_cast<std::size_t>(field.value_bits() / 8); }
+
+// One 8-byte little-endian load covers any field of up to 32 bits.
+std::uint32_t load_bits_fast(const std::uint8_t* record, std::uint32_t first_bit, std::uint32_t mask) {
+    std::uint64_t word;
+    std::memcpy(&word, record + first_bit / 8, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);  // the file is little-endian
+    return static_cast<std::uint32_t>(word >> (first_bit % 8)) & mask;
 }
 
-template <typename Field>
-std::size_t element_bit(const LayoutRow<Field>& row, int k) {
-    return static_cast<std::size_t>(row.byte) * 8 + row.bit + static_cast<std::size_t>(k) * row.width;
-}
-
-template <typename Field>
-void decode_rows(std::span<const LayoutRow<Field>> rows, const std::uint8_t* record, void* entry) {
-    for (const LayoutRow<Field>& row : rows) {
-        if (row.mode == RowMode::WriteOnly) continue;
-        const FieldInfo& field = info_of(row.field);
-        for (int k = 0; k < row.count; ++k) {
-            const std::size_t bit = element_bit(row, k);
-            set_element(entry, field, element_of(row, k), read_field(record, bit / 8, static_cast<int>(bit % 8), row.width));
-        }
+std::uint32_t load_member(const unsigned char* p, std::uint8_t size) {
+    switch (size) {
+    case 1: return *p;
+    case 2: { std::uint16_t v; std::memcpy(&v, p, 2); return v; }
+    default: { std::uint32_t v; std::memcpy(&v, p, 4); return v; }
     }
 }
 
-template <typename Field>
-void encode_rows(std::span<const LayoutRow<Field>> rows, const void* entry, std::uint8_t* record) {
-    for (const LayoutRow<Field>& row : rows) {
-        if (row.mode == RowMode::ReadOnly) continue;
-        const FieldInfo& field = info_of(row.field);
-        for (int k = 0; k < row.count; ++k) {
-            const std::size_t bit = element_bit(row, k);
-            const int shift = static_cast<int>(bit % 8);
-            std::uint32_t value = get_element(entry, field, element_of(row, k));
-            if (row.mode == RowMode::OrOnWrite) value |= read_field(record, bit / 8, shift, row.width);
-            write_field(record, bit / 8, shift, row.width, value);
-        }
+void store_member(unsigned char* p, std::uint8_t size, std::uint32_t value) {
+    switch (size) {
+    case 1: *p = static_cast<unsigned char>(value); break;
+    case 2: { auto v = static_cast<std::uint16_t>(value); std::memcpy(p, &v, 2); break; }
+    default: std::memcpy(p, &value, 4); break;
     }
 }
 
 // The stored text: bytes up to the first zero, never more than max_bytes - 1.
-template <typename Field>
-std::string_view stored_text(const TextWindow<Field>& window, const std::uint8_t* record) {
-    const char* start = reinterpret_cast<const char*>(record + window.byte);
-    const std::size_t limit = window.max_bytes > 0 ? window.max_bytes - 1u : 0u;
-    std::size_t n = 0;
-    while (n < limit && start[n] != '\0') ++n;
-    return {start, n};
+std::string_view stored_text(const std::uint8_t* start, std::size_t max_bytes) {
+    const char* text = reinterpret_cast<const char*>(start);
+    const std::size_t limit = max_bytes > 0 ? max_bytes - 1 : 0;
+    const void* zero = std::memchr(text, 0, limit);
+    return {text, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : limit};
 }
 
+}  // namespace
+
 template <typename Field>
-void decode_texts(std::span<const TextWindow<Field>> texts, const std::uint8_t* record, void* entry) {
-    for (const TextWindow<Field>& window : texts) {
+void CompiledLayout::compile(const RecordLayout<Field>& layout) {
+    record_size_ = layout.size;
+    for (const LayoutRow<Field>& row : layout.rows) {
+        const FieldInfo& field = info_of(row.field);
+        for (int k = 0; k < row.count; ++k) {
+            const int element = row.order ? row.order[k] : row.index + k;
+            const std::uint32_t first_bit = static_cast<std::uint32_t>(row.byte) * 8 + row.bit + static_cast<std::uint32_t>(k) * row.width;
+            const std::uint32_t mask = row.width >= 32 ? 0xFFFFFFFFu : (1u << row.width) - 1;
+            const bool near_end = first_bit / 8 + 8 > layout.size;
+            steps_.push_back({first_bit, mask, row.width, static_cast<std::uint8_t>(element_size(field)), row.mode, near_end,
+                              static_cast<std::uint32_t>(field.offset + static_cast<std::size_t>(element) * element_size(field))});
+        }
+    }
+    for (const TextWindow<Field>& window : layout.texts) {
         const FieldInfo& field = info_of(window.field);
-        const std::string_view bytes = stored_text(window, record);
-        if (field.kind == FieldKind::Text16) {
-            std::u16string text = window.encoding == TextEncoding::Utf8
-                                      ? utf8_to_utf16(bytes)
-                                      : std::u16string(bytes.begin(), bytes.end());
-            // Bytes read as Latin-1 keep their values 0..255.
-            if (window.encoding == TextEncoding::Bytes) {
-                for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+        const std::uint16_t clear_to = window.zero_fill ? (window.window_bytes ? window.window_bytes : window.max_bytes) : 0;
+        texts_.push_back({window.byte, window.max_bytes, clear_to, window.encoding, field.kind == FieldKind::Text16,
+                          field.count, static_cast<std::uint32_t>(field.offset)});
+    }
+}
+
+CompiledLayout::CompiledLayout(const PlayerLayout& layout) { compile(layout); }
+CompiledLayout::CompiledLayout(const TeamLayout& layout) { compile(layout); }
+
+void CompiledLayout::decode(const std::uint8_t* record, void* entry) const {
+    auto* base = static_cast<unsigned char*>(entry);
+    for (const Step& step : steps_) {
+        if (step.mode == RowMode::WriteOnly) continue;
+        const std::uint32_t value = step.near_end
+                                        ? read_field(record, step.first_bit / 8, static_cast<int>(step.first_bit % 8), step.width)
+                                        : load_bits_fast(record, step.first_bit, step.mask);
+        store_member(base + step.offset, step.element_size, value);
+    }
+    for (const Text& text : texts_) {
+        const std::string_view bytes = stored_text(record + text.byte, text.max_bytes);
+        unsigned char* member = base + text.offset;
+        if (text.wide) {
+            char16_t units[256];
+            const std::size_t capacity = std::min<std::size_t>(text.capacity, std::size(units));
+            if (text.encoding == TextEncoding::Utf8) {
+                decode_utf8_into(bytes, units, capacity);
+            } else {  // bytes read as Latin-1
+                const std::size_t n = std::min(bytes.size(), capacity - 1);
+                for (std::size_t i = 0; i < capacity; ++i) units[i] = i < n ? static_cast<unsigned char>(bytes[i]) : u'\0';
             }
-            std::u16string buffer(field.count, u'\0');
-            store_text16(buffer.data(), field.count, text);
-            for (int i = 0; i < field.count; ++i) set_element(entry, field, i, buffer[static_cast<std::size_t>(i)]);
+            std::memcpy(member, units, capacity * sizeof(char16_t));
         } else {
-            const std::size_t n = std::min<std::size_t>(bytes.size(), field.count - 1u);
-            for (int i = 0; i < field.count; ++i) {
-                const auto value = static_cast<std::size_t>(i) < n ? static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]) : 0u;
-                set_element(entry, field, i, value);
-            }
+            const std::size_t n = std::min<std::size_t>(bytes.size(), text.capacity - 1u);
+            std::memset(member, 0, text.capacity);
+            std::memcpy(member, bytes.data(), n);
         }
     }
 }
 
-// The bytes a text field puts into its window, terminator excluded.
-std::string encoded_text(const FieldInfo& field, const void* entry, TextEncoding encoding, std::size_t max_text_bytes) {
-    const std::size_t length = text_length(entry, field);
-    if (field.kind == FieldKind::Text16) {
-        std::u16string text(length, u'\0');
-        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(get_element(entry, field, static_cast<int>(i)));
+namespace {
+
+// The bytes a text member puts into its window, terminator excluded.
+std::string encoded_text(const unsigned char* member, bool wide, std::size_t capacity, TextEncoding encoding,
+                         std::size_t max_text_bytes) {
+    if (wide) {
+        char16_t units[256] = {};
+        std::memcpy(units, member, std::min<std::size_t>(capacity, std::size(units)) * sizeof(char16_t));
+        const std::u16string_view text = text16_view(units, std::min<std::size_t>(capacity, std::size(units)));
         if (encoding == TextEncoding::Utf8) return utf8_prefix(text, max_text_bytes);
         std::string bytes;
         for (char16_t unit : text.substr(0, max_text_bytes)) bytes.push_back(static_cast<char>(unit < 0x100 ? unit : '?'));
         return bytes;
     }
-    std::string bytes;
-    for (std::size_t i = 0; i < std::min(length, max_text_bytes); ++i) {
-        bytes.push_back(static_cast<char>(get_element(entry, field, static_cast<int>(i))));
-    }
-    return bytes;
-}
-
-template <typename Field>
-void encode_texts(std::span<const TextWindow<Field>> texts, const void* entry, std::uint8_t* record) {
-    for (const TextWindow<Field>& window : texts) {
-        if (window.max_bytes == 0) continue;
-        const std::string bytes = encoded_text(info_of(window.field), entry, window.encoding, window.max_bytes - 1u);
-        std::uint8_t* start = record + window.byte;
-        std::copy(bytes.begin(), bytes.end(), start);
-        start[bytes.size()] = 0;
-        if (window.zero_fill) {
-            const std::size_t end = window.window_bytes ? window.window_bytes : window.max_bytes;
-            std::fill(start + bytes.size(), start + end, std::uint8_t{0});
-        }
-    }
+    const char* chars = reinterpret_cast<const char*>(member);
+    const std::size_t length = std::find(chars, chars + capacity, '\0') - chars;
+    return std::string(chars, std::min(length, max_text_bytes));
 }
 
 }  // namespace
 
+void CompiledLayout::encode(const void* entry, std::uint8_t* record) const {
+    const auto* base = static_cast<const unsigned char*>(entry);
+    for (const Step& step : steps_) {
+        if (step.mode == RowMode::ReadOnly) continue;
+        const std::size_t byte = step.first_bit / 8;
+        const int shift = static_cast<int>(step.first_bit % 8);
+        std::uint32_t value = load_member(base + step.offset, step.element_size);
+        if (step.mode == RowMode::OrOnWrite) value |= read_field(record, byte, shift, step.width);
+        write_field(record, byte, shift, step.width, value);
+    }
+    for (const Text& text : texts_) {
+        if (text.max_bytes == 0) continue;
+        const std::string bytes = encoded_text(base + text.offset, text.wide, text.capacity, text.encoding, text.max_bytes - 1u);
+        std::uint8_t* start = record + text.byte;
+        std::copy(bytes.begin(), bytes.end(), start);
+        start[bytes.size()] = 0;
+        if (text.clear_to > bytes.size()) std::fill(start + bytes.size(), start + text.clear_to, std::uint8_t{0});
+    }
+}
+
 void decode_record(const PlayerLayout& layout, const std::uint8_t* record, PlayerEntry& entry) {
-    decode_rows(layout.rows, record, &entry);
-    decode_texts(layout.texts, record, &entry);
+    CompiledLayout(layout).decode(record, &entry);
 }
 
 void decode_record(const TeamLayout& layout, const std::uint8_t* record, TeamEntry& entry) {
-    decode_rows(layout.rows, record, &entry);
-    decode_texts(layout.texts, record, &entry);
+    CompiledLayout(layout).decode(record, &entry);
 }
 
 void encode_record(const PlayerLayout& layout, const PlayerEntry& entry, std::uint8_t* record) {
-    encode_rows(layout.rows, &entry, record);
-    encode_texts(layout.texts, &entry, record);
+    CompiledLayout(layout).encode(&entry, record);
 }
 
 void encode_record(const TeamLayout& layout, const TeamEntry& entry, std::uint8_t* record) {
-    encode_rows(layout.rows, &entry, record);
-    encode_texts(layout.texts, &entry, record);
+    CompiledLayout(layout).encode(&entry, record);
 }
 
 }  // namespace fe

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/player_entry.h"
 #include "model/record_fields.h"
@@ -60,6 +61,45 @@ struct RecordLayout {
 
 using PlayerLayout = RecordLayout<PlayerField>;
 using TeamLayout = RecordLayout<TeamField>;
+
+// A layout turned into a flat list of steps (one per field element) with the
+// member offsets resolved: the one walker behind every record read and write.
+class CompiledLayout {
+public:
+    CompiledLayout() = default;
+    explicit CompiledLayout(const PlayerLayout& layout);
+    explicit CompiledLayout(const TeamLayout& layout);
+
+    void decode(const std::uint8_t* record, void* entry) const;
+    void encode(const void* entry, std::uint8_t* record) const;
+    std::size_t record_size() const { return record_size_; }
+
+private:
+    struct Step {
+        std::uint32_t first_bit;   // within the record
+        std::uint32_t mask;        // of the value, width bits
+        std::uint8_t width;
+        std::uint8_t element_size; // bytes of the member element
+        RowMode mode;
+        bool near_end;             // fewer than 8 bytes from the field's first byte to the record's end
+        std::uint32_t offset;      // of the member element within the entry
+    };
+    struct Text {
+        std::uint16_t byte;
+        std::uint16_t max_bytes;
+        std::uint16_t clear_to;    // zero_fill: clear the window up to here
+        TextEncoding encoding;
+        bool wide;                 // UTF-16 member (else 8-bit)
+        std::uint16_t capacity;    // member units
+        std::uint32_t offset;
+    };
+    template <typename Field>
+    void compile(const RecordLayout<Field>& layout);
+
+    std::size_t record_size_ = 0;
+    std::vector<Step> steps_;
+    std::vector<Text> texts_;
+};
 
 // Decodes every row and text window of `layout` from `record` into `entry`.
 void decode_record(const PlayerLayout& layout, const std::uint8_t* record, PlayerEntry& entry);

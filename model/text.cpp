@@ -78,6 +78,23 @@ std::u16string utf8_to_utf16(std::string_view bytes) {
     return out;
 }
 
+void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capacity) {
+    if (capacity == 0) return;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const char32_t cp = decode_one(bytes, i);
+        const std::size_t units = cp < 0x10000 ? 1 : 2;
+        if (n + units > capacity - 1) break;
+        if (units == 1) {
+            buffer[n++] = static_cast<char16_t>(cp);
+        } else {
+            buffer[n++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            buffer[n++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    for (std::size_t i = n; i < capacity; ++i) buffer[i] = u'\0';
+}
+
 std::string utf16_to_utf8(std::u16string_view text) {
     return utf8_prefix(text, std::string::npos);
 }

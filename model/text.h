@@ -9,6 +9,10 @@ namespace fe {
 
 // Decodes UTF-8; malformed sequences become U+FFFD. Never reads past `bytes`.
 std::u16string utf8_to_utf16(std::string_view bytes);
+// Decodes UTF-8 into a NUL-terminated buffer of `capacity` units without
+// allocating: stops at the last whole character that leaves room for the
+// terminator; the rest of the buffer is zeroed.
+void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capacity);
 // Encodes UTF-16; unpaired surrogates become U+FFFD.
 std::string utf16_to_utf8(std::u16string_view text);
 // The longest prefix of `text` whose UTF-8 form has at most `max_bytes`

@@ -8,32 +8,14 @@
 namespace fe {
 namespace {
 
-fixtures::EditFixture full_size_pes21(std::size_t players) {
-    fixtures::EditFixture f;
-    f.generation = 21;
-    const std::size_t teams = codec_for(21)->team_capacity();
-    for (std::uint32_t i = 0; i < players; ++i) {
-        f.players.push_back(fixtures::make_player(1 + i, u"Player " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26))));
-    }
-    for (std::uint32_t t = 0; t < teams; ++t) {
-        std::vector<std::uint32_t> squad;
-        for (std::uint32_t s = 0; s < 40; ++s) {
-            const std::uint32_t k = t * 40 + s;
-            if (k < players) squad.push_back(1 + k);
-        }
-        f.teams.push_back(fixtures::make_team(10 + t, u"Team", squad));
-    }
-    return f;
-}
-
 const std::vector<std::uint8_t>& full_payload() {
-    static const std::vector<std::uint8_t> payload = fixtures::build_payload(full_size_pes21(30000), 7);
+    static const std::vector<std::uint8_t> payload = fixtures::build_payload(fixtures::full_size_league(21), 7);
     return payload;
 }
 
 void BM_DecodeAndLink(benchmark::State& state) {
     const std::size_t players = static_cast<std::size_t>(state.range(0));
-    const std::vector<std::uint8_t> payload = fixtures::build_payload(full_size_pes21(players), 7);
+    const std::vector<std::uint8_t> payload = fixtures::build_payload(fixtures::full_size_league(21, players), 7);
     for (auto _ : state) {
         DecodedRecords records;
         benchmark::DoNotOptimize(decode_payload(21, payload, records));

@@ -1,6 +1,8 @@
 #include "tests/support/fixture_builder.h"
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/generation_codec.h"
@@ -63,6 +65,24 @@ std::vector<std::uint8_t> encrypt_payload(const CrypterLibrary& crypter, int gen
     }
     if (descriptor) set.destroy(descriptor);
     return image;
+}
+
+EditFixture full_size_league(int generation, std::size_t players) {
+    EditFixture f;
+    f.generation = generation;
+    const GenerationCodec* codec = codec_for(generation);
+    if (!codec) return f;
+    players = std::min(players, codec->player_capacity());
+    const std::size_t teams = codec->team_capacity();
+    for (std::uint32_t i = 0; i < players; ++i) {
+        f.players.push_back(make_player(1 + i, u"Player " + utf8_to_utf16(std::to_string(1 + i))));
+    }
+    for (std::uint32_t t = 0; t < teams; ++t) {
+        std::vector<std::uint32_t> squad;
+        for (std::uint32_t s = 0; s < kSquadSlots && t * kSquadSlots + s < players; ++s) squad.push_back(1 + t * kSquadSlots + s);
+        f.teams.push_back(make_team(10 + t, u"Team " + utf8_to_utf16(std::to_string(t)), squad));
+    }
+    return f;
 }
 
 void set_name(PlayerEntry& player, const std::u16string& name) { store_text16(player.name, 61, name); }

@@ -31,6 +31,10 @@ std::vector<std::uint8_t> encrypt_payload(const CrypterLibrary& crypter, int gen
 PlayerEntry make_player(std::uint32_t id, const std::u16string& name);
 TeamEntry make_team(std::uint32_t id, const std::u16string& name, const std::vector<std::uint32_t>& squad);
 
+// A full database: `players` players (30000 by default) in as many teams of
+// up to 40 as the generation's squad section holds.
+EditFixture full_size_league(int generation, std::size_t players = 30000);
+
 void set_name(PlayerEntry& player, const std::u16string& name);
 void set_team_name(TeamEntry& team, const std::u16string& name);
 

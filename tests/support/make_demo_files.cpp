@@ -1,5 +1,7 @@
 // Writes the demo league as an encrypted EDIT file for every supported
-// generation: <folder>/PES<NN>_EDIT00000000.
+// generation: <folder>/PES<NN>_EDIT00000000. With --full-size it also writes
+// <folder>/PES21_FULL_EDIT00000000: 30000 players, as many teams as the
+// squad section holds, every player in a squad (for speed measurements).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,8 +10,9 @@
 #include "tests/support/demo_league.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_demo_files FOLDER\n");
+    const bool full_size = argc == 3 && std::string(argv[2]) == "--full-size";
+    if (argc != 2 && !full_size) {
+        std::fprintf(stderr, "usage: make_demo_files FOLDER [--full-size]\n");
         return 2;
     }
     std::string error;
@@ -22,9 +25,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (int generation = 16; generation <= 21; ++generation) {
         if (!fe::codec_for(generation)) continue;
-        const auto payload = fe::fixtures::build_payload(fe::fixtures::demo_league(generation));
+        const bool last = generation == 21;
+        if (full_size && !last) continue;
+        const auto payload = fe::fixtures::build_payload(full_size ? fe::fixtures::full_size_league(21)
+                                                                   : fe::fixtures::demo_league(generation));
         const auto image = fe::fixtures::encrypt_payload(*crypter, generation, payload);
-        const auto path = folder / ("PES" + std::to_string(generation) + "_EDIT00000000");
+        const auto path = folder / ("PES" + std::to_string(generation) + (full_size ? "_FULL" : "") + "_EDIT00000000");
         if (image.empty() || !fe::write_file_atomically(path, image, &error)) {
             std::fprintf(stderr, "cannot write %s %s\n", path.string().c_str(), error.c_str());
             return 1;
