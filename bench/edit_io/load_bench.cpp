@@ -42,3 +42,47 @@ BENCHMARK(BM_EncodeEveryRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fe
+
+namespace fe {
+namespace {
+
+// The whole load of an encrypted full-size file, and a save of it with every
+// record re-encoded, through the crypter library beside the benchmark.
+class FullFile : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        std::string error;
+        crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        folder = std::filesystem::temp_directory_path() / "fe-bench-full-file";
+        std::filesystem::create_directories(folder);
+        path = folder / "EDIT00000000";
+        write_file_atomically(path, fixtures::encrypt_payload(*crypter, 21, full_payload()), &error);
+    }
+    void TearDown(const benchmark::State&) override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::unique_ptr<CrypterLibrary> crypter;
+    std::filesystem::path folder;
+    std::filesystem::path path;
+};
+
+BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
+    for (auto _ : state) {
+        EditorState editor;
+        benchmark::DoNotOptimize(load_edit_file(editor, *crypter, 21, path));
+        release_file(editor, *crypter);
+    }
+}
+
+BENCHMARK_F(FullFile, SaveEveryRecord)(benchmark::State& state) {
+    EditorState editor;
+    load_edit_file(editor, *crypter, 21, path);
+    for (PlayerEntry& p : editor.Players) p.modified = 1;
+    for (TeamEntry& t : editor.Teams) t.modified = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(save_edit_file(editor, *crypter, folder / "saved").saved);
+    release_file(editor, *crypter);
+}
+
+}  // namespace
+}  // namespace fe

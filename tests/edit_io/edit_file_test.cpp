@@ -97,6 +97,9 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     truncated_image.resize(truncated_image.size() / 2);
     std::string error;
     ASSERT_TRUE(write_file_atomically(folder_ / "truncated", truncated_image, &error));
+    std::vector<std::uint8_t> oversized_image = file_bytes(good);
+    oversized_image.resize(oversized_image.size() + 100, 0x5A);
+    ASSERT_TRUE(write_file_atomically(folder_ / "oversized", oversized_image, &error));
 
     std::vector<std::uint8_t> too_many_players = payload;
     write_u16le(too_many_players.data() + 96, 30001);  // one more than the section holds
@@ -109,6 +112,7 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     const Case cases[] = {
         {folder_ / "missing", 21, kLoadFileUnreadable},
         {folder_ / "truncated", 21, kLoadDecryptFailed},
+        {folder_ / "oversized", 21, kLoadDecryptFailed},
         {good, 20, kLoadDecryptFailed},  // a file of another generation
         {write_file(too_many_players, 21, "players"), 21, kLoadTooManyPlayers},
         {write_file(too_many_teams, 21, "teams"), 21, kLoadTooManyTeams},
