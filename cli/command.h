@@ -31,6 +31,7 @@ CommandRun setup_decrypt(CLI::App& command);
 CommandRun setup_encrypt(CLI::App& command);
 CommandRun setup_dump(CLI::App& command);
 CommandRun setup_apply(CLI::App& command);
+CommandRun setup_aatf(CLI::App& command);
 
 // Shared pieces.
 void add_generation_option(CLI::App& command, int& generation);

@@ -16,6 +16,7 @@ std::span<const Command> commands() {
         Command{"encrypt", "Encrypt a raw payload into an EDIT file", setup_encrypt},
         Command{"dump", "Print players and teams as JSON", setup_dump},
         Command{"apply", "Patch players and teams from a JSON file and save", setup_apply},
+        Command{"aatf", "Check teams against the league's AATF rules", setup_aatf},
     };
     return kCommands;
 }

@@ -109,6 +109,11 @@ EditFixture demo_league(int generation) {
         team.team_abbr[1] = 'F';
         team.team_abbr[2] = 'C';
         team.captain_slot = 21;  // a gold medal
+        // No man marking on any preset (255 in every entry): the PES16 check
+        // reports any other value.
+        for (auto* preset : {&team.man_marking_1, &team.man_marking_2, &team.man_marking_3}) {
+            for (std::int32_t& marked : *preset) marked = 255;
+        }
         team.color1_r = static_cast<std::uint8_t>(8 * t);
         team.color2_b = static_cast<std::uint8_t>(63 - 8 * t);
         team.manager_id = 500 + t;

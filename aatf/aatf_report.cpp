@@ -1,0 +1,90 @@
+#include "aatf/aatf_report.h"
+
+#include <string>
+
+#include "aatf/aatf_rules.h"
+#include "model/text.h"
+
+namespace fe::aatf {
+
+namespace {
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+void append_line(std::u16string& text, std::u16string_view line) {
+    text += line;
+    text += kLineEnd;
+}
+
+// The players the squad lists, in slot order. Every non-zero slot counts,
+// not only the first squad_size ones: squad_size counts the listed players,
+// so after a gap it would leave the last players of the squad unchecked.
+std::vector<const PlayerEntry*> squad_players(const TeamEntry& team, std::span<const PlayerEntry> players,
+                                              const RecordIndex& index) {
+    std::vector<const PlayerEntry*> squad;
+    for (std::uint32_t id : team.squad_ids) {
+        if (id == 0) continue;
+        const int found = index.player_by_id(id);
+        if (found < 0 || static_cast<std::size_t>(found) >= players.size()) continue;
+        squad.push_back(&players[static_cast<std::size_t>(found)]);
+    }
+    return squad;
+}
+
+}  // namespace
+
+TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version) {
+    const std::vector<const PlayerEntry*> squad = squad_players(team, players, index);
+    AatfTally tally;
+    TeamReport report;
+    append_line(report.text, u"Team: " + std::u16string(text16_view(team.team_name, std::size(team.team_name))));
+    for (const PlayerEntry* player : squad) {
+        append_line(report.text,
+                    u"\u2022 Checking " + std::u16string(text16_view(player->name, std::size(player->name))));
+        const std::u16string messages = check_player(*player, team, game_version, tally);
+        if (!messages.empty()) append_line(report.text, u"\t" + messages);
+    }
+    append_line(report.text, u"Checking for team-level errors.");
+    const TeamFindings team_findings = check_team_level(team, squad, game_version, tally);
+    if (!team_findings.goalkeeper_message.empty()) append_line(report.text, team_findings.goalkeeper_message);
+    if (!team_findings.messages.empty()) append_line(report.text, team_findings.messages);
+    report.text += kLineEnd;
+    append_line(report.text, u"Errors: " + decimal_text(tally.errors));
+    report.errors = tally.errors;
+    return report;
+}
+
+std::optional<TeamReport> check_team(const EditorState& state, int team_index) {
+    if (team_index < 0 || static_cast<std::size_t>(team_index) >= state.Teams.size()) return std::nullopt;
+    return check_team(state.Teams[static_cast<std::size_t>(team_index)], state.Players, state.Index, state.GameVersion);
+}
+
+std::vector<TeamReport> check_teams(const EditorState& state, std::span<const int> team_indices) {
+    std::vector<TeamReport> reports;
+    for (int team_index : team_indices) {
+        if (std::optional<TeamReport> report = check_team(state, team_index)) reports.push_back(std::move(*report));
+    }
+    return reports;
+}
+
+std::u16string join_reports(std::span<const TeamReport> reports) {
+    std::u16string text;
+    for (const TeamReport& report : reports) {
+        if (!text.empty()) text += kLineEnd;
+        text += report.text;
+    }
+    return text;
+}
+
+std::vector<int> selectable_teams(const EditorState& state) {
+    std::vector<int> teams;
+    for (std::size_t t = 0; t < state.Teams.size(); ++t) {
+        if (state.Teams[t].shown) teams.push_back(static_cast<int>(t));
+    }
+    return teams;
+}
+
+std::u16string_view ok_button_caption(int errors) { return errors != 0 ? u"KWAB" : u"Your oshi is proud of you"; }
+
+}  // namespace fe::aatf

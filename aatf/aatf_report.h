@@ -1,0 +1,46 @@
+// The AATF report: the rule findings of one team laid out as the text the
+// report window shows (UTF-16, "\r\n" line ends), and the caption of its OK
+// button.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/editor_state.h"
+#include "model/player_entry.h"
+#include "model/record_index.h"
+#include "model/team_entry.h"
+
+namespace fe::aatf {
+
+struct TeamReport {
+    std::u16string text;
+    int errors = 0;
+};
+
+// Checks every listed player of `team` in squad order (every non-zero slot
+// of the 40; an ID without a record is skipped), then the team rules.
+// `index` looks players up by ID in `players`.
+TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version);
+
+// The same for team `team_index` of the loaded file; nullopt when there is no such team.
+std::optional<TeamReport> check_team(const EditorState& state, int team_index);
+
+// One report per team, in the order given (the report window shows them one
+// after another); indices that name no team are left out.
+std::vector<TeamReport> check_teams(const EditorState& state, std::span<const int> team_indices);
+
+// Several reports as one text, an empty line between two reports.
+std::u16string join_reports(std::span<const TeamReport> reports);
+
+// The teams a manager may pick for a check: every shown team, in record order.
+std::vector<int> selectable_teams(const EditorState& state);
+
+// Caption of the report's OK button.
+std::u16string_view ok_button_caption(int errors);
+
+}  // namespace fe::aatf

@@ -1,0 +1,104 @@
+// The report text, the OK button caption, the several-team check, and the
+// demo league the other tests and the demo files are built from.
+#include <gtest/gtest.h>
+
+#include "aatf/aatf_report.h"
+#include "model/text.h"
+#include "tests/aatf/recipe_team.h"
+
+namespace fe::aatf {
+namespace {
+
+using fixtures::PlayerClass;
+
+EditorState state_of(const fixtures::EditFixture& league) {
+    EditorState state;
+    state.GameVersion = league.generation;
+    state.Players = league.players;
+    state.PlayerCount = static_cast<int>(league.players.size());
+    state.Teams = league.teams;
+    state.TeamCount = static_cast<int>(league.teams.size());
+    state.Index.rebuild(state.Players, state.Teams);
+    return state;
+}
+
+TEST(AatfReport, LaysOutPlayerTeamAndCountLines) {
+    std::vector<PlayerEntry> players = {
+        fixtures::make_class_player(1, PlayerClass::Regular180, 0, u"Keeper"),
+        fixtures::make_class_player(2, PlayerClass::Regular185, 5, u"Runner"),
+    };
+    players[1].drib = 90;
+    TeamEntry team = fixtures::make_team(9, u"Tiny", {1, 2});
+    team.captain_slot = 39;  // an empty slot: nobody is captain
+    RecordIndex index;
+    index.rebuild(players, {team});
+
+    const TeamReport report = check_team(team, players, index, 21);
+
+    EXPECT_EQ(utf16_to_utf8(report.text),
+              utf16_to_utf8(u"Team: Tiny\r\n"
+                            u"\u2022 Checking Keeper\r\n"
+                            u"\u2022 Checking Runner\r\n"
+                            u"\tDribbling is 90, should be 92; \r\n"
+                            u"Checking for team-level errors.\r\n"
+                            u"Has 1/2 GKs; \r\n"
+                            u"Number of 180cm players is 1, should be 8; Number of 185cm players is 1, should be 10; "
+                            u"Number of Silver medals is 0, should be 3; Number of Gold medals is 0, should be 2; \r\n"
+                            u"\r\n"
+                            u"Errors: 6\r\n"));
+    EXPECT_EQ(report.errors, 6);
+}
+
+TEST(AatfReport, ButtonCaptionPraisesOnlyACleanTeam) {
+    EXPECT_EQ(ok_button_caption(0), u"Your oshi is proud of you");
+    EXPECT_EQ(ok_button_caption(1), u"KWAB");
+    EXPECT_EQ(ok_button_caption(7), u"KWAB");
+}
+
+TEST(AatfReport, DemoLeagueTeamsZeroToFiveAreCleanInEveryVersion) {
+    for (int version = 16; version <= 21; ++version) {
+        const EditorState state = state_of(fixtures::demo_league(version));
+        for (int t = 0; t < 6; ++t) {
+            const std::optional<TeamReport> report = check_team(state, t);
+            ASSERT_TRUE(report);
+            EXPECT_EQ(report->errors, 0) << "PES" << version << " team " << t << "\n" << utf16_to_utf8(report->text);
+        }
+    }
+}
+
+TEST(AatfReport, DemoLeagueTeamsSixAndSevenReportTheirBreaks) {
+    const EditorState state = state_of(fixtures::demo_league(21));
+    const std::vector<PlayerEntry>& players = state.Players;
+    EXPECT_EQ(utf16_to_utf8(check_team(state, 6)->text),
+              utf16_to_utf8(testing::expected_report(
+                  state.Teams[6], players, {{3, u"Form is 6, should be 4; "}, {9, u"Dribbling is 90, should be 92; "}},
+                  u"", u"", 2)));
+    EXPECT_EQ(utf16_to_utf8(check_team(state, 7)->text),
+              utf16_to_utf8(testing::expected_report(state.Teams[7], players,
+                                                     {{12,
+                                                       u"Illegal Ability scores, this player's height and/or swerve "
+                                                       u"does not match any available player types; "}},
+                                                     u"", u"Number of 185cm players is 9, should be 10; ", 2)));
+}
+
+TEST(AatfReport, ChecksSeveralTeamsInTheOrderGiven) {
+    fixtures::EditFixture league = fixtures::demo_league(21);
+    league.teams[1].squad_ids[0] = 0;  // the loader hides a team whose first slot is empty
+    league.teams[1].shown = 0;
+    const EditorState state = state_of(league);
+
+    EXPECT_EQ(selectable_teams(state), (std::vector<int>{0, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(check_team(state, 8));
+    EXPECT_FALSE(check_team(state, -1));
+
+    const std::vector<int> chosen = {7, 42, 0};  // 42 names no team
+    const std::vector<TeamReport> reports = check_teams(state, chosen);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].text, check_team(state, 7)->text);
+    EXPECT_EQ(reports[0].errors, 2);
+    EXPECT_EQ(reports[1].text, check_team(state, 0)->text);
+    EXPECT_EQ(join_reports(reports), reports[0].text + u"\r\n" + reports[1].text);
+}
+
+}  // namespace
+}  // namespace fe::aatf
