@@ -173,13 +173,16 @@ inline Decoder<PlayerEntry> player_decoder(int generation) {
     };
 }
 
-inline Encoder<TeamEntry> team_encoder(int generation) {
-    return [generation](const TeamEntry& entry, Bytes record) {
+using TeamWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const TeamEntry&) const;
+
+// A team's team, squad-list or tactics record, written as a modified, shown team.
+inline Encoder<TeamEntry> team_encoder(int generation, TeamWrite write = &GenerationCodec::write_team) {
+    return [generation, write](const TeamEntry& entry, Bytes record) {
         TeamEntry t = entry;
         t.modified = 1;
         t.shown = 1;
         std::size_t cursor = 0;
-        codec_for(generation)->write_team(record, cursor, t);
+        (codec_for(generation)->*write)(record, cursor, t);
         EXPECT_EQ(cursor, record.size());
         return record;
     };
