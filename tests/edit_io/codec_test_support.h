@@ -15,6 +15,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/generation_codec.h"
+#include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe::codec_test {
@@ -271,6 +272,70 @@ inline void expect_league_round_trip(int generation, int slots) {
     for (TeamEntry& t : state.Teams) t.modified = 1;
     encode_records(state, payload);
     EXPECT_TRUE(payload == built) << "records written again differ";
+}
+
+// The demo league decodes: every squad player linked to its team, the free
+// agents hidden, names and the class values as built.
+inline void expect_demo_league_loads(int generation) {
+    const fixtures::EditFixture league = fixtures::demo_league(generation);
+    DecodedRecords records;
+    ASSERT_EQ(decode_payload(generation, fixtures::build_payload(league), records), 0);
+    ASSERT_EQ(records.players.size(), league.players.size());
+    ASSERT_EQ(records.teams.size(), 8u);
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        const PlayerEntry& built = league.players[i];
+        const PlayerEntry& read = records.players[i];
+        const bool free_agent = i >= 8 * 23;
+        EXPECT_EQ(read.player_id, built.player_id);
+        EXPECT_EQ(std::u16string(read.name), std::u16string(built.name));
+        EXPECT_EQ(read.height, built.height);
+        EXPECT_EQ(read.drib, built.drib);
+        EXPECT_EQ(read.physique[13], built.physique[13]);
+        EXPECT_EQ(read.team_index, free_agent ? -1 : static_cast<int>(i / 23)) << i;
+        EXPECT_EQ(read.shown, free_agent ? 0 : 1) << i;
+    }
+    for (std::size_t t = 0; t < 8; ++t) {
+        EXPECT_EQ(std::u16string(records.teams[t].team_name), std::u16string(league.teams[t].team_name));
+        EXPECT_EQ(records.teams[t].squad_size, 23);
+        EXPECT_EQ(records.teams[t].captain_slot, 21);
+        EXPECT_EQ(records.teams[t].shown, 1);
+    }
+}
+
+// End to end through the crypter: an encrypted demo file loads, an edit is
+// saved over it (after a backup) and loads again. Skipped while the crypter
+// library cannot encrypt a payload built outside a decryption.
+inline void expect_encrypted_file_round_trip(int generation) {
+    std::string error;
+    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    if (!crypter) GTEST_SKIP() << error;
+    if (!crypter->set_for(generation).set_payload) GTEST_SKIP() << "the crypter library has no setPayload export yet";
+    const Bytes image = fixtures::encrypt_payload(*crypter, generation,
+                                                  fixtures::build_payload(fixtures::demo_league(generation), 17));
+    ASSERT_FALSE(image.empty());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fe_codec_" + std::to_string(generation) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "EDIT00000000";
+    ASSERT_TRUE(write_file_atomically(path, image, &error)) << error;
+
+    EditorState state;
+    ASSERT_EQ(load_edit_file(state, *crypter, generation, path), 0);
+    ASSERT_EQ(state.TeamCount, 8);
+    state.Players[3].weight = 91;
+    state.Players[3].modified = 1;
+    state.Teams[2].captain_slot = 5;
+    state.Teams[2].modified = 1;
+    ASSERT_TRUE(save_edit_file(state, *crypter, path).saved);
+    release_file(state, *crypter);
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".BACKUP"));
+
+    EditorState again;
+    ASSERT_EQ(load_edit_file(again, *crypter, generation, path), 0);
+    EXPECT_EQ(again.Players[3].weight, 91);
+    EXPECT_EQ(again.Teams[2].captain_slot, 5);
+    release_file(again, *crypter);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace fe::codec_test
