@@ -305,6 +305,7 @@ TEST(Pes16Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
 struct HiddenRecords {
     Bytes original;
     EditorState state;
+    std::vector<PlayerEntry> players;  // as the last save left them in the file
 
     HiddenRecords() {
         fixtures::EditFixture fixture;
@@ -319,6 +320,7 @@ struct HiddenRecords {
         state.Teams = records.teams;
     }
 
+    // Saves into a copy of the original payload and reads it back.
     std::vector<TeamEntry> saved_teams() {
         Bytes payload = original;
         encode_records(state, payload);
@@ -327,7 +329,6 @@ struct HiddenRecords {
         players = records.players;
         return records.teams;
     }
-    std::vector<PlayerEntry> players;
 };
 
 TEST(Pes16Codec, RecordsThatAreNotShownAreNotWrittenExceptTactics) {
@@ -343,9 +344,11 @@ TEST(Pes16Codec, RecordsThatAreNotShownAreNotWrittenExceptTactics) {
     hidden.team_flag = 1;
     hidden.squad_ids[0] = 2;
     hidden.captain_slot = 9;
+    fixtures::set_team_name(hidden, u"Renamed");
     const std::vector<TeamEntry> teams = f.saved_teams();
     EXPECT_EQ(f.players[1].height, 180);
     EXPECT_EQ(f.players[1].model_id, 0u);
+    EXPECT_EQ(std::u16string(teams[1].team_name), u"Hidden");
     EXPECT_EQ(teams[1].squad_ids[0], 0u);
     EXPECT_EQ(teams[1].captain_slot, 9);  // tactics need only `modified`
 
@@ -355,6 +358,7 @@ TEST(Pes16Codec, RecordsThatAreNotShownAreNotWrittenExceptTactics) {
     const std::vector<TeamEntry> shown = f.saved_teams();
     EXPECT_EQ(f.players[1].height, 201);
     EXPECT_EQ(f.players[1].model_id, 5u);
+    EXPECT_EQ(std::u16string(shown[1].team_name), u"Renamed");
     EXPECT_EQ(shown[1].squad_ids[0], 2u);
     EXPECT_EQ(shown[1].team_flag, 1);
 }
