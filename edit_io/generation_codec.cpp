@@ -154,6 +154,10 @@ bool GenerationCodec::writes_squad_list(const TeamEntry& entry) const {
 
 const GenerationCodec* codec_for(int generation) {
     switch (generation) {
+    case 16: return &pes16_codec();
+    case 17: return &pes17_codec();
+    case 18: return &pes18_codec();
+    case 19: return &pes19_codec();
     case 20: case 21: return &pes20_codec();
     default: return nullptr;
     }

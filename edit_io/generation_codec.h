@@ -109,6 +109,10 @@ private:
 const GenerationCodec* codec_for(int generation);
 
 // The codecs of each generation family, defined in their own files.
+const GenerationCodec& pes16_codec();
+const GenerationCodec& pes17_codec();
+const GenerationCodec& pes18_codec();
+const GenerationCodec& pes19_codec();
 const GenerationCodec& pes20_codec();
 
 }  // namespace fe

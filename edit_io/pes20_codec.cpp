@@ -4,6 +4,7 @@
 #include <array>
 
 #include "edit_io/generation_codec.h"
+#include "edit_io/shared_layouts.h"
 
 namespace fe {
 
@@ -19,7 +20,8 @@ constexpr std::array<std::uint8_t, 41> kSkillFileOrder = {
     0, 28, 1, 2, 3, 29, 4, 5, 30, 6, 7, 31, 39, 8, 32, 33, 9, 10, 11, 12, 40,
     13, 14, 15, 16, 34, 17, 18, 35, 19, 20, 36, 37, 21, 22, 23, 38, 24, 25, 26, 27};
 
-constexpr std::array kPlayerRows = {
+// Abilities, flags and skills; the appearance block follows from byte 244.
+constexpr std::array kAbilityRows = {
     PRow{P::player_id, 0, 0, 32},
     PRow{P::nationality, 8, 0, 16},
     PRow{P::height, 10, 0, 8},
@@ -94,30 +96,9 @@ constexpr std::array kPlayerRows = {
     PRow{P::dribble_hand, 47, 6, 1},
     PRow{P::com_styles, 47, 7, 1, 0, 7},
     PRow{P::skills, 48, 6, 1, 0, 41, RowMode::ReadWrite, kSkillFileOrder.data()},
-    PRow{P::edited_face, 244, 0, 1},
-    PRow{P::edited_hairstyle, 244, 1, 1},
-    PRow{P::edited_physique, 244, 2, 1},
-    PRow{P::edited_strip_style, 244, 3, 1},
-    PRow{P::boots_id, 244, 4, 14},
-    PRow{P::gloves_id, 246, 2, 14},
-    PRow{P::model_id, 248, 0, 32},
-    PRow{P::physique, 252, 0, 4, 0, 14},
-    PRow{P::appearance_extra_1, 259, 0, 3},
-    PRow{P::appearance_extra_2, 259, 3, 3},
-    PRow{P::wrist_taping, 259, 6, 2},
-    PRow{P::accessory_color, 260, 0, 3},
-    PRow{P::glasses_style, 260, 3, 3},
-    PRow{P::sleeves, 260, 6, 2},
-    PRow{P::inners, 261, 0, 2},
-    PRow{P::sock_length, 261, 2, 2},
-    PRow{P::undershorts, 261, 4, 2},
-    PRow{P::shirttail, 261, 6, 1},
-    PRow{P::ankle_taping, 261, 7, 1},
-    PRow{P::gloves, 262, 0, 1},
-    PRow{P::appearance_extra_3, 262, 1, 3},
-    PRow{P::skin_color, 285, 0, 3},
-    PRow{P::eye_color, 304, 0, 4},
 };
+
+constexpr auto kPlayerRows = join_rows(kAbilityRows, appearance_rows(244, 14));
 
 constexpr std::array kPlayerTexts = {
     TextWindow<PlayerField>{P::name, 54, 61, TextEncoding::Utf8},
@@ -143,12 +124,6 @@ constexpr std::array kTeamTexts = {
     TextWindow<TeamField>{T::team_abbr, 174, 4, TextEncoding::Bytes},
 };
 
-constexpr std::array kSquadRows = {
-    TRow{T::team_id, 0, 0, 32},
-    TRow{T::squad_ids, 4, 0, 32, 0, 40},
-    TRow{T::shirt_numbers, 164, 0, 16, 0, 40},
-};
-
 constexpr std::array kTacticsRows = {
     TRow{T::team_id, 0, 0, 32},
     TRow{T::captain_slot, 533, 0, 8},
@@ -164,13 +139,20 @@ const GenerationFormat kFormat = [] {
     f.tactics_start = 10524800;
     f.player = {312, kPlayerRows, kPlayerTexts};
     f.team = {588, kTeamRows, kTeamTexts};
-    f.squad = {284, kSquadRows, {}};
-    f.tactics = {628, kTacticsRows, {}};
+    f.squad = {284, kPes20SquadRows, {}};
+    f.tactics = kPes20TacticsLayout;
     f.skin_color_7_becomes_0 = true;
     return f;
 }();
 
 }  // namespace
+
+constexpr std::array<LayoutRow<TeamField>, 3> kPes20SquadRows = {{
+    {TeamField::team_id, 0, 0, 32},
+    {TeamField::squad_ids, 4, 0, 32, 0, 40},
+    {TeamField::shirt_numbers, 164, 0, 16, 0, 40},
+}};
+constexpr TeamLayout kPes20TacticsLayout = {628, kTacticsRows, {}};
 
 const GenerationCodec& pes20_codec() {
     static const GenerationCodec codec(kFormat);

@@ -1,35 +1,20 @@
 // PES20/PES21 records. Expected bytes come from the bit positions written
 // out here, not from the codec's tables.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <functional>
-#include <random>
-#include <vector>
-
-#include "edit_io/edit_file.h"
-#include "edit_io/generation_codec.h"
-#include "tests/support/fixture_builder.h"
+#include "tests/edit_io/codec_test_support.h"
 
 namespace fe {
 namespace {
 
+using namespace codec_test;
+
 constexpr std::size_t kPlayerSize = 312;
 constexpr std::size_t kTeamSize = 588;
 
-struct Position {
-    const char* name;
-    std::function<void(PlayerEntry&, std::uint32_t)> set;
-    int byte, bit, width;
-};
+#define SCALAR(f, byte, bit, width) Position<PlayerEntry>{FE_FIELD(PlayerEntry, f), byte, bit, width}
+#define ELEMENT(f, i, byte, bit, width) Position<PlayerEntry>{FE_ELEMENT(PlayerEntry, f, i), byte, bit, width}
 
-#define SCALAR(f, byte, bit, width) \
-    Position{#f, [](PlayerEntry& p, std::uint32_t v) { p.f = static_cast<decltype(p.f)>(v); }, byte, bit, width}
-#define ELEMENT(f, i, byte, bit, width) \
-    Position{#f "[" #i "]", [](PlayerEntry& p, std::uint32_t v) { p.f[i] = static_cast<std::remove_reference_t<decltype(p.f[i])>>(v); }, byte, bit, width}
-
-const std::vector<Position>& player_positions() {
-    static const std::vector<Position> positions = {
+const Positions<PlayerEntry>& player_positions() {
+    static const Positions<PlayerEntry> positions = {
         SCALAR(player_id, 0, 0, 32), SCALAR(nationality, 8, 0, 16), SCALAR(height, 10, 0, 8),
         SCALAR(weight, 11, 0, 8), SCALAR(goal_celebration_1, 12, 0, 8), SCALAR(goal_celebration_2, 13, 0, 8),
         SCALAR(atk, 14, 0, 7), SCALAR(ball_ctrl, 14, 7, 7), SCALAR(weak_foot_use, 15, 6, 2),
@@ -75,41 +60,14 @@ const std::vector<Position>& player_positions() {
     return positions;
 }
 
-bool bit_set(const std::vector<std::uint8_t>& bytes, std::size_t bit) { return (bytes[bit / 8] >> (bit % 8)) & 1; }
-
 std::vector<std::uint8_t> encode_player(const PlayerEntry& entry, std::vector<std::uint8_t> record) {
-    PlayerEntry p = entry;
-    p.modified = 1;
-    std::size_t cursor = 0;
-    codec_for(21)->write_player(record, cursor, p);
-    EXPECT_EQ(cursor, kPlayerSize);
-    return record;
+    return player_encoder(21)(entry, std::move(record));
 }
 
-PlayerEntry decode_player(const std::vector<std::uint8_t>& record) {
-    PlayerEntry p;
-    std::size_t cursor = 0;
-    codec_for(21)->read_player(record, cursor, p);
-    return p;
-}
+PlayerEntry decode_player(const std::vector<std::uint8_t>& record) { return player_decoder(21)(record); }
 
 TEST(Pes20Codec, EveryPlayerFieldSitsAtItsBits) {
-    for (const Position& pos : player_positions()) {
-        PlayerEntry p;
-        const std::uint32_t all_ones = pos.width == 32 ? 0xFFFFFFFFu : (1u << pos.width) - 1;
-        pos.set(p, all_ones);
-        const std::vector<std::uint8_t> record = encode_player(p, std::vector<std::uint8_t>(kPlayerSize, 0));
-        const std::size_t first = static_cast<std::size_t>(pos.byte) * 8 + static_cast<std::size_t>(pos.bit);
-        for (std::size_t bit = 0; bit < kPlayerSize * 8; ++bit) {
-            const bool inside = bit >= first && bit < first + static_cast<std::size_t>(pos.width);
-            ASSERT_EQ(bit_set(record, bit), inside) << pos.name << ": bit " << bit / 8 << "." << bit % 8;
-        }
-        // Least significant bit first: the value 1 sets only the first bit.
-        PlayerEntry one;
-        pos.set(one, 1);
-        const std::vector<std::uint8_t> low = encode_player(one, std::vector<std::uint8_t>(kPlayerSize, 0));
-        EXPECT_TRUE(bit_set(low, first)) << pos.name;
-    }
+    expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(21));
 }
 
 TEST(Pes20Codec, SkillFlagsFollowTheFileOrder) {

@@ -1,0 +1,341 @@
+// Shared checks for the record codec tests. Every expected bit comes from a
+// table of positions written out in the test itself, never from the codec's
+// own tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "edit_io/edit_file.h"
+#include "edit_io/generation_codec.h"
+#include "tests/support/demo_league.h"
+#include "tests/support/fixture_builder.h"
+
+namespace fe::codec_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One field element of a record: its name for messages, how to set it in an
+// entry, and where the file keeps it (width bits upward from byte.bit).
+template <typename Entry>
+struct Position {
+    std::string name;
+    std::function<void(Entry&, std::uint32_t)> set;
+    int byte, bit, width;
+
+    std::size_t first_bit() const { return static_cast<std::size_t>(byte) * 8 + static_cast<std::size_t>(bit); }
+    bool holds(std::size_t b) const { return b >= first_bit() && b < first_bit() + static_cast<std::size_t>(width); }
+};
+
+template <typename Entry>
+using Positions = std::vector<Position<Entry>>;
+
+// Byte ranges a text write may change: the text, its terminator and any fill.
+struct ByteRange {
+    int first, count;
+};
+
+// `count` array elements of `width` bits one after the other from byte.bit;
+// element k of the run is array element first + k.
+template <typename Entry>
+void add_run(Positions<Entry>& table, const std::string& name, std::function<void(Entry&, int, std::uint32_t)> set,
+             int first, int count, int byte, int bit, int width) {
+    for (int k = 0; k < count; ++k) {
+        const int at = byte * 8 + bit + k * width;
+        const int element = first + k;
+        table.push_back({name + "[" + std::to_string(element) + "]",
+                         [set, element](Entry& e, std::uint32_t v) { set(e, element, v); }, at / 8, at % 8, width});
+    }
+}
+
+// One-bit flags from byte.bit upward; flag k holds array element order[k].
+template <typename Entry>
+void add_ordered_flags(Positions<Entry>& table, const std::string& name,
+                       std::function<void(Entry&, int, std::uint32_t)> set, const std::vector<int>& order, int byte,
+                       int bit) {
+    for (std::size_t k = 0; k < order.size(); ++k) add_run(table, name, set, order[k], 1, byte, bit + static_cast<int>(k), 1);
+}
+
+#define FE_FIELD(Entry, f) \
+    #f, [](Entry& e, std::uint32_t v) { e.f = static_cast<std::remove_reference_t<decltype(e.f)>>(v); }
+#define FE_ELEMENT(Entry, f, i) \
+    #f "[" #i "]", [](Entry& e, std::uint32_t v) { e.f[i] = static_cast<std::remove_reference_t<decltype(e.f[0])>>(v); }
+#define FE_ELEMENTS(Entry, f) \
+    #f, [](Entry& e, int i, std::uint32_t v) { e.f[i] = static_cast<std::remove_reference_t<decltype(e.f[0])>>(v); }
+
+inline bool bit_set(const Bytes& bytes, std::size_t bit) { return (bytes[bit / 8] >> (bit % 8)) & 1; }
+
+inline std::uint32_t all_ones(int width) { return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+
+inline Bytes random_bytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    Bytes bytes(size);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+template <typename Entry>
+using Encoder = std::function<Bytes(const Entry&, Bytes background)>;
+template <typename Entry>
+using Decoder = std::function<Entry(const Bytes&)>;
+
+// Each field at all ones sets exactly its own bits over a zero record, and
+// the value 1 sets its first bit: least significant bit first.
+template <typename Entry>
+void expect_each_field_at_its_bits(const Positions<Entry>& table, std::size_t size, const Encoder<Entry>& encode) {
+    for (const Position<Entry>& pos : table) {
+        Entry entry;
+        pos.set(entry, all_ones(pos.width));
+        const Bytes record = encode(entry, Bytes(size, 0));
+        for (std::size_t bit = 0; bit < size * 8; ++bit) {
+            ASSERT_EQ(bit_set(record, bit), pos.holds(bit)) << pos.name << ": bit " << bit / 8 << "." << bit % 8;
+        }
+        Entry one;
+        pos.set(one, 1);
+        const Bytes low = encode(one, Bytes(size, 0));
+        EXPECT_TRUE(bit_set(low, pos.first_bit())) << pos.name;
+        EXPECT_FALSE(pos.width > 1 && bit_set(low, pos.first_bit() + 1)) << pos.name;
+    }
+}
+
+// Every integer field of the entry at all ones sets no bit outside the table:
+// the codec writes no field the table does not list.
+template <typename Entry>
+void expect_no_bits_beyond_the_table(const Positions<Entry>& table, std::span<const FieldInfo> fields, std::size_t size,
+                                     const Encoder<Entry>& encode) {
+    Entry entry;
+    for (const FieldInfo& field : fields) {
+        if (field.is_text()) continue;
+        for (int i = 0; i < field.count; ++i) set_element(&entry, field, i, 0xFFFFFFFFu);
+    }
+    const Bytes record = encode(entry, Bytes(size, 0));
+    for (std::size_t bit = 0; bit < size * 8; ++bit) {
+        bool listed = false;
+        for (const Position<Entry>& pos : table) listed = listed || pos.holds(bit);
+        ASSERT_EQ(bit_set(record, bit), listed) << "bit " << bit / 8 << "." << bit % 8;
+    }
+}
+
+// A record decoded from random bytes and written over other random bytes
+// changes only the listed bits and the text bytes; reading it back gives the
+// same entry. `prepare` sets short texts (whose written bytes `texts` names)
+// and any rule the generation applies on writing.
+template <typename Entry>
+void expect_other_bits_kept(const Positions<Entry>& table, const std::vector<ByteRange>& texts, std::size_t size,
+                            const Decoder<Entry>& decode, const Encoder<Entry>& encode,
+                            const std::type_identity_t<std::function<void(Entry&)>>& prepare) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        Entry entry = decode(random_bytes(size, seed));
+        prepare(entry);
+        const Bytes background = random_bytes(size, seed + 100);
+        const Bytes record = encode(entry, background);
+        for (std::size_t bit = 0; bit < size * 8; ++bit) {
+            bool written = false;
+            for (const Position<Entry>& pos : table) written = written || pos.holds(bit);
+            for (const ByteRange& r : texts) {
+                written = written || (bit / 8 >= static_cast<std::size_t>(r.first) &&
+                                      bit / 8 < static_cast<std::size_t>(r.first + r.count));
+            }
+            if (!written) {
+                ASSERT_EQ(bit_set(record, bit), bit_set(background, bit)) << "bit " << bit / 8 << "." << bit % 8;
+            }
+        }
+        EXPECT_TRUE(decode(record).equals(entry)) << "seed " << seed;
+    }
+}
+
+// Player encoders and decoders through the codec's own record operations.
+inline Encoder<PlayerEntry> player_encoder(int generation) {
+    return [generation](const PlayerEntry& entry, Bytes record) {
+        PlayerEntry p = entry;
+        p.modified = 1;
+        p.shown = 1;
+        std::size_t cursor = 0;
+        codec_for(generation)->write_player(record, cursor, p);
+        EXPECT_EQ(cursor, record.size());
+        return record;
+    };
+}
+
+inline Decoder<PlayerEntry> player_decoder(int generation) {
+    return [generation](const Bytes& record) {
+        PlayerEntry p;
+        std::size_t cursor = 0;
+        codec_for(generation)->read_player(record, cursor, p);
+        EXPECT_EQ(cursor, record.size());
+        return p;
+    };
+}
+
+using TeamWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const TeamEntry&) const;
+
+// A team's team, squad-list or tactics record, written as a modified, shown team.
+inline Encoder<TeamEntry> team_encoder(int generation, TeamWrite write = &GenerationCodec::write_team) {
+    return [generation, write](const TeamEntry& entry, Bytes record) {
+        TeamEntry t = entry;
+        t.modified = 1;
+        t.shown = 1;
+        std::size_t cursor = 0;
+        (codec_for(generation)->*write)(record, cursor, t);
+        EXPECT_EQ(cursor, record.size());
+        return record;
+    };
+}
+
+inline Decoder<TeamEntry> team_decoder(int generation) {
+    return [generation](const Bytes& record) {
+        TeamEntry t;
+        std::size_t cursor = 0;
+        codec_for(generation)->read_team(record, cursor, t);
+        EXPECT_EQ(cursor, record.size());
+        return t;
+    };
+}
+
+inline void short_texts(PlayerEntry& p) {
+    fixtures::set_name(p, u"N");
+    std::memcpy(p.shirt_name, "S", 2);
+}
+
+inline void short_texts(TeamEntry& t) {
+    fixtures::set_team_name(t, u"T");
+    std::memcpy(t.team_abbr, "AB", 3);
+}
+
+// The league of the fixture builder for one generation, with every player
+// and team field at values the generation stores (decoded from random
+// records), squads of `slots` players with shirt numbers below 256.
+inline fixtures::EditFixture random_league(int generation, int slots) {
+    const GenerationCodec& codec = *codec_for(generation);
+    fixtures::EditFixture league;
+    league.generation = generation;
+    std::uint32_t next_id = 1000;
+    for (std::uint32_t t = 0; t < 3; ++t) {
+        TeamEntry team = team_decoder(generation)(random_bytes(codec.format().team.size, 50 + t));
+        team.team_id = 70 + t;
+        team.team_flag = 1;  // a flag ORed into the file reads back as 1 whatever the filler held
+        short_texts(team);
+        team.captain_slot = static_cast<std::uint8_t>(t + 1);
+        for (int s = 0; s < slots; ++s) {
+            PlayerEntry p = player_decoder(generation)(random_bytes(codec.format().player.size, next_id));
+            p.player_id = next_id++;
+            p.modified = 0;
+            fixtures::set_name(p, u"Pl\u00e4yer " + std::u16string(1, static_cast<char16_t>(u'A' + s % 26)));
+            std::memcpy(p.shirt_name, "SHIRT", 6);
+            if (codec.format().appearance.size) {  // the separate appearance record holds values too
+                decode_record(codec.format().appearance, random_bytes(codec.format().appearance.size, next_id).data(), p);
+            }
+            league.players.push_back(p);
+            team.squad_ids[s] = p.player_id;
+            team.shirt_numbers[s] = static_cast<std::uint16_t>(200 + s);
+        }
+        league.teams.push_back(team);
+    }
+    return league;
+}
+
+// A league built by the fixture builder decodes with every field as built,
+// and encoding it again, with or without `modified`, reproduces the payload
+// byte for byte.
+inline void expect_league_round_trip(int generation, int slots) {
+    const fixtures::EditFixture league = random_league(generation, slots);
+    const Bytes built = fixtures::build_payload(league, 99);
+    DecodedRecords records;
+    ASSERT_EQ(decode_payload(generation, built, records), 0);
+    ASSERT_EQ(records.players.size(), league.players.size());
+    ASSERT_EQ(records.teams.size(), league.teams.size());
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        EXPECT_TRUE(records.players[i].equals(league.players[i])) << "player " << i;
+        EXPECT_EQ(records.players[i].team_index, static_cast<int>(i) / slots);
+    }
+    for (std::size_t t = 0; t < league.teams.size(); ++t) {
+        EXPECT_TRUE(records.teams[t].equals(league.teams[t])) << "team " << t;
+        EXPECT_EQ(records.teams[t].squad_size, slots);
+        EXPECT_EQ(records.teams[t].team_flag, 1);
+    }
+
+    EditorState state;
+    state.GameVersion = generation;
+    state.Players = records.players;
+    state.Teams = records.teams;
+    Bytes payload = built;
+    encode_records(state, payload);
+    EXPECT_TRUE(payload == built) << "unmodified records changed";
+    for (PlayerEntry& p : state.Players) p.modified = 1;
+    for (TeamEntry& t : state.Teams) t.modified = 1;
+    encode_records(state, payload);
+    EXPECT_TRUE(payload == built) << "records written again differ";
+}
+
+// The demo league decodes: every squad player linked to its team, the free
+// agents hidden, names and the class values as built.
+inline void expect_demo_league_loads(int generation) {
+    const fixtures::EditFixture league = fixtures::demo_league(generation);
+    DecodedRecords records;
+    ASSERT_EQ(decode_payload(generation, fixtures::build_payload(league), records), 0);
+    ASSERT_EQ(records.players.size(), league.players.size());
+    ASSERT_EQ(records.teams.size(), 8u);
+    for (std::size_t i = 0; i < league.players.size(); ++i) {
+        const PlayerEntry& built = league.players[i];
+        const PlayerEntry& read = records.players[i];
+        const bool free_agent = i >= 8 * 23;
+        EXPECT_EQ(read.player_id, built.player_id);
+        EXPECT_EQ(std::u16string(read.name), std::u16string(built.name));
+        EXPECT_EQ(read.height, built.height);
+        EXPECT_EQ(read.drib, built.drib);
+        EXPECT_EQ(read.physique[13], built.physique[13]);
+        EXPECT_EQ(read.team_index, free_agent ? -1 : static_cast<int>(i / 23)) << i;
+        EXPECT_EQ(read.shown, free_agent ? 0 : 1) << i;
+    }
+    for (std::size_t t = 0; t < 8; ++t) {
+        EXPECT_EQ(std::u16string(records.teams[t].team_name), std::u16string(league.teams[t].team_name));
+        EXPECT_EQ(records.teams[t].squad_size, 23);
+        EXPECT_EQ(records.teams[t].captain_slot, 21);
+        EXPECT_EQ(records.teams[t].shown, 1);
+    }
+}
+
+// End to end through the crypter: an encrypted demo file loads, an edit is
+// saved over it (after a backup) and loads again. Skipped while the crypter
+// library cannot encrypt a payload built outside a decryption.
+inline void expect_encrypted_file_round_trip(int generation) {
+    std::string error;
+    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    if (!crypter) GTEST_SKIP() << error;
+    if (!crypter->set_for(generation).set_payload) GTEST_SKIP() << "the crypter library has no setPayload export yet";
+    const Bytes image = fixtures::encrypt_payload(*crypter, generation,
+                                                  fixtures::build_payload(fixtures::demo_league(generation), 17));
+    ASSERT_FALSE(image.empty());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fe_codec_" + std::to_string(generation) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "EDIT00000000";
+    ASSERT_TRUE(write_file_atomically(path, image, &error)) << error;
+
+    EditorState state;
+    ASSERT_EQ(load_edit_file(state, *crypter, generation, path), 0);
+    ASSERT_EQ(state.TeamCount, 8);
+    state.Players[3].weight = 91;
+    state.Players[3].modified = 1;
+    state.Teams[2].captain_slot = 5;
+    state.Teams[2].modified = 1;
+    ASSERT_TRUE(save_edit_file(state, *crypter, path).saved);
+    release_file(state, *crypter);
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".BACKUP"));
+
+    EditorState again;
+    ASSERT_EQ(load_edit_file(again, *crypter, generation, path), 0);
+    EXPECT_EQ(again.Players[3].weight, 91);
+    EXPECT_EQ(again.Teams[2].captain_slot, 5);
+    release_file(again, *crypter);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace fe::codec_test

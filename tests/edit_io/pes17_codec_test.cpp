@@ -1,0 +1,208 @@
+// PES17 records: players with inline appearance, teams with their colours in
+// file order, the PES16 squad list, tactics. Expected bits come from the
+// positions written out here.
+#include "tests/edit_io/codec_test_support.h"
+
+namespace fe {
+namespace {
+
+using namespace codec_test;
+
+constexpr int kGeneration = 17;
+constexpr std::size_t kPlayerSize = 188;
+constexpr std::size_t kTeamSize = 480;
+constexpr std::size_t kSquadSize = 164;
+constexpr std::size_t kTacticsSize = 628;
+
+const Positions<PlayerEntry>& player_positions() {
+    static const Positions<PlayerEntry> table = [] {
+        Positions<PlayerEntry> t = {
+            {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 10, 0, 16},
+            {FE_FIELD(PlayerEntry, height), 12, 0, 8}, {FE_FIELD(PlayerEntry, weight), 13, 0, 8},
+            {FE_FIELD(PlayerEntry, goal_celebration_1), 14, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 15, 0, 8},
+            {FE_FIELD(PlayerEntry, atk), 16, 0, 7}, {FE_FIELD(PlayerEntry, def), 16, 7, 7},
+            {FE_FIELD(PlayerEntry, gk), 17, 6, 7}, {FE_FIELD(PlayerEntry, drib), 18, 5, 7},
+            {FE_FIELD(PlayerEntry, free_kick_motion), 19, 4, 4}, {FE_FIELD(PlayerEntry, finish), 20, 0, 7},
+            {FE_FIELD(PlayerEntry, lowpass), 20, 7, 7}, {FE_FIELD(PlayerEntry, loftpass), 21, 6, 7},
+            {FE_FIELD(PlayerEntry, header), 22, 5, 7}, {FE_FIELD(PlayerEntry, form), 23, 4, 3},
+            {FE_FIELD(PlayerEntry, edited_flag), 23, 7, 1}, {FE_FIELD(PlayerEntry, swerve), 24, 0, 7},
+            {FE_FIELD(PlayerEntry, catching), 24, 7, 7}, {FE_FIELD(PlayerEntry, clearing), 25, 6, 7},
+            {FE_FIELD(PlayerEntry, reflex), 26, 5, 7}, {FE_FIELD(PlayerEntry, injury_resist), 27, 4, 2},
+            {FE_FIELD(PlayerEntry, spare_flag), 27, 7, 1}, {FE_FIELD(PlayerEntry, body_ctrl), 28, 0, 7},
+            {FE_FIELD(PlayerEntry, phys_cont), 28, 7, 7}, {FE_FIELD(PlayerEntry, kick_pwr), 29, 6, 7},
+            {FE_FIELD(PlayerEntry, exp_pwr), 30, 5, 7}, {FE_FIELD(PlayerEntry, dribble_arm_motion), 31, 4, 3},
+            {FE_FIELD(PlayerEntry, copy_flag_1), 31, 7, 1}, {FE_FIELD(PlayerEntry, age), 32, 0, 6},
+            {FE_FIELD(PlayerEntry, reg_pos), 32, 6, 4}, {FE_FIELD(PlayerEntry, play_style), 33, 3, 5},
+            {FE_FIELD(PlayerEntry, ball_ctrl), 34, 0, 7}, {FE_FIELD(PlayerEntry, ball_win), 34, 7, 7},
+            {FE_FIELD(PlayerEntry, weak_foot_acc), 35, 6, 2}, {FE_FIELD(PlayerEntry, jump), 36, 0, 7},
+            {FE_FIELD(PlayerEntry, run_arm_motion), 36, 7, 2}, {FE_FIELD(PlayerEntry, corner_kick_motion), 37, 2, 3},
+            {FE_FIELD(PlayerEntry, cover), 37, 5, 7}, {FE_FIELD(PlayerEntry, weak_foot_use), 38, 4, 2},
+            {FE_FIELD(PlayerEntry, dribble_hunch_motion), 42, 0, 2}, {FE_FIELD(PlayerEntry, run_hunch_motion), 42, 2, 2},
+            {FE_FIELD(PlayerEntry, penalty_kick_motion), 42, 4, 2}, {FE_FIELD(PlayerEntry, place_kick), 42, 6, 7},
+            {FE_FIELD(PlayerEntry, copy_flag_2), 43, 5, 1}, {FE_FIELD(PlayerEntry, copy_flag_3), 43, 6, 1},
+            {FE_FIELD(PlayerEntry, copy_flag_4), 43, 7, 1}, {FE_FIELD(PlayerEntry, stamina), 44, 0, 7},
+            {FE_FIELD(PlayerEntry, speed), 44, 7, 7}, {FE_FIELD(PlayerEntry, copy_flag_5), 45, 6, 1},
+            {FE_FIELD(PlayerEntry, copy_flag_6), 45, 7, 1}, {FE_FIELD(PlayerEntry, copy_flag_7), 46, 0, 1},
+            {FE_FIELD(PlayerEntry, is_copy), 46, 1, 1}, {FE_FIELD(PlayerEntry, strong_foot), 46, 3, 1},
+            {FE_FIELD(PlayerEntry, edited_face), 120, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), 120, 1, 1},
+            {FE_FIELD(PlayerEntry, edited_physique), 120, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), 120, 3, 1},
+            {FE_FIELD(PlayerEntry, boots_id), 120, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), 122, 2, 10},
+            {FE_FIELD(PlayerEntry, model_id), 124, 0, 32},
+            {FE_FIELD(PlayerEntry, appearance_extra_1), 135, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), 135, 3, 3},
+            {FE_FIELD(PlayerEntry, wrist_taping), 135, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), 136, 0, 3},
+            {FE_FIELD(PlayerEntry, glasses_style), 136, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), 136, 6, 2},
+            {FE_FIELD(PlayerEntry, inners), 137, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), 137, 2, 2},
+            {FE_FIELD(PlayerEntry, undershorts), 137, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), 137, 6, 1},
+            {FE_FIELD(PlayerEntry, ankle_taping), 137, 7, 1}, {FE_FIELD(PlayerEntry, gloves), 138, 0, 1},
+            {FE_FIELD(PlayerEntry, appearance_extra_3), 138, 1, 3}, {FE_FIELD(PlayerEntry, skin_color), 161, 0, 3},
+            {FE_FIELD(PlayerEntry, eye_color), 180, 0, 4},
+        };
+        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, playable_positions), 0, 13, 38, 6, 2);
+        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 46, 5, 1);
+        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), 0, 28, 47, 4, 1);
+        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, 128, 0, 4);
+        return t;
+    }();
+    return table;
+}
+
+// Colours in the file order red 1, green 1, red 2, green 2, blue 2, blue 1.
+const Positions<TeamEntry> kTeamPositions = {
+    {FE_FIELD(TeamEntry, team_id), 0, 0, 32},   {FE_FIELD(TeamEntry, color1_r), 18, 0, 6},
+    {FE_FIELD(TeamEntry, color1_g), 18, 6, 6},  {FE_FIELD(TeamEntry, color2_r), 20, 0, 6},
+    {FE_FIELD(TeamEntry, color2_g), 20, 6, 6},  {FE_FIELD(TeamEntry, color2_b), 21, 4, 6},
+    {FE_FIELD(TeamEntry, color1_b), 22, 2, 6},  {FE_FIELD(TeamEntry, team_flag), 25, 4, 1},
+};
+
+TEST(Pes17Codec, EveryPlayerFieldSitsAtItsBits) {
+    expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(kGeneration));
+    expect_no_bits_beyond_the_table(player_positions(), player_fields(), kPlayerSize, player_encoder(kGeneration));
+}
+
+TEST(Pes17Codec, ModifiedPlayerKeepsEveryBitItDoesNotInterpret) {
+    expect_other_bits_kept(player_positions(), {{52, 2}, {98, 2}}, kPlayerSize, player_decoder(kGeneration),
+                           player_encoder(kGeneration), [](PlayerEntry& p) { short_texts(p); });
+}
+
+TEST(Pes17Codec, GlovesIdHasTenBitsAndSkinColourSevenIsKept) {
+    PlayerEntry p;
+    p.gloves_id = 1023 + 1024;  // the eleventh bit has no place
+    p.skin_color = 7;
+    Bytes background(kPlayerSize, 0);
+    background[123] = 0xF0;  // 123.4 to 123.7 are not interpreted
+    const Bytes record = player_encoder(kGeneration)(p, background);
+    EXPECT_EQ(record[122], 0xFC);  // gloves_id from 122.2
+    EXPECT_EQ(record[123], 0xFF);
+    EXPECT_EQ(record[161], 7);  // PES17 keeps a skin colour of 7
+    const PlayerEntry back = player_decoder(kGeneration)(record);
+    EXPECT_EQ(back.gloves_id, 1023u);
+    EXPECT_EQ(back.skin_color, 7);
+    EXPECT_EQ(back.modified, 0);
+}
+
+TEST(Pes17Codec, SeventeenCharacterShirtNameEndsAtByte115) {
+    PlayerEntry p;
+    std::memcpy(p.shirt_name, "ABCDEFGHIJKLMNOPQRST", 21);  // 20 characters: three too many
+    const Bytes record = player_encoder(kGeneration)(p, Bytes(kPlayerSize, 0xEE));
+    EXPECT_EQ(0, std::memcmp(record.data() + 98, "ABCDEFGHIJKLMNOPQ", 17));
+    EXPECT_EQ(record[115], 0);
+    EXPECT_EQ(record[116], 0xEE);
+    EXPECT_EQ(std::string(player_decoder(kGeneration)(record).shirt_name), "ABCDEFGHIJKLMNOPQ");
+}
+
+TEST(Pes17Codec, TeamColoursInFileOrderAndTexts) {
+    expect_each_field_at_its_bits(kTeamPositions, kTeamSize, team_encoder(kGeneration));
+    expect_no_bits_beyond_the_table(kTeamPositions, team_fields(), kTeamSize, team_encoder(kGeneration));
+    expect_other_bits_kept(kTeamPositions, {{152, 2}, {222, 3}}, kTeamSize, team_decoder(kGeneration),
+                           team_encoder(kGeneration), [](TeamEntry& t) {
+                               short_texts(t);
+                               t.team_flag = 1;  // ORed in: a 0 would keep the file's bit
+                           });
+    TeamEntry t;
+    fixtures::set_team_name(t, u"M\u00fcnchen");
+    std::memcpy(t.team_abbr, "MUN", 4);
+    const Bytes record = team_encoder(kGeneration)(t, Bytes(kTeamSize, 0xEE));
+    EXPECT_EQ(0, std::memcmp(record.data() + 152, "M\xC3\xBCnchen", 9));
+    EXPECT_EQ(record[161], 0xEE);
+    EXPECT_EQ(0, std::memcmp(record.data() + 222, "MUN", 4));
+}
+
+TEST(Pes17Codec, TeamFlagIsOredAndNeverCleared) {
+    TeamEntry t;
+    Bytes record(kTeamSize, 0);
+    record[25] = 1 << 4;
+    EXPECT_EQ(team_encoder(kGeneration)(t, record)[25], 1 << 4);  // flag 0 keeps the file's bit
+    record[25] = 0;
+    t.team_flag = 1;
+    EXPECT_EQ(team_encoder(kGeneration)(t, record)[25], 1 << 4);
+}
+
+TEST(Pes17Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
+    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
+    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 32, 4, 0, 32);
+    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 32, 132, 0, 8);
+    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
+    expect_each_field_at_its_bits(squad, kSquadSize, encode);
+    expect_no_bits_beyond_the_table(squad, team_fields(), kSquadSize, encode);  // slots 32 to 39 have no place
+}
+
+TEST(Pes17Codec, TacticsHoldTheTeamIdAndTheCaptainAt525) {
+    const Positions<TeamEntry> tactics = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32},
+                                          {FE_FIELD(TeamEntry, captain_slot), 525, 0, 8}};
+    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
+    expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
+    expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);
+
+    Bytes payload(kTacticsSize, 0);
+    payload[0] = 42;
+    payload[525] = 11;
+    std::vector<TeamEntry> teams(1);
+    teams[0].team_id = 41;  // no team 42: the record is consumed and changes nothing
+    RecordIndex index;
+    index.rebuild_teams(teams);
+    std::size_t cursor = 0;
+    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
+    EXPECT_EQ(cursor, kTacticsSize);
+    EXPECT_EQ(teams[0].captain_slot, 0);
+    teams[0].team_id = 42;
+    index.rebuild_teams(teams);
+    cursor = 0;
+    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
+    EXPECT_EQ(teams[0].captain_slot, 11);
+}
+
+TEST(Pes17Codec, PlayersAreWrittenWhenModifiedEvenIfNotShown) {
+    fixtures::EditFixture fixture;
+    fixture.generation = kGeneration;
+    fixture.players = {fixtures::make_player(5, u"Free")};
+    fixture.teams = {fixtures::make_team(9, u"Nine", {})};
+    const Bytes original = fixtures::build_payload(fixture);
+    DecodedRecords records;
+    ASSERT_EQ(decode_payload(kGeneration, original, records), 0);
+    EditorState state;
+    state.GameVersion = kGeneration;
+    state.Players = records.players;
+    state.Teams = records.teams;
+    ASSERT_EQ(state.Players[0].shown, 0);
+    ASSERT_EQ(state.Teams[0].shown, 0);  // empty first slot
+    state.Players[0].height = 199;
+    state.Players[0].modified = 1;
+    state.Teams[0].color1_r = 33;
+    state.Teams[0].squad_ids[0] = 5;
+    state.Teams[0].modified = 1;
+    Bytes payload = original;
+    encode_records(state, payload);
+    ASSERT_EQ(decode_payload(kGeneration, payload, records), 0);
+    EXPECT_EQ(records.players[0].height, 199);
+    EXPECT_EQ(records.teams[0].color1_r, 33);
+    EXPECT_EQ(records.teams[0].squad_ids[0], 5u);
+}
+
+TEST(Pes17Codec, DemoLeagueLoads) { expect_demo_league_loads(kGeneration); }
+
+TEST(Pes17Codec, EncryptedFileSavesAndLoadsAgain) { expect_encrypted_file_round_trip(kGeneration); }
+
+TEST(Pes17Codec, LeagueRoundTripsByteForByte) { expect_league_round_trip(kGeneration, 32); }
+
+}  // namespace
+}  // namespace fe
