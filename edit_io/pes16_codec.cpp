@@ -175,7 +175,7 @@ public:
             read_player(payload, cursor, entry);
             std::size_t record = 0;
             switch (next_appearance(payload, f.teams_start, entry.player_id, appearance_cursor, record)) {
-            case AppearanceStep::Owned: decode_record(f.appearance, payload.data() + record, entry); break;
+            case AppearanceStep::Owned: appearance_plan().decode(payload.data() + record, &entry); break;
             case AppearanceStep::Skipped: break;
             case AppearanceStep::BeyondSection: return kLoadAppearanceBeyondSection;
             }
@@ -200,7 +200,7 @@ public:
             const std::uint32_t id = read_u32le(payload.data() + player_record);
             switch (next_appearance(payload, f.teams_start, id, appearance_cursor, record)) {
             case AppearanceStep::Owned:
-                if (writes_player(entry)) encode_record(f.appearance, entry, payload.data() + record);
+                if (writes_player(entry)) appearance_plan().encode(&entry, payload.data() + record);
                 break;
             case AppearanceStep::Skipped: break;
             case AppearanceStep::BeyondSection: walking = false; break;  // no later appearance can be placed
