@@ -96,6 +96,11 @@ void GenerationCodec::read_tactics(ConstPayload payload, std::size_t& cursor, st
     tactics_plan_.decode(record, &teams[static_cast<std::size_t>(t)]);
 }
 
+void GenerationCodec::build_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
+    tactics_plan_.encode(&entry, payload.data() + cursor, true);
+    cursor += format_.tactics.size;
+}
+
 void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
     if (writes_tactics(entry)) tactics_plan_.encode(&entry, payload.data() + cursor);
     cursor += format_.tactics.size;

@@ -73,6 +73,8 @@ public:
     void read_tactics(ConstPayload payload, std::size_t& cursor, std::vector<TeamEntry>& teams,
                       const RecordIndex& index) const;
     void write_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const;
+    // The whole tactics record, read-only settings included: for building files.
+    void build_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const;
 
     // The player section as a whole. Returns 0 or a load error code. The
     // default walks one record per player; a generation with an appearance

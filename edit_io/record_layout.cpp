@@ -127,10 +127,10 @@ std::string encoded_text(const unsigned char* member, bool wide, std::size_t cap
 
 }  // namespace
 
-void CompiledLayout::encode(const void* entry, std::uint8_t* record) const {
+void CompiledLayout::encode(const void* entry, std::uint8_t* record, bool with_read_only) const {
     const auto* base = static_cast<const unsigned char*>(entry);
     for (const Step& step : steps_) {
-        if (step.mode == RowMode::ReadOnly) continue;
+        if (step.mode == RowMode::ReadOnly && !with_read_only) continue;
         const std::size_t byte = step.first_bit / 8;
         const int shift = static_cast<int>(step.first_bit % 8);
         std::uint32_t value = load_member(base + step.offset, step.element_size);

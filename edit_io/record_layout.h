@@ -71,7 +71,9 @@ public:
     explicit CompiledLayout(const TeamLayout& layout);
 
     void decode(const std::uint8_t* record, void* entry) const;
-    void encode(const void* entry, std::uint8_t* record) const;
+    // `with_read_only` also writes the rows the editor never writes back
+    // (for building files that hold such values).
+    void encode(const void* entry, std::uint8_t* record, bool with_read_only = false) const;
     std::size_t record_size() const { return record_size_; }
 
 private:

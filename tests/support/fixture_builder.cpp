@@ -47,7 +47,7 @@ std::vector<std::uint8_t> build_payload(const EditFixture& fixture, std::uint32_
         team.shown = 1;
         codec->write_team(span, teams_cursor, team);
         codec->write_squad_list(span, squads_cursor, team);
-        codec->write_tactics(span, tactics_cursor, team);
+        codec->build_tactics(span, tactics_cursor, team);
     }
     return payload;
 }
