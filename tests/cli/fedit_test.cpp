@@ -160,3 +160,52 @@ TEST_F(FeditTest, WithoutTheCrypterLibraryItSaysSo) {
 
 }  // namespace
 }  // namespace fe
+
+namespace fe {
+namespace {
+
+// fedit apply on a file of every generation changes exactly the bits of the
+// edited field: atk of the second player, 7 bits at byte `atk_byte` of its record.
+TEST(FeditApply, ChangesOnlyTheEditedBitsInEveryGeneration) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "runs the Linux build of fedit";
+#endif
+    struct Generation { int pes; std::size_t players_start, record_size, atk_byte; };
+    const Generation generations[] = {{16, 76, 112, 16}, {17, 120, 188, 16}, {18, 124, 188, 16},
+                                      {19, 124, 188, 14}, {20, 124, 312, 14}, {21, 124, 312, 14}};
+    std::string error;
+    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    ASSERT_TRUE(crypter) << error;
+    fixtures::TempFolder folder;
+    for (const Generation& g : generations) {
+        fixtures::EditFixture f;
+        f.generation = g.pes;
+        f.players = {fixtures::make_player(1, u"Ann"), fixtures::make_player(2, u"Bo")};
+        f.players[1].atk = 40;
+        f.teams = {fixtures::make_team(10, u"Aurora", {1, 2})};
+        const std::vector<std::uint8_t> payload = fixtures::build_payload(f, 21);
+        const std::filesystem::path file = folder / ("EDIT" + std::to_string(g.pes));
+        ASSERT_TRUE(write_file_atomically(file, fixtures::encrypt_payload(*crypter, g.pes, payload), &error));
+        ASSERT_TRUE(write_file_atomically(folder / "patch.json",
+                                          std::vector<std::uint8_t>{'{', '"', 'p', 'l', 'a', 'y', 'e', 'r', 's', '"', ':', '[',
+                                                                    '{', '"', 'p', 'l', 'a', 'y', 'e', 'r', '_', 'i', 'd', '"',
+                                                                    ':', '2', ',', '"', 'a', 't', 'k', '"', ':', '9', '9', '}',
+                                                                    ']', '}'},
+                                          &error));
+        const auto fedit = std::filesystem::path(FE_BIN_DIR) / "fedit";
+        const auto pes = std::to_string(g.pes);
+        ASSERT_EQ(fixtures::run_program(fedit, {"apply", "--pes", pes, file.string(), (folder / "patch.json").string()},
+                                        folder.path()).exit_code, 0) << g.pes;
+        ASSERT_EQ(fixtures::run_program(fedit, {"decrypt", "--pes", pes, file.string(), "-o", (folder / "out").string()},
+                                        folder.path()).exit_code, 0);
+        std::vector<std::uint8_t> after;
+        ASSERT_TRUE(read_whole_file(folder / "out", after));
+        std::vector<std::uint8_t> expected = payload;
+        std::uint8_t& atk = expected[g.players_start + g.record_size + g.atk_byte];
+        atk = static_cast<std::uint8_t>((atk & 0x80) | 99);
+        EXPECT_EQ(after, expected) << "PES" << g.pes;
+    }
+}
+
+}  // namespace
+}  // namespace fe
