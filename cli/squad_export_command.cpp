@@ -37,7 +37,8 @@ int run_squad_export(const SquadExportOptions& options) {
         std::fprintf(stderr, "fedit squad-export: %s\n", error.c_str());
         return kExitWriteFailed;
     }
-    std::printf("%s\n", target.string().c_str());
+    const std::u8string shown = target.u8string();  // the name may hold characters the console code page lacks
+    std::printf("%s\n", reinterpret_cast<const char*>(shown.c_str()));
     return kExitOk;
 }
 

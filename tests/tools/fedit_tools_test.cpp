@@ -47,8 +47,12 @@ protected:
     FeditRun fedit(const std::string& arguments) const {
         const fs::path out = dir_ / "out.txt";
         const fs::path err = dir_ / "err.txt";
-        const std::string command = "\"" + (fs::path(FE_BIN_DIR) / "fedit").string() + "\" " + arguments + " >\"" +
-                                    out.string() + "\" 2>\"" + err.string() + "\"";
+        // The programs lie beside the test runner.
+        std::string command = "\"" + (executable_folder() / "fedit").string() + "\" " + arguments + " >\"" +
+                              out.string() + "\" 2>\"" + err.string() + "\"";
+#ifdef _WIN32
+        command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
+#endif
         const int status = std::system(command.c_str());
         return {exit_code_of(status), read_text(out), read_text(err)};
     }

@@ -44,8 +44,12 @@ TEST(RosterExport, WritesTeamsPlayersAndColumnsAsUtf8WithCrLf) {
     const auto path = std::filesystem::temp_directory_path() / "fe_roster_test.tsv";
     std::string error;
     ASSERT_TRUE(write_roster_file(state, path, &error)) << error;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), roster_tsv(state));
+    std::string written;
+    {
+        std::ifstream in(path, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(written, roster_tsv(state));
     std::filesystem::remove(path);
 }
 
