@@ -67,7 +67,7 @@ void append_player_line(std::string& out, int generation, const TeamEntry& team,
     out += '\t';
     out += std::to_string(p.finish);
     out += '\t';
-    if (team.captain_slot == slot) out += "(C)\t";
+    out += team.captain_slot == slot ? "(C)\t" : "\t";
     out += std::to_string(p.height);
     out += '\t';
     out += play_style_name(generation, p.play_style);
