@@ -32,6 +32,16 @@ CommandRun setup_encrypt(CLI::App& command);
 CommandRun setup_dump(CLI::App& command);
 CommandRun setup_apply(CLI::App& command);
 CommandRun setup_aatf(CLI::App& command);
+CommandRun setup_compare(CLI::App& command);
+CommandRun setup_squad_export(CLI::App& command);
+CommandRun setup_squad_import(CLI::App& command);
+CommandRun setup_stat_update(CLI::App& command);
+CommandRun setup_export_tsv(CLI::App& command);
+CommandRun setup_team_op(CLI::App& command);
+CommandRun setup_fix_database(CLI::App& command);
+CommandRun setup_copy_stats(CLI::App& command);
+CommandRun setup_swap_stats(CLI::App& command);
+CommandRun setup_boot_ids(CLI::App& command);
 
 // Shared pieces.
 void add_generation_option(CLI::App& command, int& generation);
@@ -39,5 +49,10 @@ void add_generation_option(CLI::App& command, int& generation);
 std::unique_ptr<CrypterLibrary> bind_crypter();
 // Loads FILE into `state`; prints the loader's message and returns false on failure.
 bool load_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path);
+// The record tools' pieces (cli/team_op_command.cpp): "--team ID"; the team's index or -1 with a message;
+// saving to OUTPUT (FILE when empty) through the save pipeline, then releasing the file: the exit code.
+void add_team_option(CLI::App& command, std::uint32_t& team_id);
+int team_index_for(const EditorState& state, std::uint32_t team_id, const char* command);
+int save_and_release(EditorState& state, const CrypterLibrary& crypter, const std::string& file, const std::string& output, const char* command);
 
 }  // namespace fe::cli

@@ -17,6 +17,16 @@ std::span<const Command> commands() {
         Command{"dump", "Print players and teams as JSON", setup_dump},
         Command{"apply", "Patch players and teams from a JSON file and save", setup_apply},
         Command{"aatf", "Check teams against the league's AATF rules", setup_aatf},
+        Command{"compare", "Report the players that differ between two EDIT files", setup_compare},
+        Command{"squad-export", "Write a team's squad settings file", setup_squad_export},
+        Command{"squad-import", "Load a squad settings file into a team and save", setup_squad_import},
+        Command{"stat-update", "Give a team's players the stats of their class and save", setup_stat_update},
+        Command{"export-tsv", "Write every roster as tab-separated text", setup_export_tsv},
+        Command{"team-op", "Run a team bulk operation or the squad trim and save", setup_team_op},
+        Command{"fix-database", "Repair model IDs and clear visual-settings flags, and save", setup_fix_database},
+        Command{"copy-stats", "Copy one player's gameplay data onto another and save", setup_copy_stats},
+        Command{"swap-stats", "Exchange two players' gameplay data and save", setup_swap_stats},
+        Command{"boot-ids", "Set boots and GK gloves IDs for a team's players and save", setup_boot_ids},
     };
     return kCommands;
 }

@@ -1,0 +1,117 @@
+// The fedit commands of the roster tools, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "edit_io/crypter_binding.h"
+#include "tests/support/demo_league.h"
+
+namespace fe {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FeditRun {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int exit_code_of(int status) {
+#ifdef _WIN32
+    return status;
+#else
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+class FeditTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("fe_fedit_tools_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    FeditRun fedit(const std::string& arguments) const {
+        const fs::path out = dir_ / "out.txt";
+        const fs::path err = dir_ / "err.txt";
+        // The programs lie beside the test runner.
+        std::string command = "\"" + (executable_folder() / "fedit").string() + "\" " + arguments + " >\"" +
+                              out.string() + "\" 2>\"" + err.string() + "\"";
+#ifdef _WIN32
+        command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
+#endif
+        const int status = std::system(command.c_str());
+        return {exit_code_of(status), read_text(out), read_text(err)};
+    }
+
+    fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // The demo league as an encrypted PES21 file; skips when the crypter cannot encrypt a payload.
+    fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) {
+        std::string error;
+        auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        if (!crypter || !crypter->set_for(league.generation).set_payload) return {};
+        return write(name, fixtures::encrypt_payload(*crypter, league.generation, fixtures::build_payload(league)));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
+    const fs::path squad = write("bad.squad", std::vector<std::uint8_t>(85, 0));
+    const FeditRun run = fedit("squad-import --pes 21 \"" + (dir_ / "EDIT").string() + "\" --team 1 \"" + squad.string() + "\"");
+    EXPECT_EQ(run.exit_code, 3);
+    EXPECT_NE(run.err.find("Invalid squad file!"), std::string::npos);
+}
+
+TEST_F(FeditTools, CompareFailsWhenAIsMissing) {
+    const FeditRun run = fedit("compare --pes 21 \"" + (dir_ / "A").string() + "\" \"" + (dir_ / "B").string() + "\"");
+    EXPECT_EQ(run.exit_code, 3);
+}
+
+TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
+    const fixtures::EditFixture league = fixtures::demo_league(21);
+    const fs::path a = demo_file("A", league);
+    if (a.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload yet";
+    const fs::path b = demo_file("B", league);
+    const std::string team = std::to_string(league.teams[0].team_id);
+    const std::string pes = "--pes 21 ";
+
+    EXPECT_EQ(fedit("compare " + pes + "\"" + a.string() + "\" \"" + b.string() + "\"").out, "No changes found!\r\n");
+    const fs::path squad = dir_ / "t.squad";
+    ASSERT_EQ(fedit("squad-export " + pes + "\"" + a.string() + "\" --team " + team + " -o \"" + squad.string() + "\"").exit_code, 0);
+    EXPECT_EQ(fs::file_size(squad), 85u + 23 * 356);
+    const std::string keeper = std::to_string(league.teams[0].squad_ids[0]);
+    const std::string gold = std::to_string(league.teams[0].squad_ids[22]);
+    ASSERT_EQ(fedit("copy-stats " + pes + "\"" + a.string() + "\" --from " + gold + " --to " + keeper).exit_code, 0);
+    const FeditRun changed = fedit("compare " + pes + "\"" + a.string() + "\" \"" + b.string() + "\"");
+    EXPECT_EQ(changed.exit_code, 1);
+    EXPECT_EQ(changed.out.rfind("Changes for ", 0), 0u) << changed.out;
+    ASSERT_EQ(fedit("squad-import " + pes + "\"" + a.string() + "\" --team " + team + " \"" + squad.string() + "\"").exit_code, 0);
+    EXPECT_EQ(fedit("compare " + pes + "\"" + a.string() + "\" \"" + b.string() + "\"").exit_code, 0);
+
+    const fs::path tsv = dir_ / "EDIT.tsv";
+    ASSERT_EQ(fedit("export-tsv " + pes + "\"" + a.string() + "\" -o \"" + tsv.string() + "\"").exit_code, 0);
+    EXPECT_EQ(read_text(tsv).rfind("\xEF\xBB\xBF", 0), 0u);
+}
+
+}  // namespace
+}  // namespace fe

@@ -1,0 +1,206 @@
+#include "tools/edit_comparison.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
+#include "model/text.h"
+#include "tools/player_templates.h"
+
+namespace fe {
+
+namespace {
+
+using P = PlayerField;
+
+// Generations in which a detail line is written.
+struct Generations {
+    int first = 16;
+    int last = 21;
+    bool contain(int generation) const { return generation >= first && generation <= last; }
+};
+
+struct DetailRow {
+    PlayerField field;
+    std::u16string_view label;
+    Generations generations{};
+};
+
+// The byte fields, in report order.
+constexpr DetailRow kByteDetails[] = {
+    {P::age, u"\tAge: "},
+    {P::height, u"\tHeight: "},
+    {P::weight, u"\tWeight: "},
+    {P::atk, u"\tatk: "},
+    {P::ball_ctrl, u"\tball_ctrl: "},
+    {P::ball_win, u"\tball_win: "},
+    {P::body_ctrl, u"\tbody_ctrl: "},
+    {P::catching, u"\tcatching: "},
+    {P::clearing, u"\tclearing: "},
+    {P::cover, u"\tcover: "},
+    {P::def, u"\tdef: "},
+    {P::drib, u"\tdrib: "},
+    {P::exp_pwr, u"\texp_pwr: "},
+    {P::finish, u"\tfinish: "},
+    {P::gk, u"\tgk: "},
+    {P::header, u"\theader: "},
+    {P::jump, u"\tjump: "},
+    {P::kick_pwr, u"\tkick_pwr: "},
+    {P::loftpass, u"\tloftpass: "},
+    {P::lowpass, u"\tlowpass: "},
+    {P::phys_cont, u"\tphys_cont: ", {17, 21}},
+    {P::place_kick, u"\tplace_kick: "},
+    {P::play_style, u"\tplay_style: "},
+    {P::reflex, u"\treflex: "},
+    {P::reg_pos, u"\treg_pos: "},
+    {P::speed, u"\tspeed: "},
+    {P::stamina, u"\tstamina: "},
+    {P::strong_foot, u"\tstrong_foot: "},
+    {P::swerve, u"\tswerve: "},
+    {P::aggression, u"\taggression: ", {20, 21}},
+    {P::form, u"\tForm: "},
+    {P::injury_resist, u"\tInjury resist: "},
+    {P::weak_foot_acc, u"\tWeak foot acc: "},
+    {P::weak_foot_use, u"\tWeak foot use: "},
+};
+
+// Array fields: one line per differing element (skills: the generation's cards).
+struct ArrayDetailRow {
+    PlayerField field;
+    std::u16string_view label;
+};
+
+constexpr ArrayDetailRow kArrayDetails[] = {
+    {P::playable_positions, u"\tPlayable position "},
+    {P::com_styles, u"\tCOM style "},
+    {P::skills, u"\tPlayer skill "},
+};
+
+std::u16string number(std::uint32_t value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+// 8-bit text shown character for byte code.
+std::u16string bytes_text(const PlayerEntry& player) {
+    std::u16string out;
+    for (char c : std::string_view(player.shirt_name, text_length(&player, player_field(P::shirt_name)))) {
+        out += static_cast<char16_t>(static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+std::u16string name_text(const PlayerEntry& player) {
+    return std::u16string(text16_view(player.name, std::size(player.name)));
+}
+
+void add_pair(std::u16string& out, std::u16string_view label, std::u16string_view a, std::u16string_view b) {
+    out.append(label).append(a).append(u" / ").append(b).append(u"\r\n");
+}
+
+void add_details(std::u16string& out, int generation, const PlayerEntry& a, const PlayerEntry& b) {
+    if (!field_equal(&a, &b, player_field(P::name))) add_pair(out, u"\tName: ", name_text(a), name_text(b));
+    if (!field_equal(&a, &b, player_field(P::shirt_name))) {
+        add_pair(out, u"\tShirt Name: ", bytes_text(a), bytes_text(b));
+    }
+    if (a.player_id != b.player_id) add_pair(out, u"\tPlayerID: ", number(a.player_id), number(b.player_id));
+    for (const DetailRow& row : kByteDetails) {
+        if (!row.generations.contain(generation)) continue;
+        const FieldInfo& field = player_field(row.field);
+        const std::uint32_t va = get_element(&a, field, 0);
+        const std::uint32_t vb = get_element(&b, field, 0);
+        if (va != vb) add_pair(out, row.label, number(va), number(vb));
+    }
+    for (const ArrayDetailRow& row : kArrayDetails) {
+        const FieldInfo& field = player_field(row.field);
+        const int count = row.field == P::skills ? skill_card_count(generation) : field.count;
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t va = get_element(&a, field, i);
+            const std::uint32_t vb = get_element(&b, field, i);
+            if (va == vb) continue;
+            std::u16string label(row.label);
+            label.append(number(static_cast<std::uint32_t>(i + 1))).append(u": ");
+            add_pair(out, label, number(va), number(vb));
+        }
+    }
+}
+
+// The player of a squad slot; null when no record carries the ID.
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
+    const int index = records.index.player_by_id(team.squad_ids[slot]);
+    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
+}
+
+std::u16string team_body(int generation, const RecordSet& a, const TeamEntry& team_a, const RecordSet& b,
+                         const TeamEntry& team_b) {
+    std::u16string body;
+    const int size_a = team_a.squad_size;
+    const int size_b = team_b.squad_size;
+    if (size_a != size_b) {
+        body += u"WARNING: Size of squad differs, A: " + number(static_cast<std::uint32_t>(size_a)) + u", B: " +
+                number(static_cast<std::uint32_t>(size_b)) + u"\r\n";
+    }
+    // squad_size counts non-zero slots, which never exceed the 40 slots.
+    const int common = std::min({size_a, size_b, kSquadSlots});
+    for (int slot = 0; slot < common; ++slot) {
+        const PlayerEntry* pa = slot_player(a, team_a, slot);
+        const PlayerEntry* pb = slot_player(b, team_b, slot);
+        if (!pa || !pb || pa->equals(*pb)) continue;
+        body += u"    Player " + number(static_cast<std::uint32_t>(slot + 1)) + u" (PID " + number(pa->player_id) +
+                u")\r\n";
+        add_details(body, generation, *pa, *pb);
+    }
+    return body;
+}
+
+}  // namespace
+
+std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b) {
+    std::u16string report;
+    const std::size_t count_a = a.teams.size();
+    const std::size_t count_b = b.teams.size();
+    if (count_a != count_b) {
+        report += u"WARNING: Number of teams differs, A: " + number(static_cast<std::uint32_t>(count_a)) + u", B: " +
+                  number(static_cast<std::uint32_t>(count_b)) + u"\r\n";
+    }
+    for (std::size_t t = 0; t < std::min(count_a, count_b); ++t) {
+        const TeamEntry& team_a = a.teams[t];
+        const std::u16string body = team_body(generation, a, team_a, b, b.teams[t]);
+        if (body.empty()) continue;
+        report += u"Changes for ";
+        report += text16_view(team_a.team_name, std::size(team_a.team_name));
+        report += u":\r\n" + body + u"\r\n";
+    }
+    if (report.empty()) report = u"No changes found!";
+    return report;
+}
+
+ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibrary& crypter,
+                                    const std::filesystem::path& path_b) {
+    ComparisonOutcome outcome;
+    const int generation = state.GameVersion;
+    std::vector<std::uint8_t> file_bytes;
+    if (!read_whole_file(path_b, file_bytes)) {
+        outcome.error = kLoadFileUnreadable;
+        return outcome;
+    }
+    std::size_t payload_length = 0;
+    FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &payload_length, &outcome.error);
+    if (!descriptor) return outcome;
+    DecodedRecords records_b;
+    outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);
+    crypter.set_for(generation).destroy(descriptor);
+    if (outcome.error == 0) {
+        outcome.report =
+            comparison_report(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+    }
+    return outcome;
+}
+
+std::string comparison_failure_message(int code) {
+    return "File decryption failed with code " + std::to_string(code) +
+           ".\nThe EDIT file is from a different PES version and cannot be used for comparison.";
+}
+
+}  // namespace fe

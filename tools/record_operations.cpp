@@ -1,0 +1,260 @@
+#include "tools/record_operations.h"
+
+#include <span>
+
+#include "tools/team_members.h"
+
+namespace fe {
+
+namespace {
+
+using P = PlayerField;
+
+// Sets one scalar field; true when its value changed.
+bool set_field(PlayerEntry& player, PlayerField field, std::uint32_t value) {
+    const FieldInfo& info = player_field(field);
+    if (get_element(&player, info, 0) == value) return false;
+    set_element(&player, info, 0, value);
+    return true;
+}
+
+// Replaces `from` by `to`; true when it did.
+bool replace_field(PlayerEntry& player, PlayerField field, std::uint32_t from, std::uint32_t to) {
+    if (get_element(&player, player_field(field), 0) != from) return false;
+    return set_field(player, field, to);
+}
+
+PlayerEntry* player_by_id(EditorState& state, std::uint32_t id) {
+    const int index = state.Index.player_by_id(id);
+    return index < 0 ? nullptr : &state.Players[static_cast<std::size_t>(index)];
+}
+
+// Runs `change` on every team-mate and marks those it changed.
+template <typename Change>
+int change_team_mates(EditorState& state, int team_index, std::uint32_t shown_player_id, Change change) {
+    int changed = 0;
+    for (int index : team_mates(state, team_index, shown_player_id)) {
+        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        // A player listed twice is changed at its first visit only.
+        if (!change(player)) continue;
+        ++changed;
+        player.modified = 1;
+    }
+    return changed;
+}
+
+constexpr PlayerField kVisualFlags[] = {P::edited_face, P::edited_hairstyle, P::edited_physique,
+                                        P::edited_strip_style};
+
+bool clear_flags(PlayerEntry& player) {
+    bool changed = false;
+    for (PlayerField flag : kVisualFlags) changed |= set_field(player, flag, 0);
+    return changed;
+}
+
+// Which generations a rule row applies to.
+enum class Gens : std::uint8_t { All, Pes16To17, Pes16To18, Pes18 };
+
+bool applies(Gens gens, int generation) {
+    switch (gens) {
+    case Gens::All: return true;
+    case Gens::Pes16To17: return generation == 16 || generation == 17;
+    case Gens::Pes16To18: return generation >= 16 && generation <= 18;
+    case Gens::Pes18: return generation == 18;
+    }
+    return false;
+}
+
+// A value a rule writes: fixed, or the generation's FPC boots/gloves ID.
+enum class Value : std::uint8_t { Fixed, FpcBoots, FpcGloves, FpcSleeves };
+
+struct FpcRow {
+    PlayerField field;
+    Value value;
+    std::uint32_t fixed;
+    Gens gens;
+};
+
+constexpr std::uint8_t kSleevesShort = 1;
+constexpr std::uint8_t kSleevesLong = 2;
+constexpr std::uint8_t kSkinCustom = 7;
+constexpr std::uint8_t kSocksShort = 2;
+
+// Team-mates with FPC invisibility set.
+constexpr FpcRow kFpcOn[] = {
+    {P::shirttail, Value::Fixed, 0, Gens::All},
+    {P::sleeves, Value::FpcSleeves, 0, Gens::All},
+    {P::skin_color, Value::Fixed, kSkinCustom, Gens::Pes16To17},
+    {P::boots_id, Value::FpcBoots, 0, Gens::Pes16To18},
+    {P::gloves_id, Value::FpcGloves, 0, Gens::Pes16To18},
+    {P::sock_length, Value::Fixed, kSocksShort, Gens::All},
+    {P::wrist_taping, Value::Fixed, 0, Gens::All},
+    {P::ankle_taping, Value::Fixed, 0, Gens::All},
+    {P::inners, Value::Fixed, 0, Gens::All},
+    {P::gloves, Value::Fixed, 1, Gens::Pes18},
+};
+
+// Removing it: value `from` becomes `to` (other values stay).
+struct FpcOffRow {
+    PlayerField field;
+    Value from;
+    std::uint32_t fixed_from;
+    std::uint32_t to;
+    Gens gens;
+};
+
+constexpr FpcOffRow kFpcOff[] = {
+    {P::shirttail, Value::Fixed, 0, 1, Gens::All},
+    {P::sleeves, Value::Fixed, kSleevesLong, kSleevesShort, Gens::All},
+    {P::boots_id, Value::FpcBoots, 0, 0, Gens::Pes16To18},
+    {P::gloves_id, Value::FpcGloves, 0, 0, Gens::Pes16To18},
+    {P::sock_length, Value::Fixed, kSocksShort, 0, Gens::All},
+    {P::gloves, Value::Fixed, 1, 0, Gens::Pes18},
+};
+
+std::uint32_t value_for(Value value, std::uint32_t fixed, int generation, const PlayerEntry& player) {
+    switch (value) {
+    case Value::Fixed: return fixed;
+    case Value::FpcBoots: return fpc_boots_id(generation);
+    case Value::FpcGloves: return fpc_gloves_id(generation);
+    case Value::FpcSleeves:
+        // In PES16 and PES17 team-mate goalkeepers get short sleeves.
+        return player.reg_pos == 0 && (generation == 16 || generation == 17) ? kSleevesShort : kSleevesLong;
+    }
+    return fixed;
+}
+
+bool fix_player(PlayerEntry& player) {
+    bool changed = false;
+    if (!player.is_copy) {
+        changed |= set_field(player, P::model_id, player.player_id);
+    } else if (player.model_id == 0 || player.model_id == player.player_id) {
+        changed |= set_field(player, P::model_id, player.player_id);
+        changed |= set_field(player, P::is_copy, 0);
+    }
+    changed |= clear_flags(player);
+    return changed;
+}
+
+// Refreshes the team links of the players of `removed` after a squad change.
+void relink(EditorState& state, std::span<const std::uint32_t> removed) {
+    for (std::uint32_t id : removed) {
+        const int index = state.Index.player_by_id(id);
+        if (index < 0) continue;
+        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        const SquadPlace place = state.Index.squad_place(id);
+        player.team_index = place.team_index;
+        player.squad_slot = place.team_index < 0 ? 0 : place.slot;
+    }
+}
+
+}  // namespace
+
+bool copy_gameplay(EditorState& state, std::uint32_t from_id, std::uint32_t to_id) {
+    PlayerEntry* source = player_by_id(state, from_id);
+    PlayerEntry* target = player_by_id(state, to_id);
+    if (!source || !target) return false;
+    PlayerEntry copy;
+    source->copy_data_to(copy);
+    target->assign_groups(copy, true, false);
+    return true;
+}
+
+bool swap_gameplay(EditorState& state, std::uint32_t id_a, std::uint32_t id_b) {
+    PlayerEntry* a = player_by_id(state, id_a);
+    PlayerEntry* b = player_by_id(state, id_b);
+    if (!a || !b) return false;
+    PlayerEntry copy_a;
+    PlayerEntry copy_b;
+    a->copy_data_to(copy_a);
+    b->copy_data_to(copy_b);
+    a->assign_groups(copy_b, true, false);
+    b->assign_groups(copy_a, true, false);
+    return true;
+}
+
+std::vector<int> set_boot_glove_ids(EditorState& state, const BootGloveRequest& request) {
+    std::vector<int> found;
+    for (std::uint32_t n = 1; n <= kTrimmedSquadSize; ++n) {
+        const int index = state.Index.player_by_id(request.team_number * 100 + n);
+        if (index < 0) continue;
+        found.push_back(index);
+        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        bool changed = false;
+        if (request.boots == BootChoice::Incremental) changed |= set_field(player, P::boots_id, request.boots_base + n - 1);
+        if (request.gloves == GloveChoice::LikeBoots) changed |= set_field(player, P::gloves_id, player.boots_id);
+        if (request.gloves == GloveChoice::SameId) changed |= set_field(player, P::gloves_id, request.gloves_id);
+        if (changed) player.modified = 1;
+    }
+    return found;
+}
+
+int clear_visual_flags(EditorState& state, int team_index, std::uint32_t shown_player_id) {
+    return change_team_mates(state, team_index, shown_player_id, clear_flags);
+}
+
+int set_edited_flag(EditorState& state, int team_index, std::uint32_t shown_player_id) {
+    return change_team_mates(state, team_index, shown_player_id,
+                             [](PlayerEntry& player) { return set_field(player, P::edited_flag, 1); });
+}
+
+int set_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown_player_id) {
+    const int generation = state.GameVersion;
+    return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
+        bool changed = false;
+        for (const FpcRow& row : kFpcOn) {
+            if (!applies(row.gens, generation)) continue;
+            changed |= set_field(player, row.field, value_for(row.value, row.fixed, generation, player));
+        }
+        return changed;
+    });
+}
+
+int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown_player_id) {
+    const int generation = state.GameVersion;
+    return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
+        bool changed = false;
+        for (const FpcOffRow& row : kFpcOff) {
+            if (!applies(row.gens, generation)) continue;
+            changed |= replace_field(player, row.field, value_for(row.from, row.fixed_from, generation, player), row.to);
+        }
+        return changed;
+    });
+}
+
+std::uint32_t fpc_boots_id(int generation) {
+    if (generation == 16) return 55;
+    return generation == 17 || generation == 18 ? 38 : 0;
+}
+
+std::uint32_t fpc_gloves_id(int generation) {
+    if (generation == 16) return 11;
+    return generation == 17 || generation == 18 ? 12 : 0;
+}
+
+int fix_database(EditorState& state) {
+    int changed = 0;
+    for (PlayerEntry& player : state.Players) {
+        if (!fix_player(player)) continue;
+        ++changed;
+        player.modified = 1;
+    }
+    return changed;
+}
+
+bool trim_squad(EditorState& state, int team_index) {
+    if (!state.valid_team(team_index)) return false;
+    TeamEntry& team = state.Teams[static_cast<std::size_t>(team_index)];
+    std::vector<std::uint32_t> removed;
+    for (int slot = kTrimmedSquadSize; slot < leading_squad_count(team); ++slot) removed.push_back(team.squad_ids[slot]);
+    if (removed.empty()) return false;
+    for (int slot = kTrimmedSquadSize; slot < kTrimmedSquadSize + static_cast<int>(removed.size()); ++slot) {
+        team.squad_ids[slot] = 0;
+    }
+    team.modified = 1;
+    state.Index.rebuild_teams(state.Teams);
+    relink(state, removed);
+    return true;
+}
+
+}  // namespace fe

@@ -1,0 +1,55 @@
+// Record-level operations of the stat tools and the team bulk operations.
+// Each changes records directly and marks the ones it changes `modified`;
+// what the shown player's form gets is left to the GUI.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/editor_state.h"
+
+namespace fe {
+
+// Copies the gameplay group of player `from_id` onto player `to_id` (first
+// record of each ID) and marks the target modified. False when an ID names
+// no player; then nothing changes.
+bool copy_gameplay(EditorState& state, std::uint32_t from_id, std::uint32_t to_id);
+// Exchanges the gameplay groups of two players and marks both modified.
+bool swap_gameplay(EditorState& state, std::uint32_t id_a, std::uint32_t id_b);
+
+enum class BootChoice { Unchanged, Incremental };
+enum class GloveChoice { Unchanged, LikeBoots, SameId };
+
+struct BootGloveRequest {
+    std::uint32_t team_number = 0;  // t: the players are t x 100 + 1 .. t x 100 + 23
+    BootChoice boots = BootChoice::Unchanged;
+    std::uint32_t boots_base = 0;   // player t x 100 + n gets base + n - 1
+    GloveChoice gloves = GloveChoice::Unchanged;
+    std::uint32_t gloves_id = 0;
+};
+
+// Returns the indices of the players found (in n order).
+std::vector<int> set_boot_glove_ids(EditorState& state, const BootGloveRequest& request);
+
+// The team-mate halves of the team operations: every record of team
+// `team_index`'s squad except `shown_player_id` (0 = everyone). Each returns
+// how many records changed.
+int clear_visual_flags(EditorState& state, int team_index, std::uint32_t shown_player_id);
+int set_edited_flag(EditorState& state, int team_index, std::uint32_t shown_player_id);
+int set_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown_player_id);
+int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown_player_id);
+
+// FPC boots and gloves IDs of a generation; 0 where it does not use them.
+std::uint32_t fpc_boots_id(int generation);
+std::uint32_t fpc_gloves_id(int generation);
+
+// Repairs model IDs and clears the visual-settings flags of every player.
+int fix_database(EditorState& state);
+
+inline constexpr int kTrimmedSquadSize = 23;
+// Empties the slots from 23 on up to the first empty slot; keeps shirt
+// numbers, captain and squad_size. Rebuilds the squad look-ups and the
+// team links of the players it removed. True when a slot changed.
+bool trim_squad(EditorState& state, int team_index);
+
+}  // namespace fe
