@@ -21,18 +21,6 @@ struct AatfOptions {
     bool summary = false;
 };
 
-// The report's "\r\n" line ends become "\n" on the terminal.
-std::string terminal_text(std::u16string_view report) {
-    std::string text = utf16_to_utf8(report);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
-
 // Indices of the teams to check; false (after a message) when an ID names no team.
 bool chosen_teams(const EditorState& state, const std::vector<std::uint32_t>& team_ids, std::vector<int>& teams) {
     if (team_ids.empty()) {

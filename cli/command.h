@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
@@ -44,6 +45,9 @@ CommandRun setup_swap_stats(CLI::App& command);
 CommandRun setup_boot_ids(CLI::App& command);
 
 // Shared pieces.
+// A report's text for the terminal: UTF-8, its "\r\n" line ends as "\n"
+// (stdout turns them into the platform's own line end).
+std::string terminal_text(std::u16string_view report);
 void add_generation_option(CLI::App& command, int& generation);
 // Binds the crypter beside the executable; prints the failure text and returns null.
 std::unique_ptr<CrypterLibrary> bind_crypter();

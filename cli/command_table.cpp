@@ -6,6 +6,7 @@
 #include "edit_io/edit_file.h"
 #include "edit_io/generation_codec.h"
 #include "edit_io/load_errors.h"
+#include "model/text.h"
 
 namespace fe::cli {
 
@@ -29,6 +30,17 @@ std::span<const Command> commands() {
         Command{"boot-ids", "Set boots and GK gloves IDs for a team's players and save", setup_boot_ids},
     };
     return kCommands;
+}
+
+std::string terminal_text(std::u16string_view report) {
+    std::string text = utf16_to_utf8(report);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
 }
 
 void add_generation_option(CLI::App& command, int& generation) {

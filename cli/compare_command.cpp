@@ -28,9 +28,9 @@ int run_compare(const CompareOptions& options) {
         std::fprintf(stderr, "%s\n", comparison_failure_message(outcome.error).c_str());
         return kExitLoadFailed;
     }
-    const std::string report = utf16_to_utf8(outcome.report);
+    const std::string report = terminal_text(outcome.report);
     std::fputs(report.c_str(), stdout);
-    if (!report.ends_with('\n')) std::fputs("\r\n", stdout);
+    if (!report.ends_with('\n')) std::fputs("\n", stdout);
     return outcome.report == u"No changes found!" ? kExitOk : kExitFindings;
 }
 

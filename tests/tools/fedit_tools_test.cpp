@@ -87,6 +87,13 @@ TEST_F(FeditTools, CompareFailsWhenAIsMissing) {
     EXPECT_EQ(run.exit_code, 3);
 }
 
+// What a text-mode stdout turns "\n" into.
+#if defined(_WIN32)
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+
 TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const fixtures::EditFixture league = fixtures::demo_league(21);
     const fs::path a = demo_file("A", league);
@@ -95,7 +102,7 @@ TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const std::string team = std::to_string(league.teams[0].team_id);
     const std::string pes = "--pes 21 ";
 
-    EXPECT_EQ(fedit("compare " + pes + "\"" + a.string() + "\" \"" + b.string() + "\"").out, "No changes found!\r\n");
+    EXPECT_EQ(fedit("compare " + pes + "\"" + a.string() + "\" \"" + b.string() + "\"").out, std::string("No changes found!") + kLineEnd);
     const fs::path squad = dir_ / "t.squad";
     ASSERT_EQ(fedit("squad-export " + pes + "\"" + a.string() + "\" --team " + team + " -o \"" + squad.string() + "\"").exit_code, 0);
     EXPECT_EQ(fs::file_size(squad), 85u + 23 * 356);
