@@ -22,6 +22,12 @@ namespace {
 
 int g_failures = 0;
 
+std::string hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
+    return text;
+}
+
 std::string narrow(const std::wstring& text) {
     std::string out;
     for (wchar_t c : text) out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
@@ -355,7 +361,7 @@ void check_control(const std::string& where, const ControlInfo& actual, const Co
     const bool flags_set = (actual.style & expected.style & ~kind) == (expected.style & ~kind);
     const bool kind_same = (actual.style & kind) == (expected.style & kind);
     const bool excluded_clear = (actual.style & expected.excluded) == 0;
-    if (!flags_set || !kind_same || !excluded_clear) fail(where, "style " + std::to_string(actual.style));
+    if (!flags_set || !kind_same || !excluded_clear) fail(where, "style " + hex(actual.style));
     if (expected.rect && actual.rect != *expected.rect) fail(where, "rectangle differs");
 }
 
@@ -366,7 +372,7 @@ void check_dialog(HINSTANCE module, const DialogRow& expected) {
     const std::optional<DialogInfo> dialog = parse_dialog(bytes);
     if (!dialog) return fail(where, "template is truncated");
     if (dialog->extended != expected.extended) fail(where, "template kind (DIALOG or DIALOGEX) differs");
-    if (dialog->style != expected.style) fail(where, "style " + std::to_string(dialog->style));
+    if (dialog->style != expected.style) fail(where, "style " + hex(dialog->style));
     if ((dialog->ex_style & expected.ex_style) != expected.ex_style) fail(where, "extended style");
     if (expected.rect && dialog->rect != *expected.rect) fail(where, "rectangle differs");
     expect_text(where + " caption", dialog->caption, expected.caption);
