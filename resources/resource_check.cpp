@@ -4,7 +4,10 @@
 // their resource headers. Reading templates rather than creating the dialogs
 // keeps the check independent of a display.
 //
-// Exit code 0 when everything matches, 1 with one line per mismatch.
+//   resource_check            checks its own module
+//   resource_check PROGRAM    checks the resources linked into PROGRAM
+// Exit code 0 when everything matches, 1 with one line per mismatch, 2 when
+// PROGRAM cannot be opened.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -425,8 +428,13 @@ void check_artwork(HINSTANCE module) {
 
 }  // namespace
 
-int main() {
-    HINSTANCE module = GetModuleHandleW(nullptr);
+int wmain(int argc, wchar_t** argv) {
+    HINSTANCE module = argc > 1 ? LoadLibraryExW(argv[1], nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)
+                                : GetModuleHandleW(nullptr);
+    if (!module) {
+        std::printf("resource_check: cannot open %s\n", narrow(argv[1]).c_str());
+        return 2;
+    }
     check_menu(module);
     for (const DialogRow& dialog : dialog_table()) check_dialog(module, dialog);
     check_artwork(module);
