@@ -420,6 +420,15 @@ void check_artwork(HINSTANCE module) {
         if (rows[at] != rows[0]) fail("bitmap 1012", "a corner is not background");
     if (rows[90 * 180 + 90] == rows[0]) fail("bitmap 1012", "the centre uses the background entry");
 
+    // And the system's own loader accepts them at the sizes the editor asks for.
+    HANDLE large = LoadImageW(module, MAKEINTRESOURCEW(IDI_APP_LARGE), IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR);
+    HANDLE small = LoadImageW(module, MAKEINTRESOURCEW(IDI_APP_SMALL), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR);
+    HANDLE emblem = LoadImageW(module, MAKEINTRESOURCEW(IDB_EMBLEM), IMAGE_BITMAP, 180, 180, LR_LOADTRANSPARENT);
+    if (!large || !small || !emblem) fail("artwork", "LoadImageW refuses an icon or the bitmap");
+    if (large) DestroyIcon(static_cast<HICON>(large));
+    if (small) DestroyIcon(static_cast<HICON>(small));
+    if (emblem) DeleteObject(emblem);
+
     const std::span<const uint8_t> manifest = resource_bytes(module, 1, RT_MANIFEST);
     const std::string xml(manifest.begin(), manifest.end());
     for (const char* needle : {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"", "<dpiAware", "supportedOS"})
