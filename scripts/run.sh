@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/build.sh win32
+# A prefix of its own: the font replacement below slows the UI tests threefold.
+export FE_WINEPREFIX="${FE_WINEPREFIX:-$root/build/wine-gui}"
 source scripts/wine-env.sh
 ensure_wine_prefix
 # Wine has no "Segoe UI"; Carlito (fonts-crosextra-carlito) fits the labels as on Windows.

@@ -8,6 +8,8 @@ root=$PWD
 scripts/build.sh win32 >/dev/null
 out="$root/build/screenshots"
 mkdir -p "$out"
+# A prefix of its own: the font replacement below slows the UI tests threefold.
+export FE_WINEPREFIX="${FE_WINEPREFIX:-$root/build/wine-gui}"
 source scripts/wine-env.sh
 ensure_wine_prefix
 # Wine has no "Segoe UI"; Carlito (Debian's fonts-crosextra-carlito) is close

@@ -33,13 +33,17 @@ int message_loop(HWND main) {
 }  // namespace
 
 int run_editor(HINSTANCE instance, int show_command) {
-    App app(instance, system_modal_services());
+    return run_editor(instance, show_command, system_modal_services(), default_crypter_path());
+}
+
+int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const std::filesystem::path& crypter) {
+    App app(instance, modal);
     if (!register_main_class(instance)) {
         show_startup_error(*app.modal, L"Window Registration Failed!");
         return 0;
     }
     std::string error;
-    app.crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    app.crypter = CrypterLibrary::bind(crypter, &error);
     if (!app.crypter) {
         show_startup_error(*app.modal, widen(error));
         return kCrypterFailure;

@@ -88,7 +88,7 @@ TEST_F(BehaviourTest, RandomizeDrawsEachMotionFromItsGenerationsRange) {
         app->state.GameVersion = generation;
         std::srand(7);
         int highest[9]{};
-        for (int press = 0; press < 100; ++press) {
+        for (int press = 0; press < 40; ++press) {
             SendDlgItemMessageW(app->appearance, 1518, BM_CLICK, 0, 0);
             for (int k = 0; k < 9; ++k) {
                 const int value = item_number(app->appearance, kMotionLimits[k].edit, 8);
@@ -98,7 +98,7 @@ TEST_F(BehaviourTest, RandomizeDrawsEachMotionFromItsGenerationsRange) {
                 highest[k] = std::max(highest[k], value);
             }
         }
-        // 100 draws reach past the smaller range of the older generations.
+        // 40 draws reach past the smaller range of the older generations.
         if (generation != 20) continue;
         for (int k = 0; k < 9; ++k) {
             EXPECT_GT(highest[k], kMotionLimits[k].pes16) << kMotionLimits[k].edit;

@@ -1,5 +1,5 @@
-// Scaling the fixed design with the window height, the horizontal scroll
-// bar and the player list's column.
+// Scaling the fixed design with the window height, the player list's
+// column and the horizontal scroll bar.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -49,6 +49,10 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         EXPECT_EQ(scroll_maximum(app->scroll_bar), c.scroll_max);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
         EXPECT_TRUE(placement(app->stats, 1250) == c.ability_edit);
+        // The player list's one column fills the list at every size.
+        RECT list{};
+        GetClientRect(control(main(), 1103), &list);
+        EXPECT_EQ(SendDlgItemMessageW(main(), 1103, LVM_GETCOLUMNWIDTH, 0, 0), list.right);
         // A second rescale at the same size starts from the creation rectangle again.
         SendMessageW(main(), WM_SIZE, SIZE_RESTORED, 0);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
@@ -78,14 +82,6 @@ TEST_F(LayoutTest, ScrollingShiftsMainWindowChildrenButNotPaneControls) {
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, LPARAM(app->scroll_bar));
     EXPECT_EQ(app->scroll_offset, 0);
     EXPECT_EQ(placement(main(), 1131).left, 291);
-}
-
-TEST_F(LayoutTest, PlayerListColumnFillsTheList) {
-    set_client_size(1444, 963);
-    HWND list = control(main(), 1103);
-    RECT client{};
-    GetClientRect(list, &client);
-    EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), client.right);
 }
 
 }  // namespace
