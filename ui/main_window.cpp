@@ -44,14 +44,9 @@ void scroll_content_to(App& app, int offset) {
     anchor_scroll_bar(app, RECT{0, client.top, client.right, client.bottom});
 }
 
-// Windows on short screens start at the top left, as tall as the screen
-// and 1.6 times as wide, but no wider than the screen.
 void fit_small_screen(const App& app) {
-    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
-    const int screen_height = GetSystemMetrics(SM_CYSCREEN);
-    if (screen_height >= kSmallScreenHeight) return;
-    const int width = std::min(screen_height * 1120 / 700, screen_width);
-    MoveWindow(app.main, 0, 0, width, screen_height, TRUE);
+    const auto placement = small_screen_placement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (placement) MoveWindow(app.main, placement->left, placement->top, placement->right, placement->bottom, TRUE);
 }
 
 void set_icons(const App& app) {
@@ -237,6 +232,11 @@ HWND App::pane_for_tab(int tab_index) const {
         case 1: return appearance;
         default: return team;
     }
+}
+
+std::optional<RECT> small_screen_placement(int screen_width, int screen_height) {
+    if (screen_height >= kSmallScreenHeight) return std::nullopt;
+    return RECT{0, 0, std::min(screen_height * 1120 / 700, screen_width), screen_height};
 }
 
 bool register_main_class(HINSTANCE instance) {
