@@ -178,9 +178,10 @@ TEST_F(PaneTest, TabControlStartsOnStats) {
     SendMessageW(app->tab, TCM_GETITEMW, 1, LPARAM(&item));
     EXPECT_STREQ(title, L"Appearance");
     EXPECT_EQ(SendMessageW(app->tab, TCM_GETCURSEL, 0, 0), 0);
-    EXPECT_TRUE(IsWindowVisible(app->stats));
-    EXPECT_FALSE(IsWindowVisible(app->appearance));
-    EXPECT_FALSE(IsWindowVisible(app->team));
+    auto visible_style = [](HWND pane) { return (GetWindowLongW(pane, GWL_STYLE) & WS_VISIBLE) != 0; };
+    EXPECT_TRUE(visible_style(app->stats));
+    EXPECT_FALSE(visible_style(app->appearance));
+    EXPECT_FALSE(visible_style(app->team));
 }
 
 TEST_F(PaneBehaviourTest, TabClicksShowOnlyThatPane) {

@@ -48,19 +48,19 @@ void pump() {
     }
 }
 
-std::unique_ptr<App> open_editor(ScriptedModalServices& modal) {
+std::unique_ptr<App> open_editor(ScriptedModalServices& modal, bool shown) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!register_main_class(instance)) return nullptr;
     auto app = std::make_unique<App>(instance, modal);
     app->quit_on_destroy = false;
     if (!create_main_window(*app)) return nullptr;
-    ShowWindow(app->main, SW_SHOWNOACTIVATE);
+    if (shown) ShowWindow(app->main, SW_SHOWNOACTIVATE);
     pump();
     return app;
 }
 
-SharedEditor& shared_editor(SharedEditor& editor) {
-    if (!editor.app) editor.app = open_editor(editor.modal);
+SharedEditor& shared_editor(SharedEditor& editor, bool shown) {
+    if (!editor.app) editor.app = open_editor(editor.modal, shown);
     return editor;
 }
 
@@ -81,14 +81,15 @@ public:
 
 }  // namespace
 
+// Never shown: showing costs Wine a second and its checks read styles only.
 SharedEditor& pristine_editor() {
     static SharedEditor editor;
-    return shared_editor(editor);
+    return shared_editor(editor, false);
 }
 
 SharedEditor& working_editor() {
     static SharedEditor editor;
-    return shared_editor(editor);
+    return shared_editor(editor, true);
 }
 
 MainWindowTest::MainWindowTest(bool pristine)

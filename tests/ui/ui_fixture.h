@@ -36,7 +36,7 @@ struct SharedEditor {
     ScriptedModalServices modal;
     std::unique_ptr<App> app;
 };
-// Never changed by a test: the state right after start-up.
+// Never changed by a test (and never shown): the state right after start-up.
 SharedEditor& pristine_editor();
 // Every test sets up in it what it relies on; SetUp brings back the start
 // size, the Stats tab, no scroll offset and no loaded file.
