@@ -41,15 +41,15 @@ struct App {
     HWND main = nullptr;
     HWND aatf_report = nullptr;
     HWND tab = nullptr;
-    HWND stats = nullptr;
-    HWND appearance = nullptr;
-    HWND team = nullptr;
+    HWND StatsPane = nullptr;
+    HWND AppearancePane = nullptr;
+    HWND TeamPane = nullptr;
     HWND scroll_bar = nullptr;
     std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
 
-    HFONT font = nullptr;
-    float scale = 1.0f;
-    int scroll_offset = 0;  // main-window children sit this far left of their scaled place
+    HFONT UiFont = nullptr;      // the one font of every control, made anew on every resize
+    float LayoutScale = 1.0f;    // client height / 642
+    int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
     std::array<HBRUSH, 2> swatch_brushes{};
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 

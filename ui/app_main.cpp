@@ -55,7 +55,7 @@ int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const
         return 0;
     }
     std::srand(unsigned(std::time(nullptr)));
-    if (app.stats) mark_skill_labels(app.stats);
+    if (app.StatsPane) mark_skill_labels(app.StatsPane);
     ShowWindow(main, show_command);
     UpdateWindow(main);
     return message_loop(main);

@@ -20,12 +20,12 @@ void OnRescale(HWND window, DWORD_PTR reference, LPARAM scale_pointer, bool redr
     if (!app || !scale_pointer) return;
     RECT target = scaled_rect(creation_of(reference), *reinterpret_cast<const float*>(scale_pointer));
     // Only the main window's own children follow the horizontal scroll.
-    if (GetParent(window) == app->main) OffsetRect(&target, -app->scroll_offset, 0);
+    if (GetParent(window) == app->main) OffsetRect(&target, -app->HorizontalScrollOffset, 0);
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
     if (!redraw) flags |= SWP_NOREDRAW;
     SetWindowPos(window, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
                  flags);
-    SendMessageW(window, WM_SETFONT, WPARAM(app->font), FALSE);
+    SendMessageW(window, WM_SETFONT, WPARAM(app->UiFont), FALSE);
 }
 
 void OnDestroy(HWND window, SUBCLASSPROC proc, DWORD_PTR reference) {
@@ -48,7 +48,7 @@ bool OnCommon(HWND window, UINT message, LPARAM lparam, DWORD_PTR reference, SUB
 }
 
 void OnShortcutKey(HWND window, WPARAM key) {
-    if (App* app = find_app(window)) handle_shortcut_key(*app, UINT(key));
+    if (App* app = find_app(window)) HandleShortcutKey(*app, UINT(key));
 }
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
@@ -67,9 +67,9 @@ void OnTabIntoPane(HWND tab_control) {
     App* app = find_app(tab_control);
     if (!app) return;
     const int selected = int(SendMessageW(tab_control, TCM_GETCURSEL, 0, 0));
-    HWND target = selected == 0   ? GetDlgItem(app->stats, id::kFirstSlider)
-                  : selected == 1 ? GetDlgItem(app->appearance, id::kFirstVisualFlag)
-                                  : GetDlgItem(app->team, id::kColour1Red);
+    HWND target = selected == 0   ? GetDlgItem(app->StatsPane, id::kFirstSlider)
+                  : selected == 1 ? GetDlgItem(app->AppearancePane, id::kFirstVisualFlag)
+                                  : GetDlgItem(app->TeamPane, id::kColour1Red);
     if (target) SetFocus(target);
 }
 

@@ -59,10 +59,10 @@ bool dispatch_command(App& app, int command, int /*notification*/) {
 }
 
 // The operations below belong to the record/form wiring and do nothing yet.
-void clear_visual_settings_flags(App&) {}
-void toggle_fpc_settings(App&) {}
-void apply_hotkey_preset(App&) {}
+void ClearVisualSettingsFlags(App&) {}
+void ToggleFpcSettings(App&) {}
+void ApplyHotkeyPreset(App&) {}
 void select_neighbour_row(App&, int) {}
-void refresh_team_player_list(App&) {}
+void RefreshTeamPlayerList(App&) {}
 
 }  // namespace fe::ui

@@ -11,10 +11,10 @@ struct App;
 bool dispatch_command(App& app, int command, int notification);
 
 // Operations the key table calls directly.
-void clear_visual_settings_flags(App& app);  // Ctrl+F
-void toggle_fpc_settings(App& app);          // Ctrl+I
-void apply_hotkey_preset(App& app);          // Ctrl+Shift+P
+void ClearVisualSettingsFlags(App& app);  // Ctrl+F
+void ToggleFpcSettings(App& app);          // Ctrl+I
+void ApplyHotkeyPreset(App& app);          // Ctrl+Shift+P
 void select_neighbour_row(App& app, int step);  // Page Up (-1) / Page Down (+1)
-void refresh_team_player_list(App& app);     // after the squad trim
+void RefreshTeamPlayerList(App& app);     // after the squad trim
 
 }  // namespace fe::ui

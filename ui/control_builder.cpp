@@ -86,7 +86,7 @@ HWND create_one(App& app, HWND parent, const ControlRow& row) {
                                   app.instance, nullptr);
     if (!window) return nullptr;
     finish_kind(app, window, row);
-    SendMessageW(window, WM_SETFONT, WPARAM(app.font), FALSE);
+    SendMessageW(window, WM_SETFONT, WPARAM(app.UiFont), FALSE);
     auto* creation = new CreationRect{rect_in_parent(window)};
     SetWindowSubclass(window, behaviour_proc(row.behaviour), 0, DWORD_PTR(creation));
     return window;

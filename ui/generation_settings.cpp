@@ -60,7 +60,7 @@ void enable(HWND pane, int id, bool enabled) {
 }
 
 void set_custom_skin(const App& app, bool present) {
-    HWND list = GetDlgItem(app.appearance, id::kSkinColour);
+    HWND list = GetDlgItem(app.AppearancePane, id::kSkinColour);
     const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
     if (present && count < LRESULT(kSkinColours.size()))
         SendMessageW(list, CB_ADDSTRING, 0, LPARAM(kSkinColours[kCustomSkinIndex]));
@@ -70,7 +70,7 @@ void set_custom_skin(const App& app, bool present) {
 void set_motion_ranges(const App& app, int generation) {
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
         const MotionRow& row = kMotionRows[std::size_t(k)];
-        SendDlgItemMessageW(app.appearance, id::kFirstMotionEdit + 2 * k + 1, UDM_SETRANGE, 0,
+        SendDlgItemMessageW(app.AppearancePane, id::kFirstMotionEdit + 2 * k + 1, UDM_SETRANGE, 0,
                             MAKELPARAM(row.floor, motion_count(row, generation)));
     }
 }
@@ -100,25 +100,25 @@ void set_play_styles(const App& app, ItemList styles) {
 void enable_pes20_abilities(const App& app, bool enabled) {
     for (int control : {id::kTightPossessionEdit, id::kTightPossessionLabel, id::kAggressionEdit,
                         id::kAggressionLabel})
-        enable(app.stats, control, enabled);
+        enable(app.StatsPane, control, enabled);
 }
 
 void set_physical_contact(const App& app, bool enabled) {
-    enable(app.stats, id::kPhysicalContactEdit, enabled);
-    enable(app.stats, id::kPhysicalContactLabel, enabled);
+    enable(app.StatsPane, id::kPhysicalContactEdit, enabled);
+    enable(app.StatsPane, id::kPhysicalContactLabel, enabled);
 }
 
 }  // namespace
 
 void apply_base_state(App& app) {
     for (int box = id::kFirstLateSkill; box <= id::kLastSkill; ++box) {
-        CheckDlgButton(app.stats, box, BST_UNCHECKED);
-        enable(app.stats, box, false);
+        CheckDlgButton(app.StatsPane, box, BST_UNCHECKED);
+        enable(app.StatsPane, box, false);
     }
     enable_pes20_abilities(app, false);
     set_physical_contact(app, true);
     set_custom_skin(app, false);
-    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.stats, name.label_id, name.base);
+    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.base);
     set_motion_ranges(app, 16);
 }
 
@@ -127,14 +127,14 @@ void apply_generation_settings(App& app, int generation) {
         if (settings.generation != generation) continue;
         if (settings.custom_skin) set_custom_skin(app, true);
         if (!settings.physical_contact) set_physical_contact(app, false);
-        if (settings.balance_label) SetDlgItemTextW(app.stats, kBalanceLabel, settings.balance_label);
+        if (settings.balance_label) SetDlgItemTextW(app.StatsPane, kBalanceLabel, settings.balance_label);
         if (settings.pes20_abilities) {
             enable_pes20_abilities(app, true);
-            for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.stats, name.label_id, name.pes20_on);
+            for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);
             set_motion_ranges(app, generation);
         }
         set_play_styles(app, settings.play_styles);
-        for (int box = id::kFirstLateSkill; box <= settings.last_skill; ++box) enable(app.stats, box, true);
+        for (int box = id::kFirstLateSkill; box <= settings.last_skill; ++box) enable(app.StatsPane, box, true);
         return;
     }
 }

@@ -36,9 +36,9 @@ void anchor_scroll_bar(const App& app, const RECT& client) {
 
 // Moves the content so that it starts `offset` pixels into the design.
 void scroll_content_to(App& app, int offset) {
-    if (offset == app.scroll_offset) return;
-    ScrollWindow(app.main, app.scroll_offset - offset, 0, nullptr, nullptr);
-    app.scroll_offset = offset;
+    if (offset == app.HorizontalScrollOffset) return;
+    ScrollWindow(app.main, app.HorizontalScrollOffset - offset, 0, nullptr, nullptr);
+    app.HorizontalScrollOffset = offset;
     RECT client{};
     GetClientRect(app.main, &client);
     anchor_scroll_bar(app, RECT{0, client.top, client.right, client.bottom});
@@ -64,7 +64,7 @@ LRESULT OnCreate(App& app) {
     InitCommonControlsEx(&classes);
     app.aatf_report = create_aatf_report_window(app);
     set_icons(app);
-    app.font = create_ui_font(kReferenceFontHeight);
+    app.UiFont = create_ui_font(kReferenceFontHeight);
     app.scroll_bar = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 624, 1102, kScrollBarHeight,
                                      app.main, reinterpret_cast<HMENU>(INT_PTR(id::kScrollBar)), app.instance,
                                      nullptr);
@@ -78,7 +78,7 @@ LRESULT OnCreate(App& app) {
 }
 
 void rescale_children(App& app) {
-    EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.scale));
+    EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
     EnumChildWindows(app.main, RepaintChildProc, 0);
     InvalidateRect(app.main, nullptr, TRUE);
 }
@@ -88,13 +88,13 @@ LRESULT OnSize(App& app, WPARAM size_type) {
     GetClientRect(app.main, &client);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    app.scale = float(height) / float(kReferenceHeight);
-    if (app.font) DeleteObject(app.font);
-    app.font = create_ui_font(int(std::ceil(app.scale * float(kReferenceFontHeight))));
+    app.LayoutScale = float(height) / float(kReferenceHeight);
+    if (app.UiFont) DeleteObject(app.UiFont);
+    app.UiFont = create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight))));
     anchor_scroll_bar(app, client);
     if (size_type != SIZE_RESTORED && size_type != SIZE_MAXIMIZED) return 0;
 
-    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, int(app.scale * float(kReferenceWidth)), UINT(width),
+    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, int(app.LayoutScale * float(kReferenceWidth)), UINT(width),
                      0, 0};
     SetScrollInfo(app.scroll_bar, SB_CTL, &range, TRUE);
     SCROLLINFO now{sizeof(now), SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
@@ -161,7 +161,7 @@ LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
 }
 
 LRESULT OnKeyDown(App& app, WPARAM key) {
-    if (key == 'P' && current_modifiers() == kCtrlShift) apply_hotkey_preset(app);
+    if (key == 'P' && current_modifiers() == kCtrlShift) ApplyHotkeyPreset(app);
     return 0;
 }
 
@@ -178,8 +178,8 @@ LRESULT OnClose(App& app) {
     app.state.Teams.clear();
     app.state.PlayerCount = 0;
     app.state.TeamCount = 0;
-    DeleteObject(app.font);
-    app.font = nullptr;
+    DeleteObject(app.UiFont);
+    app.UiFont = nullptr;
     app.crypter.reset();
     DestroyWindow(app.main);
     return 0;
@@ -228,9 +228,9 @@ App* find_app(HWND window) {
 
 HWND App::pane_for_tab(int tab_index) const {
     switch (tab_index) {
-        case 0: return stats;
-        case 1: return appearance;
-        default: return team;
+        case 0: return StatsPane;
+        case 1: return AppearancePane;
+        default: return TeamPane;
     }
 }
 

@@ -13,7 +13,7 @@ void randomize_motions(App& app) {
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
         const int count = motion_count(kMotionRows[std::size_t(k)], app.state.GameVersion);
         // The C generator, seeded once at start-up.
-        set_item_number(app.appearance, id::kFirstMotionEdit + 2 * k, std::rand() % count + 1);
+        set_item_number(app.AppearancePane, id::kFirstMotionEdit + 2 * k, std::rand() % count + 1);
     }
 }
 

@@ -87,18 +87,18 @@ void CreateMainPaneControls(App& app) {
 }
 
 void CreateStatsPane(App& app) {
-    app.stats = create_pane(app, IDD_STATS_PANE, StatsPaneDialogProc, ScaledControlProc, true);
-    if (app.stats) create_controls(app, app.stats, stats_pane_table());
+    app.StatsPane = create_pane(app, IDD_STATS_PANE, StatsPaneDialogProc, ScaledControlProc, true);
+    if (app.StatsPane) create_controls(app, app.StatsPane, stats_pane_table());
 }
 
 void CreateAppearancePane(App& app) {
-    app.appearance = create_pane(app, IDD_APPEARANCE_PANE, nullptr, AppearancePaneProc, false);
-    if (app.appearance) create_controls(app, app.appearance, appearance_pane_table());
+    app.AppearancePane = create_pane(app, IDD_APPEARANCE_PANE, nullptr, AppearancePaneProc, false);
+    if (app.AppearancePane) create_controls(app, app.AppearancePane, appearance_pane_table());
 }
 
 void CreateTeamPane(App& app) {
-    app.team = create_pane(app, IDD_TEAM_PANE, nullptr, TeamPaneProc, false);
-    if (app.team) create_controls(app, app.team, team_pane_table());
+    app.TeamPane = create_pane(app, IDD_TEAM_PANE, nullptr, TeamPaneProc, false);
+    if (app.TeamPane) create_controls(app, app.TeamPane, team_pane_table());
 }
 
 }  // namespace fe::ui

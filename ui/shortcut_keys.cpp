@@ -25,7 +25,7 @@ struct Shortcut {
 
 void play_sound(App&) { PlaySoundW(L"lib\\sound.wav", nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
 void clear_visual_flags_if_players(App& app) {
-    if (app.state.PlayerCount > 0) clear_visual_settings_flags(app);
+    if (app.state.PlayerCount > 0) ClearVisualSettingsFlags(app);
 }
 void previous_row(App& app) { select_neighbour_row(app, -1); }
 void next_row(App& app) { select_neighbour_row(app, +1); }
@@ -42,9 +42,9 @@ constexpr std::array<Shortcut, 16> kShortcuts = {{
     {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
     {'B', kCtrlShift, 0, play_sound},
     {'F', kCtrl, 0, clear_visual_flags_if_players},
-    {'I', kCtrl, 0, toggle_fpc_settings},
+    {'I', kCtrl, 0, ToggleFpcSettings},
     {'H', kCtrlShift, 0, toggle_hidden_controls},
-    {'P', kCtrlShift, 0, apply_hotkey_preset},
+    {'P', kCtrlShift, 0, ApplyHotkeyPreset},
     {VK_PRIOR, kNoModifier, 0, previous_row},
     {VK_NEXT, kNoModifier, 0, next_row},
 }};
@@ -62,9 +62,9 @@ unsigned current_modifiers() {
     return modifiers;
 }
 
-bool handle_shortcut_key(App& app, UINT key) { return handle_shortcut_key(app, key, current_modifiers()); }
+bool HandleShortcutKey(App& app, UINT key) { return HandleShortcutKey(app, key, current_modifiers()); }
 
-bool handle_shortcut_key(App& app, UINT key, unsigned modifiers) {
+bool HandleShortcutKey(App& app, UINT key, unsigned modifiers) {
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.key != key || shortcut.modifiers != modifiers) continue;
         if (shortcut.command != 0)
@@ -81,10 +81,10 @@ void toggle_hidden_controls(App& app) {
     if (tab != 0 && tab != 1) return;
     // A control inside a hidden pane counts as hidden: from the Stats tab
     // the shortcut always shows the controls.
-    HWND reference = GetDlgItem(app.appearance, tab == 0 ? id::kStarRatingEdit : id::kDribblingMotionEdit);
+    HWND reference = GetDlgItem(app.AppearancePane, tab == 0 ? id::kStarRatingEdit : id::kDribblingMotionEdit);
     const int show = reference && IsWindowVisible(reference) ? SW_HIDE : SW_SHOW;
     for (int control : kHiddenControls)
-        if (HWND window = GetDlgItem(app.appearance, control)) ShowWindow(window, show);
+        if (HWND window = GetDlgItem(app.AppearancePane, control)) ShowWindow(window, show);
 }
 
 void trim_squad_to_23(App& app) {
@@ -95,7 +95,7 @@ void trim_squad_to_23(App& app) {
     while (filled < kSquadSlots && team.squad_ids[filled] != 0) ++filled;
     for (int slot = kKept; slot < filled; ++slot) team.squad_ids[slot] = 0;
     team.modified = 1;
-    refresh_team_player_list(app);
+    RefreshTeamPlayerList(app);
 }
 
 }  // namespace fe::ui

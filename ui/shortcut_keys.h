@@ -1,5 +1,5 @@
 // The application's keyboard shortcuts: every control hands its key-downs
-// to handle_shortcut_key, which carries out the key table.
+// to HandleShortcutKey, which carries out the key table.
 #pragma once
 
 #include <windows.h>
@@ -15,8 +15,8 @@ unsigned current_modifiers();
 
 // Carries out the key table for `key` with the current modifiers; false
 // when the key has no shortcut.
-bool handle_shortcut_key(App& app, UINT key);
-bool handle_shortcut_key(App& app, UINT key, unsigned modifiers);
+bool HandleShortcutKey(App& app, UINT key);
+bool HandleShortcutKey(App& app, UINT key, unsigned modifiers);
 
 // Ctrl+Shift+H: shows or hides the Appearance controls that only some
 // generations use (Misc values, dribbling motion and hand).

@@ -23,14 +23,14 @@ constexpr std::array<Swatch, 2> kSwatches = {{
 }};
 
 COLORREF swatch_colour(const App& app, const Swatch& swatch) {
-    auto channel = [&](int edit) { return channel_from_edit(item_number(app.team, edit, kColourChars)); };
+    auto channel = [&](int edit) { return channel_from_edit(item_number(app.TeamPane, edit, kColourChars)); };
     return RGB(channel(swatch.edits[0]), channel(swatch.edits[1]), channel(swatch.edits[2]));
 }
 
 void write_colour(const App& app, const Swatch& swatch, COLORREF colour) {
-    set_item_number(app.team, swatch.edits[0], edit_from_channel(GetRValue(colour)));
-    set_item_number(app.team, swatch.edits[1], edit_from_channel(GetGValue(colour)));
-    set_item_number(app.team, swatch.edits[2], edit_from_channel(GetBValue(colour)));
+    set_item_number(app.TeamPane, swatch.edits[0], edit_from_channel(GetRValue(colour)));
+    set_item_number(app.TeamPane, swatch.edits[1], edit_from_channel(GetGValue(colour)));
+    set_item_number(app.TeamPane, swatch.edits[2], edit_from_channel(GetBValue(colour)));
 }
 
 // Offered afresh each time: black, red, green, blue, yellow, cyan, white, then black.
@@ -50,7 +50,7 @@ void pick_colour(App& app, std::size_t which) {
     if (app.modal->choose_colour(app.main, colour, custom, chosen)) colour = chosen;
     // Cancelling also rewrites the edits, from the converted channels.
     write_colour(app, swatch, colour);
-    InvalidateRect(GetDlgItem(app.team, swatch.swatch_id), nullptr, TRUE);
+    InvalidateRect(GetDlgItem(app.TeamPane, swatch.swatch_id), nullptr, TRUE);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ int edit_from_channel(std::uint8_t channel) { return int(std::ceil(channel / kCh
 HBRUSH swatch_brush(App& app, HWND control) {
     if (!app.file_loaded()) return nullptr;
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
-        if (GetDlgCtrlID(control) != kSwatches[i].swatch_id || GetParent(control) != app.team) continue;
+        if (GetDlgCtrlID(control) != kSwatches[i].swatch_id || GetParent(control) != app.TeamPane) continue;
         if (app.swatch_brushes[i]) DeleteObject(app.swatch_brushes[i]);
         app.swatch_brushes[i] = CreateSolidBrush(swatch_colour(app, kSwatches[i]));
         return app.swatch_brushes[i];
@@ -75,7 +75,7 @@ bool on_team_colour_command(App& app, int control, int notification) {
         const Swatch& swatch = kSwatches[i];
         if (notification == EN_CHANGE && (control == swatch.edits[0] || control == swatch.edits[1] ||
                                           control == swatch.edits[2])) {
-            InvalidateRect(GetDlgItem(app.team, swatch.swatch_id), nullptr, TRUE);
+            InvalidateRect(GetDlgItem(app.TeamPane, swatch.swatch_id), nullptr, TRUE);
             return true;
         }
         if (notification == BN_CLICKED && control == swatch.swatch_id) {

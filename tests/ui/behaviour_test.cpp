@@ -26,13 +26,13 @@ TEST_F(BehaviourTest, TabLeavesTheStyleListForTheTabControlAndEntersTheShownPane
     press_tab_in(main(), control(main(), 1140));
     EXPECT_EQ(GetFocus(), app->tab);
     press_tab_in(main(), app->tab);
-    EXPECT_EQ(GetFocus(), control(app->stats, 1201));
+    EXPECT_EQ(GetFocus(), control(app->StatsPane, 1201));
     click_tab(1);
     press_tab_in(main(), app->tab);
-    EXPECT_EQ(GetFocus(), control(app->appearance, 1401));
+    EXPECT_EQ(GetFocus(), control(app->AppearancePane, 1401));
     click_tab(2);
     press_tab_in(main(), app->tab);
-    EXPECT_EQ(GetFocus(), control(app->team, 1701));
+    EXPECT_EQ(GetFocus(), control(app->TeamPane, 1701));
 }
 
 // Ctrl+Shift held in the thread's keyboard state while `key` goes down in `target`.
@@ -50,24 +50,24 @@ TEST_F(BehaviourTest, CtrlShiftHTogglesTheMiscAndDribblingControls) {
     const int toggled[] = {3000, 3001, 3002, 3003, 3004, 3005, 1591, 1519, 1520, 1521, 1522};
     auto all_visible = [&](bool visible) {
         for (int id : toggled)
-            if (IsWindowVisible(control(app->appearance, id)) != visible) return false;
+            if (IsWindowVisible(control(app->AppearancePane, id)) != visible) return false;
         return true;
     };
     click_tab(1);
-    press_with_ctrl_shift(control(app->appearance, 1406), 'H');
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
     EXPECT_TRUE(all_visible(false));
-    EXPECT_TRUE(IsWindowVisible(control(app->appearance, 1518)));
-    press_with_ctrl_shift(control(app->appearance, 1406), 'H');
+    EXPECT_TRUE(IsWindowVisible(control(app->AppearancePane, 1518)));
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
     EXPECT_TRUE(all_visible(true));
     // From the Stats tab the hidden pane's controls count as hidden: always shown.
-    press_with_ctrl_shift(control(app->appearance, 1406), 'H');
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
     click_tab(0);
-    press_with_ctrl_shift(control(app->stats, 1250), 'H');
+    press_with_ctrl_shift(control(app->StatsPane, 1250), 'H');
     click_tab(1);
     EXPECT_TRUE(all_visible(true));
     // The Team tab leaves them alone.
     click_tab(2);
-    handle_shortcut_key(*app, 'H', kCtrlShift);
+    HandleShortcutKey(*app, 'H', kCtrlShift);
     click_tab(1);
     EXPECT_TRUE(all_visible(true));
 }
@@ -89,9 +89,9 @@ TEST_F(BehaviourTest, RandomizeDrawsEachMotionFromItsGenerationsRange) {
         std::srand(7);
         int highest[9]{};
         for (int press = 0; press < 40; ++press) {
-            SendDlgItemMessageW(app->appearance, 1518, BM_CLICK, 0, 0);
+            SendDlgItemMessageW(app->AppearancePane, 1518, BM_CLICK, 0, 0);
             for (int k = 0; k < 9; ++k) {
-                const int value = item_number(app->appearance, kMotionLimits[k].edit, 8);
+                const int value = item_number(app->AppearancePane, kMotionLimits[k].edit, 8);
                 const int limit = generation == 16 ? kMotionLimits[k].pes16 : kMotionLimits[k].pes20;
                 ASSERT_GE(value, 1);
                 ASSERT_LE(value, limit);
@@ -121,19 +121,19 @@ protected:
         set_colour_1(L"63", L"31", L"0");
     }
     void set_colour_1(const wchar_t* red, const wchar_t* green, const wchar_t* blue) {
-        SetDlgItemTextW(app->team, 1701, red);
-        SetDlgItemTextW(app->team, 1703, green);
-        SetDlgItemTextW(app->team, 1705, blue);
+        SetDlgItemTextW(app->TeamPane, 1701, red);
+        SetDlgItemTextW(app->TeamPane, 1703, green);
+        SetDlgItemTextW(app->TeamPane, 1705, blue);
     }
     std::wstring colour_1() {
-        return text(app->team, 1701) + L"," + text(app->team, 1703) + L"," + text(app->team, 1705);
+        return text(app->TeamPane, 1701) + L"," + text(app->TeamPane, 1703) + L"," + text(app->TeamPane, 1705);
     }
     int pretend_descriptor = 0;
 };
 
 TEST_F(SwatchTest, DialogStartsFromTheEditsAndWritesTheChoiceBack) {
     modal.colour_answer = RGB(0, 128, 255);
-    SendDlgItemMessageW(app->team, 1720, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
     ASSERT_TRUE(modal.colour_asked_with.has_value());
     EXPECT_EQ(*modal.colour_asked_with, RGB(255, 125, 0));
     EXPECT_EQ(modal.custom_colours_offered[1], RGB(255, 0, 0));
@@ -144,14 +144,14 @@ TEST_F(SwatchTest, DialogStartsFromTheEditsAndWritesTheChoiceBack) {
 
 TEST_F(SwatchTest, CancelRewritesTheEditsFromTheConvertedChannels) {
     set_colour_1(L"64", L"31", L"0");
-    SendDlgItemMessageW(app->team, 1720, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
     EXPECT_EQ(colour_1(), L"1,31,0");
 }
 
 TEST_F(SwatchTest, SwatchIsPaintedInTheEditsColour) {
-    HDC dc = GetDC(app->team);
-    auto brush = HBRUSH(SendMessageW(app->team, WM_CTLCOLORBTN, WPARAM(dc), LPARAM(control(app->team, 1720))));
-    ReleaseDC(app->team, dc);
+    HDC dc = GetDC(app->TeamPane);
+    auto brush = HBRUSH(SendMessageW(app->TeamPane, WM_CTLCOLORBTN, WPARAM(dc), LPARAM(control(app->TeamPane, 1720))));
+    ReleaseDC(app->TeamPane, dc);
     LOGBRUSH description{};
     ASSERT_NE(GetObjectW(brush, sizeof(description), &description), 0);
     EXPECT_EQ(description.lbColor, RGB(255, 125, 0));
@@ -159,7 +159,7 @@ TEST_F(SwatchTest, SwatchIsPaintedInTheEditsColour) {
 
 TEST_F(SwatchTest, WithoutAFileTheSwatchDoesNothing) {
     app->state.Descriptor = nullptr;
-    SendDlgItemMessageW(app->team, 1720, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
     EXPECT_FALSE(modal.colour_asked_with.has_value());
     EXPECT_EQ(colour_1(), L"63,31,0");
 }

@@ -26,7 +26,7 @@ protected:
     }
     std::pair<int, int> range(int spin) {
         int low = 0, high = 0;
-        SendMessageW(control(app->appearance, spin), UDM_GETRANGE32, WPARAM(&low), LPARAM(&high));
+        SendMessageW(control(app->AppearancePane, spin), UDM_GETRANGE32, WPARAM(&low), LPARAM(&high));
         return {low, high};
     }
 };
@@ -54,17 +54,17 @@ TEST_F(GenerationTest, EachGenerationSetsItsControls) {
     for (const GenerationCase& c : cases) {
         SCOPED_TRACE(c.generation);
         load_notified(c.generation);
-        EXPECT_EQ(enabled(app->stats, 1629), c.skill_29);
-        EXPECT_EQ(enabled(app->stats, 1639), c.skill_29);
-        EXPECT_EQ(enabled(app->stats, 1640), c.skill_41);
-        EXPECT_EQ(enabled(app->stats, 1641), c.skill_41);
-        EXPECT_EQ(enabled(app->stats, 1296), c.tight_possession);
-        EXPECT_EQ(enabled(app->stats, 1354), c.tight_possession);
-        EXPECT_EQ(enabled(app->stats, 1280), c.physical_contact);
-        EXPECT_EQ(enabled(app->stats, 1345), c.physical_contact);
-        EXPECT_EQ(text(app->stats, 1344), c.label_1344);
-        EXPECT_EQ(text(app->stats, 1330), c.label_1330);
-        EXPECT_EQ(items(app->appearance, 1435), c.skin_colours);
+        EXPECT_EQ(enabled(app->StatsPane, 1629), c.skill_29);
+        EXPECT_EQ(enabled(app->StatsPane, 1639), c.skill_29);
+        EXPECT_EQ(enabled(app->StatsPane, 1640), c.skill_41);
+        EXPECT_EQ(enabled(app->StatsPane, 1641), c.skill_41);
+        EXPECT_EQ(enabled(app->StatsPane, 1296), c.tight_possession);
+        EXPECT_EQ(enabled(app->StatsPane, 1354), c.tight_possession);
+        EXPECT_EQ(enabled(app->StatsPane, 1280), c.physical_contact);
+        EXPECT_EQ(enabled(app->StatsPane, 1345), c.physical_contact);
+        EXPECT_EQ(text(app->StatsPane, 1344), c.label_1344);
+        EXPECT_EQ(text(app->StatsPane, 1330), c.label_1330);
+        EXPECT_EQ(items(app->AppearancePane, 1435), c.skin_colours);
         EXPECT_EQ(items(main(), 1140), c.styles);
         EXPECT_EQ(item(main(), 1140, 15), c.style_15);
         EXPECT_EQ(range(1511), std::make_pair(c.free_kick_low, 1));
@@ -73,18 +73,18 @@ TEST_F(GenerationTest, EachGenerationSetsItsControls) {
 
 TEST_F(GenerationTest, AnOlderGenerationAfterANewerOneReturnsToTheBase) {
     load_notified(21);
-    CheckDlgButton(app->stats, 1635, BST_CHECKED);
+    CheckDlgButton(app->StatsPane, 1635, BST_CHECKED);
     load_notified(17);
-    EXPECT_FALSE(enabled(app->stats, 1298));
-    EXPECT_EQ(IsDlgButtonChecked(app->stats, 1635), BST_UNCHECKED);
+    EXPECT_FALSE(enabled(app->StatsPane, 1298));
+    EXPECT_EQ(IsDlgButtonChecked(app->StatsPane, 1635), BST_UNCHECKED);
     const std::pair<int, const wchar_t*> base_labels[] = {
         {1330, L"Attacking Prowess:"}, {1337, L"Swerve:"},       {1339, L"Defensive Prowess:"},
         {1343, L"Explosive Power:"},   {1344, L"Body Control:"}, {1348, L"Goalkeeping:"},
         {1352, L"Coverage:"}};
-    for (auto [id, label] : base_labels) EXPECT_EQ(text(app->stats, id), label);
+    for (auto [id, label] : base_labels) EXPECT_EQ(text(app->StatsPane, id), label);
     EXPECT_EQ(range(1515), std::make_pair(122, 0));
     EXPECT_EQ(item(main(), 1140, 4), L"Prolific Winger");
-    EXPECT_EQ(item(app->appearance, 1435, 7), L"Custom");
+    EXPECT_EQ(item(app->AppearancePane, 1435, 7), L"Custom");
 }
 
 TEST_F(GenerationTest, TheStyleListKeepsItsSelectionWhenItAlreadyHoldsTheList) {
@@ -106,12 +106,12 @@ TEST_F(GenerationTest, AFileThatDoesNotDecryptLeavesTheBaseState) {
     load_notified(20);
     EXPECT_NE(load_edit_file(app->state, *crypter, 19, garbage, &app->view), 0);
     std::filesystem::remove(garbage);
-    EXPECT_FALSE(enabled(app->stats, 1629));
-    EXPECT_FALSE(enabled(app->stats, 1296));
-    EXPECT_TRUE(enabled(app->stats, 1280));
-    EXPECT_EQ(text(app->stats, 1330), L"Attacking Prowess:");
-    EXPECT_EQ(text(app->stats, 1344), L"Body Control:");
-    EXPECT_EQ(items(app->appearance, 1435), 7);
+    EXPECT_FALSE(enabled(app->StatsPane, 1629));
+    EXPECT_FALSE(enabled(app->StatsPane, 1296));
+    EXPECT_TRUE(enabled(app->StatsPane, 1280));
+    EXPECT_EQ(text(app->StatsPane, 1330), L"Attacking Prowess:");
+    EXPECT_EQ(text(app->StatsPane, 1344), L"Body Control:");
+    EXPECT_EQ(items(app->AppearancePane, 1435), 7);
     EXPECT_EQ(range(1501), std::make_pair(3, 1));
     EXPECT_EQ(items(main(), 1104), 0);  // the failed load empties the selector
 }

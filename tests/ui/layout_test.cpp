@@ -44,11 +44,11 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.client_height);
         set_client_size(c.client_height * 2, c.client_height);  // wide: no scroll offset
-        EXPECT_FLOAT_EQ(app->scale, c.scale);
-        EXPECT_EQ(font_height(app->font), c.font);
+        EXPECT_FLOAT_EQ(app->LayoutScale, c.scale);
+        EXPECT_EQ(font_height(app->UiFont), c.font);
         EXPECT_EQ(scroll_maximum(app->scroll_bar), c.scroll_max);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
-        EXPECT_TRUE(placement(app->stats, 1250) == c.ability_edit);
+        EXPECT_TRUE(placement(app->StatsPane, 1250) == c.ability_edit);
         // The player list's one column fills the list at every size.
         RECT list{};
         GetClientRect(control(main(), 1103), &list);
@@ -56,7 +56,7 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         // A second rescale at the same size starts from the creation rectangle again.
         SendMessageW(main(), WM_SIZE, SIZE_RESTORED, 0);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
-        EXPECT_TRUE(placement(app->stats, 1250) == c.ability_edit);
+        EXPECT_TRUE(placement(app->StatsPane, 1250) == c.ability_edit);
     }
 }
 
@@ -73,14 +73,14 @@ TEST_F(LayoutTest, ScrollBarShowsOnlyBelowTheAspectThreshold) {
 TEST_F(LayoutTest, ScrollingShiftsMainWindowChildrenButNotPaneControls) {
     set_client_size(1000, 642);
     for (int step = 0; step < 5; ++step) SendMessageW(main(), WM_HSCROLL, SB_LINERIGHT, LPARAM(app->scroll_bar));
-    EXPECT_EQ(app->scroll_offset, 5);
+    EXPECT_EQ(app->HorizontalScrollOffset, 5);
     EXPECT_EQ(GetScrollPos(app->scroll_bar, SB_CTL), 5);
     EXPECT_EQ(placement(main(), 1131).left, 291 - 5);
     SendMessageW(main(), WM_SIZE, SIZE_RESTORED, 0);
     EXPECT_EQ(placement(main(), 1131).left, 291 - 5);
-    EXPECT_EQ(placement(app->stats, 1250).left, 625);
+    EXPECT_EQ(placement(app->StatsPane, 1250).left, 625);
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, LPARAM(app->scroll_bar));
-    EXPECT_EQ(app->scroll_offset, 0);
+    EXPECT_EQ(app->HorizontalScrollOffset, 0);
     EXPECT_EQ(placement(main(), 1131).left, 291);
 }
 

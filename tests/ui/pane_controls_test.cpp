@@ -37,9 +37,9 @@ using PaneBehaviourTest = MainWindowTest;
 // text and settings. IDs shared by several labels are checked by the cases below.
 TEST_F(PaneTest, EveryTableRowIsAControlOfItsPane) {
     const std::pair<HWND, ControlTable> panes[] = {{app->main, main_pane_table()},
-                                                   {app->stats, stats_pane_table()},
-                                                   {app->appearance, appearance_pane_table()},
-                                                   {app->team, team_pane_table()}};
+                                                   {app->StatsPane, stats_pane_table()},
+                                                   {app->AppearancePane, appearance_pane_table()},
+                                                   {app->TeamPane, team_pane_table()}};
     for (const auto& [parent, table] : panes) {
         std::multiset<int> ids;
         for (const ControlRow& row : table) ids.insert(row.id);
@@ -107,7 +107,7 @@ TEST_F(PaneTest, ControlsHaveTheirClassAndStartUpText) {
         {3, 1722, L"Edit", L""},
         {3, 1598, L"Static", L"Stadium ID:"},
     };
-    const HWND panes[] = {app->main, app->stats, app->appearance, app->team};
+    const HWND panes[] = {app->main, app->StatsPane, app->AppearancePane, app->TeamPane};
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.id);
         HWND window = control(panes[c.pane], c.id);
@@ -130,7 +130,7 @@ TEST_F(PaneTest, SpinRangesIncludingTheInvertedOnes) {
         {2, 1509, 6, 1},   {2, 1511, 16, 1},  {2, 1513, 4, 1},   {2, 1515, 122, 0}, {2, 1517, 122, 0},
         {2, 1520, 3, 0},   {2, 3002, 0, 7},   {2, 3005, 0, 3},   {3, 1702, 0, 63},  {3, 1712, 0, 63},
     };
-    const HWND panes[] = {app->main, app->stats, app->appearance, app->team};
+    const HWND panes[] = {app->main, app->StatsPane, app->AppearancePane, app->TeamPane};
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.spin);
         EXPECT_EQ(spin_range(control(panes[c.pane], c.spin)), std::make_pair(c.low, c.high));
@@ -138,14 +138,14 @@ TEST_F(PaneTest, SpinRangesIncludingTheInvertedOnes) {
 }
 
 TEST_F(PaneBehaviourTest, UpArrowOfAPhysiqueSpinLowersTheValue) {
-    SetDlgItemTextW(app->appearance, 1407, L"0");
-    HWND spin = control(app->appearance, 1408);
+    SetDlgItemTextW(app->AppearancePane, 1407, L"0");
+    HWND spin = control(app->AppearancePane, 1408);
     RECT area{};
     GetClientRect(spin, &area);
     const LPARAM upper_half = MAKELPARAM(area.right / 2, area.bottom / 4);
     SendMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper_half);
     SendMessageW(spin, WM_LBUTTONUP, 0, upper_half);
-    EXPECT_EQ(text(app->appearance, 1407), L"-1");
+    EXPECT_EQ(text(app->AppearancePane, 1407), L"-1");
 }
 
 TEST_F(PaneTest, ListsHoldTheirItems) {
@@ -154,18 +154,18 @@ TEST_F(PaneTest, ListsHoldTheirItems) {
     EXPECT_EQ(list_item(selector, 0), L"ALL");
     EXPECT_EQ(list_item(control(main(), 1139), 12), L"Centre Forward");
     EXPECT_EQ(SendMessageW(control(main(), 1140), CB_GETCOUNT, 0, 0), 18);
-    EXPECT_EQ(list_item(control(app->appearance, 1435), 7), L"Custom");
-    EXPECT_EQ(list_item(control(app->appearance, 1459), 3), L"S: Short / W: Long");
-    EXPECT_EQ(SendMessageW(control(app->appearance, 1456), CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(list_item(control(app->AppearancePane, 1435), 7), L"Custom");
+    EXPECT_EQ(list_item(control(app->AppearancePane, 1459), 3), L"S: Short / W: Long");
+    EXPECT_EQ(SendMessageW(control(app->AppearancePane, 1456), CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(SendMessageW(control(main(), 1103), LVM_GETITEMCOUNT, 0, 0), 0);
 }
 
 TEST_F(PaneTest, BuddySpinsAreNoTabStopsButTheSquadOrderSpinIs) {
     auto tab_stop = [](HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0; };
     EXPECT_FALSE(tab_stop(control(main(), 1145)));
-    EXPECT_FALSE(tab_stop(control(app->stats, 1251)));
+    EXPECT_FALSE(tab_stop(control(app->StatsPane, 1251)));
     EXPECT_TRUE(tab_stop(control(main(), 1142)));
-    EXPECT_EQ(HWND(SendMessageW(control(app->stats, 1251), UDM_GETBUDDY, 0, 0)), control(app->stats, 1250));
+    EXPECT_EQ(HWND(SendMessageW(control(app->StatsPane, 1251), UDM_GETBUDDY, 0, 0)), control(app->StatsPane, 1250));
 }
 
 TEST_F(PaneTest, TabControlStartsOnStats) {
@@ -179,18 +179,18 @@ TEST_F(PaneTest, TabControlStartsOnStats) {
     EXPECT_STREQ(title, L"Appearance");
     EXPECT_EQ(SendMessageW(app->tab, TCM_GETCURSEL, 0, 0), 0);
     auto visible_style = [](HWND pane) { return (GetWindowLongW(pane, GWL_STYLE) & WS_VISIBLE) != 0; };
-    EXPECT_TRUE(visible_style(app->stats));
-    EXPECT_FALSE(visible_style(app->appearance));
-    EXPECT_FALSE(visible_style(app->team));
+    EXPECT_TRUE(visible_style(app->StatsPane));
+    EXPECT_FALSE(visible_style(app->AppearancePane));
+    EXPECT_FALSE(visible_style(app->TeamPane));
 }
 
 TEST_F(PaneBehaviourTest, TabClicksShowOnlyThatPane) {
     click_tab(2);
-    EXPECT_FALSE(IsWindowVisible(app->stats));
-    EXPECT_TRUE(IsWindowVisible(app->team));
+    EXPECT_FALSE(IsWindowVisible(app->StatsPane));
+    EXPECT_TRUE(IsWindowVisible(app->TeamPane));
     click_tab(1);
-    EXPECT_FALSE(IsWindowVisible(app->team));
-    EXPECT_TRUE(IsWindowVisible(app->appearance));
+    EXPECT_FALSE(IsWindowVisible(app->TeamPane));
+    EXPECT_TRUE(IsWindowVisible(app->AppearancePane));
 }
 
 }  // namespace

@@ -29,18 +29,18 @@ TEST(SkillCaption, MarkersFollowTheTwoLists) {
 using MarkingTest = MainWindowTest;
 
 TEST_F(MarkingTest, PassMarksTheStatsPaneAndIsIdempotent) {
-    SetDlgItemTextW(app->stats, 1613, L"One-touch Pass");
-    SetDlgItemTextW(app->stats, 1608, L"Long Range Drive*");
-    SetDlgItemTextW(app->stats, 1215, L"Mazing Runner*");
+    SetDlgItemTextW(app->StatsPane, 1613, L"One-touch Pass");
+    SetDlgItemTextW(app->StatsPane, 1608, L"Long Range Drive*");
+    SetDlgItemTextW(app->StatsPane, 1215, L"Mazing Runner*");
     for (int pass = 0; pass < 2; ++pass) {
-        mark_skill_labels(app->stats);
-        EXPECT_EQ(text(app->stats, 1613), L"One-touch Pass^");
-        EXPECT_EQ(text(app->stats, 1608), L"Long Range Drive");
-        EXPECT_EQ(text(app->stats, 1630), L"Crossover Turn*");
-        EXPECT_EQ(text(app->stats, 1622), L"Malicia*");
-        EXPECT_EQ(text(app->stats, 1641), L"Through Passing");
-        EXPECT_EQ(text(app->stats, 1214), L"Trickster*");
-        EXPECT_EQ(text(app->stats, 1215), L"Mazing Runner");
+        mark_skill_labels(app->StatsPane);
+        EXPECT_EQ(text(app->StatsPane, 1613), L"One-touch Pass^");
+        EXPECT_EQ(text(app->StatsPane, 1608), L"Long Range Drive");
+        EXPECT_EQ(text(app->StatsPane, 1630), L"Crossover Turn*");
+        EXPECT_EQ(text(app->StatsPane, 1622), L"Malicia*");
+        EXPECT_EQ(text(app->StatsPane, 1641), L"Through Passing");
+        EXPECT_EQ(text(app->StatsPane, 1214), L"Trickster*");
+        EXPECT_EQ(text(app->StatsPane, 1215), L"Mazing Runner");
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(ShortcutCommandTest, KeysSendTheirMenuCommands) {
     };
     for (const KeyCase& c : cases) {
         sent.clear();
-        handle_shortcut_key(*app, c.key, c.modifiers);
+        HandleShortcutKey(*app, c.key, c.modifiers);
         EXPECT_EQ(sent, c.command ? std::vector<int>{c.command} : std::vector<int>{}) << char(c.key);
     }
 }

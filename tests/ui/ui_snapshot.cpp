@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     fe::ui::App app(instance, fe::ui::system_modal_services());
     if (!fe::ui::register_main_class(instance) || !fe::ui::create_main_window(app)) return 1;
-    fe::ui::mark_skill_labels(app.stats);
+    fe::ui::mark_skill_labels(app.StatsPane);
     if (client_height > 0) {
         RECT client{};
         GetClientRect(app.main, &client);
