@@ -1,7 +1,5 @@
 #include "ui/commands.h"
 
-#include <array>
-
 #include "resources/resource_ids.h"
 #include "ui/app.h"
 
@@ -17,7 +15,8 @@ void exit_program(App& app) { PostMessageW(app.main, WM_CLOSE, 0, 0); }
 // The record/form wiring fills these rows in.
 void not_yet(App&) {}
 
-constexpr std::array<CommandRow, 27> kCommands = {{
+// Sized by its rows, so that no empty row can be matched.
+constexpr CommandRow kCommands[] = {
     {IDM_FILE_LOAD_PES16, not_yet},
     {IDM_FILE_LOAD_PES17, not_yet},
     {IDM_FILE_LOAD_PES18, not_yet},
@@ -45,7 +44,7 @@ constexpr std::array<CommandRow, 27> kCommands = {{
     {IDM_AATF_COMPARE_EDITS, not_yet},
     {IDM_DATABASE_ROSTERS_TSV, not_yet},
     {IDM_DATABASE_FIX, not_yet},
-}};
+};
 
 }  // namespace
 

@@ -30,7 +30,8 @@ void clear_visual_flags_if_players(App& app) {
 void previous_row(App& app) { select_neighbour_row(app, -1); }
 void next_row(App& app) { select_neighbour_row(app, +1); }
 
-constexpr std::array<Shortcut, 16> kShortcuts = {{
+// Sized by its rows, so that no empty row can be matched.
+constexpr Shortcut kShortcuts[] = {
     {'6', kCtrl, IDM_FILE_LOAD_PES16, nullptr},
     {'7', kCtrl, IDM_FILE_LOAD_PES17, nullptr},
     {'8', kCtrl, IDM_FILE_LOAD_PES18, nullptr},
@@ -47,7 +48,7 @@ constexpr std::array<Shortcut, 16> kShortcuts = {{
     {'P', kCtrlShift, 0, ApplyHotkeyPreset},
     {VK_PRIOR, kNoModifier, 0, previous_row},
     {VK_NEXT, kNoModifier, 0, next_row},
-}};
+};
 
 // The Appearance controls that Ctrl+Shift+H shows or hides.
 constexpr std::array<int, 11> kHiddenControls = {3000, 3001, 3002, 3003, 3004, 3005,
