@@ -1,5 +1,5 @@
 # Set-up, build and test in one place; see README.md.
-.PHONY: all deps build test run fuzz clean
+.PHONY: all deps build test run screenshots fuzz clean
 
 all: build
 
@@ -14,6 +14,10 @@ test: deps
 
 run: deps
 	@scripts/run.sh
+
+# Pictures of each tab at the start size and at 1.5 times, in build/screenshots/
+screenshots: deps
+	@scripts/screenshots.sh
 
 # make fuzz FUZZ_SECONDS=600
 fuzz: deps

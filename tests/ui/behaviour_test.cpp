@@ -1,0 +1,168 @@
+// Keyboard routes, the hidden-controls toggle, Randomize and the colour
+// swatches.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/shortcut_keys.h"
+#include "ui/team_colours.h"
+#include "ui/win_text.h"
+
+namespace fe::ui::testing {
+namespace {
+
+using BehaviourTest = MainWindowTest;
+
+// Offers a Tab key-down to the dialog navigation, as the message loop does.
+void press_tab_in(HWND main, HWND focus) {
+    SetFocus(focus);
+    MSG message{focus, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+    if (!IsDialogMessageW(main, &message)) DispatchMessageW(&message);
+}
+
+TEST_F(BehaviourTest, TabLeavesTheStyleListForTheTabControlAndEntersTheShownPane) {
+    press_tab_in(main(), control(main(), 1140));
+    EXPECT_EQ(GetFocus(), app->tab);
+    press_tab_in(main(), app->tab);
+    EXPECT_EQ(GetFocus(), control(app->StatsPane, 1201));
+    click_tab(1);
+    press_tab_in(main(), app->tab);
+    EXPECT_EQ(GetFocus(), control(app->AppearancePane, 1401));
+    click_tab(2);
+    press_tab_in(main(), app->tab);
+    EXPECT_EQ(GetFocus(), control(app->TeamPane, 1701));
+}
+
+// Ctrl+Shift held in the thread's keyboard state while `key` goes down in `target`.
+void press_with_ctrl_shift(HWND target, UINT key) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageW(target, WM_KEYDOWN, key, 0);
+    keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(BehaviourTest, CtrlShiftHTogglesTheMiscAndDribblingControls) {
+    const int toggled[] = {3000, 3001, 3002, 3003, 3004, 3005, 1591, 1519, 1520, 1521, 1522};
+    auto all_visible = [&](bool visible) {
+        for (int id : toggled)
+            if (IsWindowVisible(control(app->AppearancePane, id)) != visible) return false;
+        return true;
+    };
+    click_tab(1);
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
+    EXPECT_TRUE(all_visible(false));
+    EXPECT_TRUE(IsWindowVisible(control(app->AppearancePane, 1518)));
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
+    EXPECT_TRUE(all_visible(true));
+    // From the Stats tab the hidden pane's controls count as hidden: always shown.
+    press_with_ctrl_shift(control(app->AppearancePane, 1406), 'H');
+    click_tab(0);
+    press_with_ctrl_shift(control(app->StatsPane, 1250), 'H');
+    click_tab(1);
+    EXPECT_TRUE(all_visible(true));
+    // The Team tab leaves them alone.
+    click_tab(2);
+    HandleShortcutKey(*app, 'H', kCtrlShift);
+    click_tab(1);
+    EXPECT_TRUE(all_visible(true));
+}
+
+struct MotionLimit {
+    int edit;
+    int pes16;
+    int pes20;
+};
+constexpr MotionLimit kMotionLimits[] = {
+    {1500, 3, 5}, {1502, 8, 10}, {1504, 3, 5}, {1506, 8, 10}, {1508, 6, 10},
+    {1510, 16, 20}, {1512, 4, 7}, {1514, 122, 162}, {1516, 122, 162},
+};
+
+TEST_F(BehaviourTest, RandomizeDrawsEachMotionFromItsGenerationsRange) {
+    for (int generation : {16, 20}) {
+        SCOPED_TRACE(generation);
+        app->state.GameVersion = generation;
+        std::srand(7);
+        int highest[9]{};
+        for (int press = 0; press < 40; ++press) {
+            SendDlgItemMessageW(app->AppearancePane, 1518, BM_CLICK, 0, 0);
+            for (int k = 0; k < 9; ++k) {
+                const int value = item_number(app->AppearancePane, kMotionLimits[k].edit, 8);
+                const int limit = generation == 16 ? kMotionLimits[k].pes16 : kMotionLimits[k].pes20;
+                ASSERT_GE(value, 1);
+                ASSERT_LE(value, limit);
+                highest[k] = std::max(highest[k], value);
+            }
+        }
+        // 40 draws reach past the smaller range of the older generations.
+        if (generation != 20) continue;
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_GT(highest[k], kMotionLimits[k].pes16) << kMotionLimits[k].edit;
+        }
+    }
+}
+
+TEST(TeamColour, SixBitValuesAndChannelsConvertBothWays) {
+    const std::pair<int, int> to_channel[] = {{0, 0}, {31, 125}, {63, 255}, {64, 3}};  // 64 x 4.05 = 259: low 8 bits
+    for (auto [value, channel] : to_channel) EXPECT_EQ(channel_from_edit(value), channel) << value;
+    const std::pair<int, int> to_edit[] = {{0, 0}, {128, 32}, {255, 63}, {125, 31}};
+    for (auto [channel, value] : to_edit) EXPECT_EQ(edit_from_channel(std::uint8_t(channel)), value) << channel;
+}
+
+class SwatchTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        app->state.Descriptor = &pretend_descriptor;  // the swatches act only with a file loaded
+        set_colour_1(L"63", L"31", L"0");
+    }
+    void set_colour_1(const wchar_t* red, const wchar_t* green, const wchar_t* blue) {
+        SetDlgItemTextW(app->TeamPane, 1701, red);
+        SetDlgItemTextW(app->TeamPane, 1703, green);
+        SetDlgItemTextW(app->TeamPane, 1705, blue);
+    }
+    std::wstring colour_1() {
+        return text(app->TeamPane, 1701) + L"," + text(app->TeamPane, 1703) + L"," + text(app->TeamPane, 1705);
+    }
+    int pretend_descriptor = 0;
+};
+
+TEST_F(SwatchTest, DialogStartsFromTheEditsAndWritesTheChoiceBack) {
+    modal.colour_answer = RGB(0, 128, 255);
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
+    ASSERT_TRUE(modal.colour_asked_with.has_value());
+    EXPECT_EQ(*modal.colour_asked_with, RGB(255, 125, 0));
+    EXPECT_EQ(modal.custom_colours_offered[1], RGB(255, 0, 0));
+    EXPECT_EQ(modal.custom_colours_offered[6], RGB(255, 255, 255));
+    EXPECT_EQ(modal.custom_colours_offered[15], RGB(0, 0, 0));
+    EXPECT_EQ(colour_1(), L"0,32,63");
+}
+
+TEST_F(SwatchTest, CancelRewritesTheEditsFromTheConvertedChannels) {
+    set_colour_1(L"64", L"31", L"0");
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
+    EXPECT_EQ(colour_1(), L"1,31,0");
+}
+
+TEST_F(SwatchTest, SwatchIsPaintedInTheEditsColour) {
+    HDC dc = GetDC(app->TeamPane);
+    auto brush = HBRUSH(SendMessageW(app->TeamPane, WM_CTLCOLORBTN, WPARAM(dc), LPARAM(control(app->TeamPane, 1720))));
+    ReleaseDC(app->TeamPane, dc);
+    LOGBRUSH description{};
+    ASSERT_NE(GetObjectW(brush, sizeof(description), &description), 0);
+    EXPECT_EQ(description.lbColor, RGB(255, 125, 0));
+}
+
+TEST_F(SwatchTest, WithoutAFileTheSwatchDoesNothing) {
+    app->state.Descriptor = nullptr;
+    SendDlgItemMessageW(app->TeamPane, 1720, BM_CLICK, 0, 0);
+    EXPECT_FALSE(modal.colour_asked_with.has_value());
+    EXPECT_EQ(colour_1(), L"63,31,0");
+}
+
+}  // namespace
+}  // namespace fe::ui::testing

@@ -1,0 +1,128 @@
+// Start-up (no crypter library, short screens), the shortcut keys' commands
+// and the squad trim of the team selector.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "tests/ui/ui_fixture.h"
+#include "ui/app_main.h"
+#include "ui/main_window.h"
+#include "ui/shortcut_keys.h"
+
+namespace fe::ui::testing {
+namespace {
+
+TEST(StartUp, MissingCrypterLibraryShowsItsMessageAndEndsWithCodeOne) {
+    ScriptedModalServices modal;
+    const int code = run_editor(GetModuleHandleW(nullptr), SW_SHOW, modal, L"no-such-folder\\libpesXcrypter.dll");
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0], L"Failed to load libpesXcrypter.dll");
+}
+
+struct ScreenCase {
+    int width, height;
+    bool moved;
+    int window_width;
+};
+
+TEST(StartUp, ShortScreensGetAWindowAsTallAsTheScreen) {
+    const ScreenCase cases[] = {
+        {1366, 768, false, 0}, {1366, 700, false, 0}, {1366, 600, true, 960}, {800, 600, true, 800},
+    };
+    for (const ScreenCase& c : cases) {
+        const auto placement = small_screen_placement(c.width, c.height);
+        ASSERT_EQ(placement.has_value(), c.moved) << c.width << "x" << c.height;
+        if (!c.moved) continue;
+        EXPECT_EQ(placement->left, 0);
+        EXPECT_EQ(placement->top, 0);
+        EXPECT_EQ(placement->right, c.window_width);
+        EXPECT_EQ(placement->bottom, c.height);
+    }
+}
+
+// Records the commands the shortcut keys send to the main window.
+class ShortcutCommandTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetWindowSubclass(main(), record_command, 1, DWORD_PTR(&sent));
+    }
+    void TearDown() override {
+        RemoveWindowSubclass(main(), record_command, 1);
+        MainWindowTest::TearDown();
+    }
+    static LRESULT CALLBACK record_command(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                           DWORD_PTR sent_commands) {
+        if (message == WM_COMMAND) reinterpret_cast<std::vector<int>*>(sent_commands)->push_back(int(wparam));
+        return DefSubclassProc(window, message, wparam, lparam);
+    }
+    std::vector<int> sent;
+};
+
+struct KeyCase {
+    UINT key;
+    unsigned modifiers;
+    int command;  // 0: none sent
+};
+
+TEST_F(ShortcutCommandTest, KeysSendTheirMenuCommands) {
+    const KeyCase cases[] = {
+        {'6', kCtrl, 40004}, {'9', kCtrl, 40007}, {'0', kCtrl, 40008}, {'1', kCtrl, 40009},
+        {'O', kCtrl, 40002}, {'S', kCtrl, 40003}, {'B', kCtrl, 40030}, {'B', kCtrlShift, 0},
+        {'6', kNoModifier, 0}, {'S', kCtrlShift, 0},
+    };
+    for (const KeyCase& c : cases) {
+        sent.clear();
+        HandleShortcutKey(*app, c.key, c.modifiers);
+        EXPECT_EQ(sent, c.command ? std::vector<int>{c.command} : std::vector<int>{}) << char(c.key);
+    }
+}
+
+class SquadTrimTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        app->state.Descriptor = &pretend_descriptor;
+        TeamEntry team;
+        for (int slot = 0; slot < 30; ++slot) team.squad_ids[slot] = std::uint32_t(1000 + slot);
+        app->state.Teams = {team};
+        app->state.TeamCount = 1;
+    }
+    void TearDown() override {
+        app->state.Teams.clear();
+        app->state.TeamCount = 0;
+        app->state.CurrentTeam = -1;
+        MainWindowTest::TearDown();
+    }
+    void press_ctrl_shift_t() {
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SendDlgItemMessageW(main(), 1104, WM_KEYDOWN, 'T', 0);
+        keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+    int pretend_descriptor = 0;
+};
+
+TEST_F(SquadTrimTest, KeepsTheFirst23OfTheChosenTeam) {
+    app->state.CurrentTeam = 0;
+    press_ctrl_shift_t();
+    const TeamEntry& team = app->state.Teams[0];
+    EXPECT_EQ(team.squad_ids[22], 1022u);
+    for (int slot = 23; slot < 30; ++slot) EXPECT_EQ(team.squad_ids[slot], 0u) << slot;
+    EXPECT_EQ(team.modified, 1);
+}
+
+TEST_F(SquadTrimTest, DoesNothingWithAllSelected) {
+    app->state.CurrentTeam = -1;
+    press_ctrl_shift_t();
+    EXPECT_EQ(app->state.Teams[0].squad_ids[29], 1029u);
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+}
+
+}  // namespace
+}  // namespace fe::ui::testing

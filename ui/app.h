@@ -1,0 +1,65 @@
+// The application object: the one EditorState, the crypter, the windows and
+// the layout state of the main window. One exists per process; window
+// procedures find it through the main window (find_app).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "edit_io/crypter_binding.h"
+#include "model/editor_state.h"
+#include "ui/editor_view.h"
+#include "ui/modal_services.h"
+
+namespace fe::ui {
+
+// Private messages of the layout.
+inline constexpr UINT MSG_FIT_COLUMN = 5000;
+inline constexpr UINT MSG_RESCALE = 5001;
+
+// The design the layout scales: a 1104 x 642 client area, font height 15.
+inline constexpr int kReferenceHeight = 642;
+inline constexpr int kReferenceWidth = 1104;
+inline constexpr int kReferenceFontHeight = 15;
+inline constexpr int kScrollBarHeight = 18;
+inline constexpr float kScrollAspectThreshold = 1.718f;  // width / height below which the scroll bar shows
+
+struct App {
+    explicit App(HINSTANCE instance_handle, ModalServices& modal_services)
+        : instance(instance_handle), modal(&modal_services), view(*this) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    HINSTANCE instance;
+    ModalServices* modal;
+    EditorState state;
+    std::unique_ptr<CrypterLibrary> crypter;
+    EditorView view;
+
+    HWND main = nullptr;
+    HWND aatf_report = nullptr;
+    HWND tab = nullptr;
+    HWND StatsPane = nullptr;
+    HWND AppearancePane = nullptr;
+    HWND TeamPane = nullptr;
+    HWND scroll_bar = nullptr;
+    std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
+
+    HFONT UiFont = nullptr;      // the one font of every control, made anew on every resize
+    float LayoutScale = 1.0f;    // client height / 642
+    int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
+    std::array<HBRUSH, 2> swatch_brushes{};
+    bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
+
+    bool file_loaded() const { return state.has_file(); }
+    // The three panes in tab order.
+    HWND pane_for_tab(int tab_index) const;
+};
+
+// The App of any window in the main window's tree (null before the main
+// window has taken it, or outside that tree).
+App* find_app(HWND window);
+
+}  // namespace fe::ui

@@ -1,0 +1,64 @@
+#include "ui/app_main.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "model/text.h"
+#include "ui/app.h"
+#include "ui/main_window.h"
+#include "ui/skill_marking.h"
+
+namespace fe::ui {
+namespace {
+
+constexpr int kCrypterFailure = 1;
+
+std::wstring widen(const std::string& text) {
+    const std::u16string wide = utf8_to_utf16(text);
+    return std::wstring(wide.begin(), wide.end());
+}
+
+int message_loop(HWND main) {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab and arrow-key navigation across the main window and its panes.
+        if (IsDialogMessageW(main, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return int(message.wParam);
+}
+
+}  // namespace
+
+int run_editor(HINSTANCE instance, int show_command) {
+    return run_editor(instance, show_command, system_modal_services(), default_crypter_path());
+}
+
+int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const std::filesystem::path& crypter) {
+    App app(instance, modal);
+    if (!register_main_class(instance)) {
+        show_startup_error(*app.modal, L"Window Registration Failed!");
+        return 0;
+    }
+    std::string error;
+    app.crypter = CrypterLibrary::bind(crypter, &error);
+    if (!app.crypter) {
+        show_startup_error(*app.modal, widen(error));
+        return kCrypterFailure;
+    }
+    HWND main = create_main_window(app);
+    request_dark_title_bar(main);
+    if (!main) {
+        show_startup_error(*app.modal, L"Window Creation Failed!");
+        return 0;
+    }
+    std::srand(unsigned(std::time(nullptr)));
+    if (app.StatsPane) mark_skill_labels(app.StatsPane);
+    ShowWindow(main, show_command);
+    UpdateWindow(main);
+    return message_loop(main);
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,20 @@
+// Menu commands and the operations the shortcut keys reach. Each command
+// has one row in the command table (commands.cpp); the rows whose work
+// belongs to the record/form wiring do nothing yet.
+#pragma once
+
+namespace fe::ui {
+
+struct App;
+
+// WM_COMMAND of a menu item or a main-pane control; false for an unknown ID.
+bool dispatch_command(App& app, int command, int notification);
+
+// Operations the key table calls directly.
+void ClearVisualSettingsFlags(App& app);  // Ctrl+F
+void ToggleFpcSettings(App& app);          // Ctrl+I
+void ApplyHotkeyPreset(App& app);          // Ctrl+Shift+P
+void select_neighbour_row(App& app, int step);  // Page Up (-1) / Page Down (+1)
+void RefreshTeamPlayerList(App& app);     // after the squad trim
+
+}  // namespace fe::ui

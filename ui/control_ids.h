@@ -1,0 +1,60 @@
+// Control IDs that the editor's code addresses by name. Every ID of the
+// panes appears in their control tables; the ones below are the ones other
+// code needs.
+#pragma once
+
+namespace fe::ui::id {
+
+inline constexpr int kScrollBar = 1002;
+inline constexpr int kTabControl = 1102;
+inline constexpr int kPlayerList = 1103;
+inline constexpr int kTeamSelector = 1104;
+inline constexpr int kSetStatsValue = 1144;
+inline constexpr int kPlayerName = 1131;
+inline constexpr int kEditedPlayer = 1137;
+inline constexpr int kRegisteredPosition = 1139;
+inline constexpr int kPlayingStyle = 1140;
+inline constexpr int kSquadOrderSpin = 1142;
+inline constexpr int kPlayerBitmap = 1141;
+
+// StatsPane
+inline constexpr int kFirstSlider = 1201;
+inline constexpr int kFirstComStyle = 1214;
+inline constexpr int kComStyleCount = 7;
+inline constexpr int kFirstSkill = 1601;
+inline constexpr int kSkillCount = 41;
+inline constexpr int kFirstLateSkill = 1629;   // the 29th skill: from PES19 on
+inline constexpr int kLastPes19Skill = 1639;
+inline constexpr int kLastSkill = 1641;
+inline constexpr int kFirstAbilityEdit = 1250;  // 1250 + 2k, k = 0..24
+inline constexpr int kAbilityCount = 25;
+inline constexpr int kFirstAbilityLabel = 1330;
+inline constexpr int kPhysicalContactEdit = 1280;
+inline constexpr int kPhysicalContactLabel = 1345;
+inline constexpr int kTightPossessionEdit = 1296;
+inline constexpr int kTightPossessionLabel = 1353;
+inline constexpr int kAggressionEdit = 1298;
+inline constexpr int kAggressionLabel = 1354;
+inline constexpr int kFirstPositionLabel = 1314;
+inline constexpr int kLastPositionLabel = 1326;
+
+// AppearancePane
+inline constexpr int kFirstVisualFlag = 1401;
+inline constexpr int kSkinColour = 1435;
+inline constexpr int kFirstMotionEdit = 1500;   // 1500 + 2k, spin 1501 + 2k
+inline constexpr int kRandomize = 1518;
+inline constexpr int kDribblingMotionLabel = 1591;
+inline constexpr int kDribblingMotionEdit = 1519;
+inline constexpr int kStarRatingEdit = 3001;
+
+// TeamPane
+inline constexpr int kColour1Red = 1701;
+inline constexpr int kColour1Green = 1703;
+inline constexpr int kColour1Blue = 1705;
+inline constexpr int kColour2Red = 1707;
+inline constexpr int kColour2Green = 1709;
+inline constexpr int kColour2Blue = 1711;
+inline constexpr int kSwatch1 = 1720;
+inline constexpr int kSwatch2 = 1721;
+
+}  // namespace fe::ui::id

@@ -1,0 +1,142 @@
+#include "ui/generation_settings.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <array>
+#include <string>
+
+#include "ui/app.h"
+#include "ui/control_ids.h"
+#include "ui/pane_texts.h"
+#include "ui/win_text.h"
+
+namespace fe::ui {
+namespace {
+
+// The seven abilities that PES20 and PES21 name differently.
+struct AbilityName {
+    int label_id;
+    const wchar_t* base;
+    const wchar_t* pes20_on;
+};
+constexpr std::array<AbilityName, 7> kAbilityNames = {{
+    {1330, L"Attacking Prowess:", L"Offensive Awareness:"},
+    {1337, L"Swerve:", L"Curl:"},
+    {1339, L"Defensive Prowess:", L"Defensive Awareness:"},
+    {1343, L"Explosive Power:", L"Acceleration:"},
+    {1344, L"Body Control:", L"Balance:"},
+    {1348, L"Goalkeeping:", L"GK Awareness:"},
+    {1352, L"Coverage:", L"GK Reach:"},
+}};
+constexpr int kBalanceLabel = 1344;
+
+struct GenerationSettings {
+    int generation;
+    bool custom_skin;                   // "Custom" skin colour
+    bool physical_contact;              // "Physical Contact:" in use
+    const wchar_t* balance_label;       // label 1344 before PES20; null = keep
+    ItemList play_styles;
+    int last_skill;                     // skill boxes 1629..last_skill enabled; 0 = none
+    bool pes20_abilities;               // renamed abilities, "Tight Possession:", "Aggression:", wider motions
+};
+
+const std::array<GenerationSettings, 6> kGenerations = {{
+    {16, true, false, L"Body Balance:", kPlayStylesA, 0, false},
+    {17, true, true, nullptr, kPlayStylesA, 0, false},
+    {18, false, true, L"Strength on Ball:", kPlayStylesA, 0, false},
+    {19, false, true, L"Unwavering Balance:", kPlayStylesB, id::kLastPes19Skill, false},
+    {20, false, true, nullptr, kPlayStylesC, id::kLastSkill, true},
+    {21, false, true, nullptr, kPlayStylesC, id::kLastSkill, true},
+}};
+
+constexpr int kCustomSkinIndex = 7;
+
+void enable(HWND pane, int id, bool enabled) {
+    HWND control = GetDlgItem(pane, id);
+    if (!control) return;
+    EnableWindow(control, enabled);
+    InvalidateRect(control, nullptr, TRUE);
+}
+
+void set_custom_skin(const App& app, bool present) {
+    HWND list = GetDlgItem(app.AppearancePane, id::kSkinColour);
+    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+    if (present && count < LRESULT(kSkinColours.size()))
+        SendMessageW(list, CB_ADDSTRING, 0, LPARAM(kSkinColours[kCustomSkinIndex]));
+    if (!present && count > kCustomSkinIndex) SendMessageW(list, CB_DELETESTRING, kCustomSkinIndex, 0);
+}
+
+void set_motion_ranges(const App& app, int generation) {
+    for (int k = 0; k < int(kMotionRows.size()); ++k) {
+        const MotionRow& row = kMotionRows[std::size_t(k)];
+        SendDlgItemMessageW(app.AppearancePane, id::kFirstMotionEdit + 2 * k + 1, UDM_SETRANGE, 0,
+                            MAKELPARAM(row.floor, motion_count(row, generation)));
+    }
+}
+
+bool holds_items(HWND list, ItemList items) {
+    if (SendMessageW(list, CB_GETCOUNT, 0, 0) != LRESULT(items.size())) return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, i, 0);
+        if (length < 0) return false;
+        std::wstring text(std::size_t(length) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, i, LPARAM(text.data()));
+        text.resize(std::size_t(length));
+        if (text != items[i]) return false;
+    }
+    return true;
+}
+
+// Refilled only when it holds another list, so that the shown style stays.
+void set_play_styles(const App& app, ItemList styles) {
+    HWND list = GetDlgItem(app.main, id::kPlayingStyle);
+    if (holds_items(list, styles)) return;
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (const wchar_t* style : styles) SendMessageW(list, CB_ADDSTRING, 0, LPARAM(style));
+    SendMessageW(list, CB_SETCURSEL, 0, 0);
+}
+
+void enable_pes20_abilities(const App& app, bool enabled) {
+    for (int control : {id::kTightPossessionEdit, id::kTightPossessionLabel, id::kAggressionEdit,
+                        id::kAggressionLabel})
+        enable(app.StatsPane, control, enabled);
+}
+
+void set_physical_contact(const App& app, bool enabled) {
+    enable(app.StatsPane, id::kPhysicalContactEdit, enabled);
+    enable(app.StatsPane, id::kPhysicalContactLabel, enabled);
+}
+
+}  // namespace
+
+void apply_base_state(App& app) {
+    for (int box = id::kFirstLateSkill; box <= id::kLastSkill; ++box) {
+        CheckDlgButton(app.StatsPane, box, BST_UNCHECKED);
+        enable(app.StatsPane, box, false);
+    }
+    enable_pes20_abilities(app, false);
+    set_physical_contact(app, true);
+    set_custom_skin(app, false);
+    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.base);
+    set_motion_ranges(app, 16);
+}
+
+void apply_generation_settings(App& app, int generation) {
+    for (const GenerationSettings& settings : kGenerations) {
+        if (settings.generation != generation) continue;
+        if (settings.custom_skin) set_custom_skin(app, true);
+        if (!settings.physical_contact) set_physical_contact(app, false);
+        if (settings.balance_label) SetDlgItemTextW(app.StatsPane, kBalanceLabel, settings.balance_label);
+        if (settings.pes20_abilities) {
+            enable_pes20_abilities(app, true);
+            for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);
+            set_motion_ranges(app, generation);
+        }
+        set_play_styles(app, settings.play_styles);
+        for (int box = id::kFirstLateSkill; box <= settings.last_skill; ++box) enable(app.StatsPane, box, true);
+        return;
+    }
+}
+
+}  // namespace fe::ui

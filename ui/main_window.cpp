@@ -1,0 +1,280 @@
+#include "ui/main_window.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <dwmapi.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "resources/resource_ids.h"
+#include "ui/aatf_report_window.h"
+#include "ui/app.h"
+#include "ui/behaviours.h"
+#include "ui/commands.h"
+#include "ui/control_ids.h"
+#include "ui/guarded.h"
+#include "ui/pane_builders.h"
+#include "ui/shortcut_keys.h"
+
+namespace fe::ui {
+namespace {
+
+constexpr const wchar_t* kAppProperty = L"mirvo12_app.object";
+constexpr DWORD kDarkModeAttribute = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
+constexpr int kSmallScreenHeight = 700;
+constexpr int kTabTextChars = 29;
+
+HFONT create_ui_font(int height) {
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS,
+                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH, L"Segoe UI");
+}
+
+void anchor_scroll_bar(const App& app, const RECT& client) {
+    MoveWindow(app.scroll_bar, client.left, client.bottom - kScrollBarHeight, client.right, kScrollBarHeight, TRUE);
+}
+
+// Moves the content so that it starts `offset` pixels into the design.
+void scroll_content_to(App& app, int offset) {
+    if (offset == app.HorizontalScrollOffset) return;
+    ScrollWindow(app.main, app.HorizontalScrollOffset - offset, 0, nullptr, nullptr);
+    app.HorizontalScrollOffset = offset;
+    RECT client{};
+    GetClientRect(app.main, &client);
+    anchor_scroll_bar(app, RECT{0, client.top, client.right, client.bottom});
+}
+
+void fit_small_screen(const App& app) {
+    const auto placement = small_screen_placement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    if (placement) MoveWindow(app.main, placement->left, placement->top, placement->right, placement->bottom, TRUE);
+}
+
+void set_icons(const App& app) {
+    HANDLE large = LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_LARGE), IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR);
+    HANDLE small = LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_SMALL), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR);
+    SendMessageW(app.main, WM_SETICON, ICON_BIG, LPARAM(large));
+    SendMessageW(app.main, WM_SETICON, ICON_SMALL, LPARAM(small));
+}
+
+LRESULT OnCreate(App& app) {
+    // Tab, up-down, trackbar and list view classes: with common controls 6
+    // the tab flag registers them all, older libraries need their own flags.
+    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES |
+                                                      ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    app.aatf_report = create_aatf_report_window(app);
+    set_icons(app);
+    app.UiFont = create_ui_font(kReferenceFontHeight);
+    app.scroll_bar = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 624, 1102, kScrollBarHeight,
+                                     app.main, reinterpret_cast<HMENU>(INT_PTR(id::kScrollBar)), app.instance,
+                                     nullptr);
+    CreateMainPaneControls(app);
+    CreateStatsPane(app);
+    CreateAppearancePane(app);
+    CreateTeamPane(app);
+    fit_small_screen(app);
+    SetFocus(GetDlgItem(app.main, id::kTeamSelector));
+    return 0;
+}
+
+void rescale_children(App& app) {
+    EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
+    EnumChildWindows(app.main, RepaintChildProc, 0);
+    InvalidateRect(app.main, nullptr, TRUE);
+}
+
+LRESULT OnSize(App& app, WPARAM size_type) {
+    RECT client{};
+    GetClientRect(app.main, &client);
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    app.LayoutScale = float(height) / float(kReferenceHeight);
+    if (app.UiFont) DeleteObject(app.UiFont);
+    app.UiFont = create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight))));
+    anchor_scroll_bar(app, client);
+    if (size_type != SIZE_RESTORED && size_type != SIZE_MAXIMIZED) return 0;
+
+    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, int(app.LayoutScale * float(kReferenceWidth)), UINT(width),
+                     0, 0};
+    SetScrollInfo(app.scroll_bar, SB_CTL, &range, TRUE);
+    SCROLLINFO now{sizeof(now), SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(app.scroll_bar, SB_CTL, &now);
+    // A grown window leaves the thumb clamped at the end: follow it.
+    const bool clamped_at_end = now.nPos != now.nMin && now.nPos == now.nMax - width + 1;
+    if (clamped_at_end || size_type == SIZE_MAXIMIZED) scroll_content_to(app, now.nPos);
+
+    const bool narrow = float(width) / float(height) < kScrollAspectThreshold;
+    ShowWindow(app.scroll_bar, narrow ? SW_SHOW : SW_HIDE);
+    rescale_children(app);
+    return 0;
+}
+
+int scroll_target(const SCROLLINFO& info, int request) {
+    const int last = info.nMax - int(info.nPage) + 1;
+    switch (request) {
+        case SB_LINELEFT: return std::max(info.nPos - 1, info.nMin);
+        case SB_LINERIGHT: return std::min(info.nPos + 1, last);
+        case SB_PAGELEFT: return std::max(info.nPos - int(info.nPage), info.nMin);
+        case SB_PAGERIGHT: return std::min(info.nPos + int(info.nPage), last);
+        case SB_THUMBTRACK: return info.nTrackPos;
+        case SB_LEFT: return info.nMin;
+        case SB_RIGHT: return last;
+        default: return info.nPos;
+    }
+}
+
+LRESULT OnHScroll(App& app, WPARAM wparam) {
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
+    GetScrollInfo(app.scroll_bar, SB_CTL, &info);
+    const int request = LOWORD(wparam);
+    if (request == SB_THUMBPOSITION || request == SB_ENDSCROLL) return 0;
+    const int target = scroll_target(info, request);
+    SetScrollPos(app.scroll_bar, SB_CTL, target, TRUE);
+    scroll_content_to(app, target);
+    return 0;
+}
+
+LRESULT OnNotify(App& app, const NMHDR& header) {
+    if (header.idFrom != UINT_PTR(id::kTabControl)) return 0;  // list and up-down: the record/form wiring
+    const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
+    if (header.code == TCN_SELCHANGING) ShowWindow(app.pane_for_tab(selected), SW_HIDE);
+    if (header.code == TCN_SELCHANGE) ShowWindow(app.pane_for_tab(selected), SW_SHOW);
+    return 0;
+}
+
+LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != UINT(id::kTabControl)) return 0;
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    wchar_t text[kTabTextChars + 1]{};
+    TCITEMW tab_item{};
+    tab_item.mask = TCIF_TEXT;
+    tab_item.pszText = text;
+    tab_item.cchTextMax = kTabTextChars;
+    SendMessageW(app.tab, TCM_GETITEMW, item.itemID, LPARAM(&tab_item));
+    RECT area = item.rcItem;
+    FillRect(item.hDC, &area, face);
+    SetBkColor(item.hDC, GetSysColor(COLOR_BTNFACE));
+    const bool selected = int(item.itemID) == int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
+    DrawTextW(item.hDC, text, -1, &area, DT_CENTER | DT_SINGLELINE | (selected ? DT_VCENTER : DT_BOTTOM));
+    DeleteObject(face);
+    return 0;
+}
+
+LRESULT OnKeyDown(App& app, WPARAM key) {
+    if (key == 'P' && current_modifiers() == kCtrlShift) ApplyHotkeyPreset(app);
+    return 0;
+}
+
+LRESULT OnCommand(App& app, WPARAM wparam) {
+    dispatch_command(app, LOWORD(wparam), HIWORD(wparam));
+    return 0;
+}
+
+// Closing asks nothing: unsaved edits are lost.
+LRESULT OnClose(App& app) {
+    if (app.crypter && app.file_loaded()) release_file(app.state, *app.crypter);
+    app.state.Players.clear();
+    app.state.RowToPlayer.clear();
+    app.state.Teams.clear();
+    app.state.PlayerCount = 0;
+    app.state.TeamCount = 0;
+    DeleteObject(app.UiFont);
+    app.UiFont = nullptr;
+    app.crypter.reset();
+    DestroyWindow(app.main);
+    return 0;
+}
+
+LRESULT OnDestroy(App& app) {
+    if (app.aatf_report) DestroyWindow(app.aatf_report);
+    app.aatf_report = nullptr;
+    if (app.quit_on_destroy) PostQuitMessage(0);
+    return 0;
+}
+
+LRESULT OnNcCreate(HWND window, const CREATESTRUCTW& creation) {
+    auto* app = static_cast<App*>(creation.lpCreateParams);
+    app->main = window;
+    SetPropW(window, kAppProperty, HANDLE(app));
+    return TRUE;
+}
+
+LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_CREATE: return OnCreate(app);
+        case WM_SIZE: return OnSize(app, wparam);
+        case WM_HSCROLL: return OnHScroll(app, wparam);
+        case WM_NOTIFY: return OnNotify(app, *reinterpret_cast<const NMHDR*>(lparam));
+        case WM_DRAWITEM: return OnDrawItem(app, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+        case WM_KEYDOWN: return OnKeyDown(app, wparam);
+        case WM_COMMAND: return OnCommand(app, wparam);
+        case WM_CLOSE: return OnClose(app);
+        case WM_DESTROY: return OnDestroy(app);
+        case WM_NCDESTROY:
+            RemovePropW(window, kAppProperty);
+            app.main = nullptr;
+            break;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+App* find_app(HWND window) {
+    HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+    return root ? static_cast<App*>(GetPropW(root, kAppProperty)) : nullptr;
+}
+
+HWND App::pane_for_tab(int tab_index) const {
+    switch (tab_index) {
+        case 0: return StatsPane;
+        case 1: return AppearancePane;
+        default: return TeamPane;
+    }
+}
+
+std::optional<RECT> small_screen_placement(int screen_width, int screen_height) {
+    if (screen_height >= kSmallScreenHeight) return std::nullopt;
+    return RECT{0, 0, std::min(screen_height * 1120 / 700, screen_width), screen_height};
+}
+
+bool register_main_class(HINSTANCE instance) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.style = CS_VREDRAW;
+    window_class.lpfnWndProc = MainWindowProc;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    window_class.hIconSm = LoadIconW(nullptr, IDI_APPLICATION);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
+    window_class.lpszMenuName = MAKEINTRESOURCEW(IDR_MAIN_MENU);
+    window_class.lpszClassName = kMainClassName;
+    // A second App in the same process (the tests) finds the class there.
+    return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND create_main_window(App& app) {
+    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, 700, nullptr, nullptr,
+                           app.instance, &app);
+}
+
+void request_dark_title_bar(HWND window) {
+    const BOOL dark = TRUE;
+    DwmSetWindowAttribute(window, kDarkModeAttribute, &dark, sizeof(dark));
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&]() -> LRESULT {
+        if (message == WM_NCCREATE) {
+            OnNcCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam));
+            return DefWindowProcW(window, message, wparam, lparam);
+        }
+        App* app = static_cast<App*>(GetPropW(window, kAppProperty));
+        if (!app) return DefWindowProcW(window, message, wparam, lparam);
+        return dispatch(*app, window, message, wparam, lparam);
+    });
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,20 @@
+#include "ui/motion_randomizer.h"
+
+#include <cstdlib>
+
+#include "ui/app.h"
+#include "ui/control_ids.h"
+#include "ui/pane_texts.h"
+#include "ui/win_text.h"
+
+namespace fe::ui {
+
+void randomize_motions(App& app) {
+    for (int k = 0; k < int(kMotionRows.size()); ++k) {
+        const int count = motion_count(kMotionRows[std::size_t(k)], app.state.GameVersion);
+        // The C generator, seeded once at start-up.
+        set_item_number(app.AppearancePane, id::kFirstMotionEdit + 2 * k, std::rand() % count + 1);
+    }
+}
+
+}  // namespace fe::ui

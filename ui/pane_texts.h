@@ -1,0 +1,38 @@
+// Texts and per-row data shared by the pane tables and the code that
+// changes the panes later (generation settings, Randomize, marking pass).
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "ui/control_table.h"
+
+namespace fe::ui {
+
+// Playing-style lists; the item index is the stored play-style code.
+extern const std::array<const wchar_t*, 18> kPlayStylesA;  // PES16 to PES18, and as created
+extern const std::array<const wchar_t*, 22> kPlayStylesB;  // PES19
+extern const std::array<const wchar_t*, 22> kPlayStylesC;  // PES20, PES21
+
+extern const std::array<const wchar_t*, 8> kSkinColours;  // the eighth, "Custom", only for PES16, PES17
+extern const std::array<const wchar_t*, 41> kSkillNames;
+extern const std::array<const wchar_t*, 7> kComStyleNames;
+extern const std::array<const wchar_t*, 25> kAbilityLabels;
+
+// One motion row of the Appearance pane. The spin runs from `count` down to
+// `floor` (inverted, so the up arrow lowers the value); Randomize draws
+// 1..count. PES20 and PES21 know more motions of most kinds.
+struct MotionRow {
+    const wchar_t* label;
+    const wchar_t* initial;
+    int floor;
+    int count_before_pes20;
+    int count_pes20_on;
+};
+extern const std::array<MotionRow, 9> kMotionRows;
+
+inline int motion_count(const MotionRow& row, int generation) {
+    return generation >= 20 ? row.count_pes20_on : row.count_before_pes20;
+}
+
+}  // namespace fe::ui

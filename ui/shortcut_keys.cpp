@@ -1,0 +1,102 @@
+#include "ui/shortcut_keys.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <mmsystem.h>
+
+#include <array>
+
+#include "resources/resource_ids.h"
+#include "ui/app.h"
+#include "ui/commands.h"
+#include "ui/control_ids.h"
+
+namespace fe::ui {
+namespace {
+
+// A shortcut either sends a menu command to the main window or calls an
+// operation.
+struct Shortcut {
+    UINT key;
+    unsigned modifiers;
+    int command;          // 0: use `action`
+    void (*action)(App&);
+};
+
+void play_sound(App&) { PlaySoundW(L"lib\\sound.wav", nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
+void clear_visual_flags_if_players(App& app) {
+    if (app.state.PlayerCount > 0) ClearVisualSettingsFlags(app);
+}
+void previous_row(App& app) { select_neighbour_row(app, -1); }
+void next_row(App& app) { select_neighbour_row(app, +1); }
+
+// Sized by its rows, so that no empty row can be matched.
+constexpr Shortcut kShortcuts[] = {
+    {'6', kCtrl, IDM_FILE_LOAD_PES16, nullptr},
+    {'7', kCtrl, IDM_FILE_LOAD_PES17, nullptr},
+    {'8', kCtrl, IDM_FILE_LOAD_PES18, nullptr},
+    {'9', kCtrl, IDM_FILE_LOAD_PES19, nullptr},
+    {'0', kCtrl, IDM_FILE_LOAD_PES20, nullptr},
+    {'1', kCtrl, IDM_FILE_LOAD_PES21, nullptr},
+    {'O', kCtrl, IDM_FILE_OPEN_LATEST, nullptr},
+    {'S', kCtrl, IDM_FILE_SAVE, nullptr},
+    {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
+    {'B', kCtrlShift, 0, play_sound},
+    {'F', kCtrl, 0, clear_visual_flags_if_players},
+    {'I', kCtrl, 0, ToggleFpcSettings},
+    {'H', kCtrlShift, 0, toggle_hidden_controls},
+    {'P', kCtrlShift, 0, ApplyHotkeyPreset},
+    {VK_PRIOR, kNoModifier, 0, previous_row},
+    {VK_NEXT, kNoModifier, 0, next_row},
+};
+
+// The Appearance controls that Ctrl+Shift+H shows or hides.
+constexpr std::array<int, 11> kHiddenControls = {3000, 3001, 3002, 3003, 3004, 3005,
+                                                 1591, 1519, 1520, 1521, 1522};
+
+}  // namespace
+
+unsigned current_modifiers() {
+    unsigned modifiers = kNoModifier;
+    if (GetKeyState(VK_CONTROL) < 0) modifiers |= kCtrl;
+    if (GetKeyState(VK_SHIFT) < 0) modifiers |= kShift;
+    return modifiers;
+}
+
+bool HandleShortcutKey(App& app, UINT key) { return HandleShortcutKey(app, key, current_modifiers()); }
+
+bool HandleShortcutKey(App& app, UINT key, unsigned modifiers) {
+    for (const Shortcut& shortcut : kShortcuts) {
+        if (shortcut.key != key || shortcut.modifiers != modifiers) continue;
+        if (shortcut.command != 0)
+            SendMessageW(app.main, WM_COMMAND, WPARAM(shortcut.command), 0);
+        else
+            shortcut.action(app);
+        return true;
+    }
+    return false;
+}
+
+void toggle_hidden_controls(App& app) {
+    const int tab = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
+    if (tab != 0 && tab != 1) return;
+    // A control inside a hidden pane counts as hidden: from the Stats tab
+    // the shortcut always shows the controls.
+    HWND reference = GetDlgItem(app.AppearancePane, tab == 0 ? id::kStarRatingEdit : id::kDribblingMotionEdit);
+    const int show = reference && IsWindowVisible(reference) ? SW_HIDE : SW_SHOW;
+    for (int control : kHiddenControls)
+        if (HWND window = GetDlgItem(app.AppearancePane, control)) ShowWindow(window, show);
+}
+
+void trim_squad_to_23(App& app) {
+    constexpr int kKept = 23;
+    if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
+    TeamEntry& team = app.state.Teams[std::size_t(app.state.CurrentTeam)];
+    int filled = 0;  // the squad ends at its first empty slot
+    while (filled < kSquadSlots && team.squad_ids[filled] != 0) ++filled;
+    for (int slot = kKept; slot < filled; ++slot) team.squad_ids[slot] = 0;
+    team.modified = 1;
+    RefreshTeamPlayerList(app);
+}
+
+}  // namespace fe::ui
