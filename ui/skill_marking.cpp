@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aatf/aatf_tables.h"
 #include "ui/control_ids.h"
 #include "ui/win_text.h"
 
@@ -16,9 +17,12 @@ void drop_markers(std::wstring& caption) {
     while (!caption.empty() && (caption.back() == L'*' || caption.back() == L'^')) caption.pop_back();
 }
 
-template <std::size_t N>
-bool listed(const std::array<int, N>& list, int index) {
-    return std::find(list.begin(), list.end(), index) != list.end();
+// The markers follow the league's card table: "*" free for everybody, "^"
+// free for the 180 cm and 185 cm regulars.
+aatf::CardCost cost_of(int index) {
+    return index >= 0 && index < static_cast<int>(aatf::kSkillCards.size())
+               ? aatf::kSkillCards[static_cast<std::size_t>(index)].cost
+               : aatf::CardCost::Paid;
 }
 
 template <typename Mark>
@@ -34,14 +38,16 @@ void mark_boxes(HWND pane, int first_id, int count, Mark mark) {
 
 std::wstring marked_skill_caption(std::wstring caption, int index) {
     drop_markers(caption);
-    if (listed(kStarSkills, index)) caption += L'*';
-    if (listed(kCaretSkills, index)) caption += L'^';
+    if (cost_of(index) == aatf::CardCost::Free) caption += L'*';
+    if (cost_of(index) == aatf::CardCost::FreeForRegulars) caption += L'^';
     return caption;
 }
 
 std::wstring marked_com_style_caption(std::wstring caption, int index) {
     while (!caption.empty() && caption.back() == L'*') caption.pop_back();
-    if (index == 0) caption += L'*';
+    if (index >= 0 && index < static_cast<int>(aatf::kComStyles.size()) && aatf::kComStyles[static_cast<std::size_t>(index)].free) {
+        caption += L'*';
+    }
     return caption;
 }
 

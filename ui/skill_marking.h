@@ -10,10 +10,6 @@
 
 namespace fe::ui {
 
-// Skill indices (check box 1601 + index) of the league's two special lists.
-inline constexpr std::array<int, 14> kStarSkills = {0, 1, 3, 2, 5, 29, 30, 6, 10, 9, 11, 16, 34, 21};
-inline constexpr std::array<int, 2> kCaretSkills = {12, 14};
-
 // The caption of skill `index` after the pass, from its current caption.
 std::wstring marked_skill_caption(std::wstring caption, int index);
 // The same for COM style `index`: only the first one carries "*".
