@@ -8,5 +8,8 @@ jobs="${JOBS:-$(nproc)}"
 for preset in "${presets[@]}"; do
     echo "== build $preset"
     if [ ! -f "build/$preset/CMakeCache.txt" ]; then cmake --preset "$preset" >/dev/null; fi
-    cmake --build "build/$preset" -j "$jobs"
+    targets=()
+    # The fuzz preset is only for its fuzz targets.
+    if [ "$preset" = fuzz ]; then targets=(--target load_fuzz decrypt_fuzz); fi
+    cmake --build "build/$preset" -j "$jobs" "${targets[@]}"
 done
