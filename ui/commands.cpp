@@ -6,7 +6,10 @@
 #include "model/text.h"
 #include "resources/resource_ids.h"
 #include "ui/app.h"
+#include "tools/record_operations.h"
 #include "ui/browsing.h"
+#include "ui/form_hooks.h"
+#include "ui/win_text.h"
 #include "ui/player_templates_ui.h"
 
 namespace fe::ui {
@@ -115,8 +118,83 @@ bool dispatch_command(App& app, int command, int notification) {
 }
 
 // The operations below belong to the record/form wiring and do nothing yet.
-void ClearVisualSettingsFlags(App&) {}
-void ToggleFpcSettings(App&) {}
+namespace {
+
+constexpr int kFirstVisualFlag = 1401;
+constexpr int kVisualFlagCount = 4;
+constexpr int kSkinColour = 1435;
+constexpr int kWristTaping = 1439;
+constexpr int kSleeves = 1452;
+constexpr int kInners = 1453;
+constexpr int kSockLength = 1454;
+constexpr int kShirttail = 1456;
+constexpr int kAnkleTaping = 1457;
+constexpr int kGloves = 1458;
+constexpr int kUndershorts = 1459;
+constexpr int kBootsId = 1437;
+constexpr int kGlovesId = 1438;
+constexpr int kShortSocks = 2;
+
+void select_appearance_item(App& app, int control, int item) {
+    SendDlgItemMessageW(app.AppearancePane, control, CB_SETCURSEL, WPARAM(item), 0);
+}
+
+// The FPC look on the shown player's form.
+void switch_fpc_form_on(App& app) {
+    const int generation = app.state.GameVersion;
+    const bool old_strips = generation <= 17;
+    const bool goalkeeper = SendDlgItemMessageW(app.main, 1139, CB_GETCURSEL, 0, 0) == 0;
+    if (old_strips) select_appearance_item(app, kSkinColour, 7);
+    select_appearance_item(app, kWristTaping, 0);
+    select_appearance_item(app, kSleeves, !goalkeeper && old_strips ? 1 : 2);
+    select_appearance_item(app, kSockLength, kShortSocks);
+    select_appearance_item(app, kShirttail, 0);
+    CheckDlgButton(app.AppearancePane, kAnkleTaping, BST_UNCHECKED);
+    select_appearance_item(app, kInners, 0);
+    select_appearance_item(app, kUndershorts, 0);
+    if (generation <= 18) {
+        SetDlgItemTextW(app.AppearancePane, kBootsId, std::to_wstring(fpc_boots_id(generation)).c_str());
+        SetDlgItemTextW(app.AppearancePane, kGlovesId, std::to_wstring(fpc_gloves_id(generation)).c_str());
+    }
+    if (generation == 18) CheckDlgButton(app.AppearancePane, kGloves, BST_CHECKED);
+}
+
+// Clears an ID edit only when it holds exactly the FPC ID's text.
+void clear_if_text(App& app, int control, std::uint32_t fpc_id) {
+    if (item_text(app.AppearancePane, control, 17) == std::to_wstring(fpc_id)) {
+        SetDlgItemTextW(app.AppearancePane, control, L"0");
+    }
+}
+
+void switch_fpc_form_off(App& app) {
+    const int generation = app.state.GameVersion;
+    select_appearance_item(app, kSleeves, 1);
+    select_appearance_item(app, kSockLength, 0);
+    select_appearance_item(app, kShirttail, 1);
+    if (generation <= 18) {
+        clear_if_text(app, kBootsId, fpc_boots_id(generation));
+        clear_if_text(app, kGlovesId, fpc_gloves_id(generation));
+    }
+    if (generation == 18) CheckDlgButton(app.AppearancePane, kGloves, BST_UNCHECKED);
+}
+
+}  // namespace
+
+// The shown player's boxes on the form; the team-mates' records directly.
+void ClearVisualSettingsFlags(App& app) {
+    if (app.state.PlayerCount == 0) return;
+    for (int k = 0; k < kVisualFlagCount; ++k) CheckDlgButton(app.AppearancePane, kFirstVisualFlag + k, BST_UNCHECKED);
+    const int shown = ShownPlayerIndex(app);
+    if (!app.state.valid_player(shown)) return;
+    const PlayerEntry& player = app.state.Players[std::size_t(shown)];
+    clear_visual_flags(app.state, player.team_index, player.player_id);
+}
+
+void ToggleFpcSettings(App& app) {
+    const bool on = SendDlgItemMessageW(app.AppearancePane, kSockLength, CB_GETCURSEL, 0, 0) == kShortSocks;
+    if (on) switch_fpc_form_off(app);
+    else switch_fpc_form_on(app);
+}
 // ApplyHotkeyPreset: player_templates_ui.cpp; select_neighbour_row and
 // RefreshTeamPlayerList: browsing.cpp.
 

@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
+#include "ui/commands.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -130,6 +131,12 @@ TEST_F(BrowseEditSaveTest, AnEditIsStoredWhenAnotherRowIsPickedAndSurvivesSaveAn
     EXPECT_EQ(ann.edited_flag, 1);
     EXPECT_EQ(ann.modified, 1);
     EXPECT_EQ(row_text(0), L"Anna");
+    SetDlgItemTextW(main(), 1128, L"Alphas");  // the team form commits with the player's
+    pick_row(0);
+    EXPECT_EQ(app->state.Teams[0].team_flag, 1);
+    EXPECT_EQ(selector_item(1), L"Alphas");
+    EXPECT_EQ(SendDlgItemMessageW(main(), 1104, CB_GETCURSEL, 0, 0), 1);
+    pick_row(1);
 
     SetDlgItemTextW(app->StatsPane, 1250, L"88");  // a stat only: no edited flag
     pick_row(2);
@@ -196,6 +203,32 @@ TEST_F(BrowseEditSaveTest, ReorderingExchangesTheDataOfTwoRowsButNotTheirIds) {
     EXPECT_EQ(row_text(0), L"Bea");
     EXPECT_EQ(text(main(), 1131), L"Bea");
     EXPECT_EQ(app->state.SelectedRow, 0);
+}
+
+TEST_F(BrowseEditSaveTest, PageKeysMoveTheSelectionWithinTheList) {
+    load(file_);
+    choose_team(1);
+    select_neighbour_row(*app, -1);  // Page Up on row 0
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    select_neighbour_row(*app, +1);
+    select_neighbour_row(*app, +1);
+    EXPECT_EQ(app->state.SelectedRow, 2);
+    select_neighbour_row(*app, +1);  // Page Down on the last row
+    EXPECT_EQ(app->state.SelectedRow, 2);
+    EXPECT_EQ(text(main(), 1131), L"Cid");
+}
+
+TEST_F(BrowseEditSaveTest, TheCaptainButtonStoresTheShownPlayersSlotOnce) {
+    load(file_);
+    command(1146, BN_CLICKED);  // no row selected: nothing
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+    choose_team(1);
+    pick_row(2);
+    command(1146, BN_CLICKED);
+    command(1146, BN_CLICKED);
+    EXPECT_EQ(app->state.Teams[0].captain_slot, 2);
+    EXPECT_EQ(app->state.Teams[0].modified, 1);
+    EXPECT_EQ(IsDlgButtonChecked(main(), 1146), BST_CHECKED);
 }
 
 }  // namespace
