@@ -243,8 +243,10 @@ void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
     if (!app.file_loaded() || state.SelectedRow < 0) return;
     CheckDlgButton(app.main, 1146, BST_CHECKED);
-    const PlayerEntry& player = state.Players[std::size_t(ShownPlayerIndex(app))];
-    if (!state.valid_team(player.team_index)) return;
+    const int shown = ShownPlayerIndex(app);
+    if (!state.valid_player(shown)) return;
+    const PlayerEntry& player = state.Players[std::size_t(shown)];
+    if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
     TeamEntry& team = state.Teams[std::size_t(player.team_index)];
     if (team.captain_slot == std::uint8_t(player.squad_slot)) return;
     team.captain_slot = std::uint8_t(player.squad_slot);

@@ -15,6 +15,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
 #include "ui/commands.h"
+#include "ui/form_hooks.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -112,11 +113,26 @@ TEST_F(BrowseEditSaveTest, ALoadFillsTheSelectorAndTheListAndShowsTheFirstListed
     EXPECT_EQ(text(main(), 1128), L"Alpha");
     EXPECT_EQ(app->state.SelectedRow, -1);
 
+    app->state.Teams[0].stadium_id = 1234;  // as PES19 and later hold: four digits must be read whole
+    ShowPlayer(*app, 0);
     choose_team(2);
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(app->state.SelectedRow, 0);
     EXPECT_EQ(text(main(), 1131), L"Dan");
     EXPECT_EQ(text(main(), 1128), L"Gamma");
+    // Ann's unchanged form was committed on the way: nothing was marked.
+    EXPECT_EQ(app->state.Players[0].modified, 0);
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+    EXPECT_EQ(app->state.Teams[0].stadium_id, 1234u);
+}
+
+TEST_F(BrowseEditSaveTest, EditsOfThePlayerShownAfterALoadAreSavedBeforeAnyRowIsPicked) {
+    load(file_);
+    SetDlgItemTextW(main(), 1133, L"80");
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    EXPECT_EQ(app->state.Players[0].weight, 80);
+    EXPECT_EQ(app->state.Players[0].modified, 1);
 }
 
 TEST_F(BrowseEditSaveTest, AnEditIsStoredWhenAnotherRowIsPickedAndSurvivesSaveAndReload) {
