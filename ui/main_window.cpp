@@ -11,6 +11,7 @@
 #include "ui/aatf_report_window.h"
 #include "ui/app.h"
 #include "ui/behaviours.h"
+#include "ui/browsing.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
 #include "ui/guarded.h"
@@ -135,7 +136,10 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
 }
 
 LRESULT OnNotify(App& app, const NMHDR& header) {
-    if (header.idFrom != UINT_PTR(id::kTabControl)) return 0;  // list and up-down: the record/form wiring
+    if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
+        on_browse_notify(app, header);
+        return 0;
+    }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
     if (header.code == TCN_SELCHANGING) ShowWindow(app.pane_for_tab(selected), SW_HIDE);
     if (header.code == TCN_SELCHANGE) ShowWindow(app.pane_for_tab(selected), SW_SHOW);

@@ -1,0 +1,251 @@
+// Browsing, editing and saving through the real main window: files are
+// loaded and saved through the scripted dialogs, rows and teams are picked
+// as the list and the selector report them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "edit_io/edit_file.h"
+#include "model/text.h"
+#include "resources/resource_ids.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui/ui_fixture.h"
+#include "tools/player_templates.h"
+#include "ui/commands.h"
+#include "ui/form_hooks.h"
+
+namespace fe::ui::testing {
+namespace {
+
+constexpr int kGeneration = 17;
+
+// Alpha lists players 1..3; Beta's first slot is empty, so it is not shown;
+// Gamma lists 4 and 5; player 6 is in no squad.
+std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter) {
+    fixtures::EditFixture fixture;
+    fixture.generation = kGeneration;
+    const char16_t* names[] = {u"Ann", u"Bea", u"Cid", u"Dan", u"Eve", u"Fay"};
+    for (std::uint32_t id = 1; id <= 6; ++id) {
+        PlayerEntry player = fixtures::make_player(id, names[id - 1]);
+        player.height = std::uint8_t(170 + id);
+        fixture.players.push_back(player);
+    }
+    fixture.teams = {fixtures::make_team(100, u"Alpha", {1, 2, 3}), fixtures::make_team(200, u"Beta", {0, 7}),
+                     fixtures::make_team(300, u"Gamma", {4, 5})};
+    return fixtures::encrypt_payload(crypter, kGeneration, fixtures::build_payload(fixture));
+}
+
+std::u16string name_of(const PlayerEntry& player) {
+    return std::u16string(text16_view(player.name, std::size(player.name)));
+}
+
+class BrowseEditSaveTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (!app->crypter) app->crypter = CrypterLibrary::bind(default_crypter_path(), nullptr);
+        ASSERT_TRUE(app->crypter);
+        static const std::vector<std::uint8_t> image = league_file(*app->crypter);  // built once: encrypting is slow
+        ASSERT_FALSE(image.empty());
+        std::ofstream(file_, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    }
+    void TearDown() override {
+        if (app->file_loaded()) release_file(app->state, *app->crypter);
+        MainWindowTest::TearDown();
+    }
+
+    void command(int id, int code = 0) { SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), 0); }
+    void load(const std::filesystem::path& path) {
+        modal.file_answer = path.wstring();
+        command(IDM_FILE_LOAD_PES17);
+    }
+    void choose_team(int item) {
+        SendDlgItemMessageW(main(), 1104, CB_SETCURSEL, WPARAM(item), 0);
+        command(1104, CBN_SELCHANGE);
+    }
+    void pick_row(int row) {
+        LVITEMW item{};
+        item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendDlgItemMessageW(main(), 1103, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
+    }
+    int rows() const { return int(SendDlgItemMessageW(app->main, 1103, LVM_GETITEMCOUNT, 0, 0)); }
+    int selector_items() const { return int(SendDlgItemMessageW(app->main, 1104, CB_GETCOUNT, 0, 0)); }
+    std::wstring selector_item(int item) const {
+        wchar_t buffer[80]{};
+        SendDlgItemMessageW(app->main, 1104, CB_GETLBTEXT, WPARAM(item), LPARAM(buffer));
+        return buffer;
+    }
+    std::wstring row_text(int row) const {
+        wchar_t buffer[80]{};
+        LVITEMW item{};
+        item.pszText = buffer;
+        item.cchTextMax = 80;
+        SendDlgItemMessageW(app->main, 1103, LVM_GETITEMTEXTW, WPARAM(row), LPARAM(&item));
+        return buffer;
+    }
+    void spin(int delta) {
+        NMUPDOWN change{};
+        change.hdr.hwndFrom = GetDlgItem(main(), 1142);
+        change.hdr.idFrom = 1142;
+        change.hdr.code = UDN_DELTAPOS;
+        change.iDelta = delta;
+        SendMessageW(main(), WM_NOTIFY, 1142, LPARAM(&change));
+    }
+
+    fixtures::TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "EDIT00000000";
+};
+
+TEST_F(BrowseEditSaveTest, ALoadFillsTheSelectorAndTheListAndShowsTheFirstListedPlayer) {
+    load(file_);
+    ASSERT_TRUE(modal.messages.empty());
+    ASSERT_EQ(selector_items(), 3);
+    EXPECT_EQ(selector_item(0), L"ALL");
+    EXPECT_EQ(selector_item(1), L"Alpha");
+    EXPECT_EQ(selector_item(2), L"Gamma");
+    ASSERT_EQ(rows(), 5);  // Fay is in no squad
+    EXPECT_EQ(row_text(4), L"Eve");
+    EXPECT_EQ(text(main(), 1131), L"Ann");
+    EXPECT_EQ(text(main(), 1132), L"171");
+    EXPECT_EQ(text(main(), 1128), L"Alpha");
+    EXPECT_EQ(app->state.SelectedRow, -1);
+
+    app->state.Teams[0].stadium_id = 1234;  // as PES19 and later hold: four digits must be read whole
+    ShowPlayer(*app, 0);
+    choose_team(2);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(text(main(), 1131), L"Dan");
+    EXPECT_EQ(text(main(), 1128), L"Gamma");
+    // Ann's unchanged form was committed on the way: nothing was marked.
+    EXPECT_EQ(app->state.Players[0].modified, 0);
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+    EXPECT_EQ(app->state.Teams[0].stadium_id, 1234u);
+}
+
+TEST_F(BrowseEditSaveTest, EditsOfThePlayerShownAfterALoadAreSavedBeforeAnyRowIsPicked) {
+    load(file_);
+    SetDlgItemTextW(main(), 1133, L"80");
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    EXPECT_EQ(app->state.Players[0].weight, 80);
+    EXPECT_EQ(app->state.Players[0].modified, 1);
+}
+
+TEST_F(BrowseEditSaveTest, AnEditIsStoredWhenAnotherRowIsPickedAndSurvivesSaveAndReload) {
+    load(file_);
+    choose_team(1);
+    SetDlgItemTextW(main(), 1131, L"Anna");
+    SetDlgItemTextW(main(), 1132, L"190");
+    pick_row(1);
+    const PlayerEntry& ann = app->state.Players[0];
+    EXPECT_EQ(name_of(ann), u"Anna");
+    EXPECT_EQ(ann.height, 190);
+    EXPECT_EQ(ann.edited_flag, 1);
+    EXPECT_EQ(ann.modified, 1);
+    EXPECT_EQ(row_text(0), L"Anna");
+    SetDlgItemTextW(main(), 1128, L"Alphas");  // the team form commits with the player's
+    pick_row(0);
+    EXPECT_EQ(app->state.Teams[0].team_flag, 1);
+    EXPECT_EQ(selector_item(1), L"Alphas");
+    EXPECT_EQ(SendDlgItemMessageW(main(), 1104, CB_GETCURSEL, 0, 0), 1);
+    pick_row(1);
+
+    SetDlgItemTextW(app->StatsPane, 1250, L"88");  // a stat only: no edited flag
+    pick_row(2);
+    EXPECT_EQ(app->state.Players[1].atk, 88);
+    EXPECT_EQ(app->state.Players[1].edited_flag, 0);
+    pick_row(0);  // Cid's form was not changed
+    EXPECT_EQ(app->state.Players[2].modified, 0);
+
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(file_.string() + ".BACKUP"));
+    load(file_);
+    EXPECT_EQ(name_of(app->state.Players[0]), u"Anna");
+    EXPECT_EQ(app->state.Players[1].atk, 88);
+}
+
+TEST_F(BrowseEditSaveTest, AFailedLoadReportsItsCodeAndEmptiesTheListAndTheSelector) {
+    load(file_);
+    const std::filesystem::path garbage = folder_ / "garbage";
+    std::ofstream(garbage, std::ios::binary) << std::string(4096, 'x');
+    load(garbage);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].rfind(L"File loading failed with code ", 0), 0u) << modal.messages[0];
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(selector_items(), 0);
+    EXPECT_FALSE(app->file_loaded());
+}
+
+TEST_F(BrowseEditSaveTest, AFailedSaveIsReported) {
+    load(file_);
+    modal.file_answer = (folder_ / "no-such-folder" / "EDIT").wstring();
+    command(IDM_FILE_SAVE);
+    EXPECT_EQ(modal.messages.size(), 1u);
+}
+
+TEST_F(BrowseEditSaveTest, TheGoldTemplateReplacesASilverPrefixAndFillsTheStats) {
+    load(file_);
+    const std::u16string silver = std::u16string(kSilverPrefix) + u"Bob";
+    SetDlgItemTextW(main(), 1131, std::wstring(silver.begin(), silver.end()).c_str());
+    command(1105, BN_CLICKED);
+    const std::u16string gold = std::u16string(kGoldPrefix) + u"Bob";
+    EXPECT_EQ(text(main(), 1131), std::wstring(gold.begin(), gold.end()));
+    EXPECT_EQ(text(app->StatsPane, 1250), L"99");
+    EXPECT_EQ(text(app->StatsPane, 1268), L"55");
+    EXPECT_EQ(text(main(), 1132), L"197");
+    EXPECT_EQ(IsDlgButtonChecked(app->StatsPane, 1622), BST_CHECKED);
+}
+
+TEST_F(BrowseEditSaveTest, ReorderingExchangesTheDataOfTwoRowsButNotTheirIds) {
+    load(file_);
+    choose_team(1);
+    spin(-1);  // up on row 0: nothing
+    EXPECT_EQ(name_of(app->state.Players[0]), u"Ann");
+    spin(+1);
+    const PlayerEntry& first = app->state.Players[0];
+    const PlayerEntry& second = app->state.Players[1];
+    EXPECT_EQ(name_of(first), u"Bea");
+    EXPECT_EQ(first.height, 172);
+    EXPECT_EQ(first.player_id, 1u);
+    EXPECT_EQ(name_of(second), u"Ann");
+    EXPECT_EQ(second.player_id, 2u);
+    EXPECT_EQ(first.modified + second.modified, 2);
+    EXPECT_EQ(row_text(0), L"Bea");
+    EXPECT_EQ(text(main(), 1131), L"Bea");
+    EXPECT_EQ(app->state.SelectedRow, 0);
+}
+
+TEST_F(BrowseEditSaveTest, PageKeysMoveTheSelectionWithinTheList) {
+    load(file_);
+    choose_team(1);
+    select_neighbour_row(*app, -1);  // Page Up on row 0
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    select_neighbour_row(*app, +1);
+    select_neighbour_row(*app, +1);
+    EXPECT_EQ(app->state.SelectedRow, 2);
+    select_neighbour_row(*app, +1);  // Page Down on the last row
+    EXPECT_EQ(app->state.SelectedRow, 2);
+    EXPECT_EQ(text(main(), 1131), L"Cid");
+}
+
+TEST_F(BrowseEditSaveTest, TheCaptainButtonStoresTheShownPlayersSlotOnce) {
+    load(file_);
+    command(1146, BN_CLICKED);  // no row selected: nothing
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+    choose_team(1);
+    pick_row(2);
+    command(1146, BN_CLICKED);
+    command(1146, BN_CLICKED);
+    EXPECT_EQ(app->state.Teams[0].captain_slot, 2);
+    EXPECT_EQ(app->state.Teams[0].modified, 1);
+    EXPECT_EQ(IsDlgButtonChecked(main(), 1146), BST_CHECKED);
+}
+
+}  // namespace
+}  // namespace fe::ui::testing

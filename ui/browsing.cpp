@@ -1,0 +1,295 @@
+#include "ui/browsing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/text.h"
+#include "tools/team_members.h"
+#include "ui/app.h"
+#include "ui/commands.h"
+#include "ui/control_ids.h"
+#include "ui/form_hooks.h"
+#include "ui/record_form.h"
+
+namespace fe::ui {
+namespace {
+
+HWND player_list(const App& app) { return GetDlgItem(app.main, id::kPlayerList); }
+HWND team_selector(const App& app) { return GetDlgItem(app.main, id::kTeamSelector); }
+
+std::wstring name_of(const PlayerEntry& player) {
+    const std::u16string_view name = text16_view(player.name, std::size(player.name));
+    return {name.begin(), name.end()};
+}
+
+void set_row_text(App& app, int row, const std::wstring& text) {
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(player_list(app), LVM_SETITEMTEXTW, WPARAM(row), LPARAM(&item));
+}
+
+// Rows hold player indices in ascending order, so a player's row is found
+// by bisection.
+int row_of_player(const App& app, int player_index) {
+    const std::vector<int>& rows = app.state.RowToPlayer;
+    const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
+    return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
+}
+
+void fill_rows(App& app, std::vector<int> players) {
+    HWND list = player_list(app);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    app.state.RowToPlayer = std::move(players);
+    for (std::size_t row = 0; row < app.state.RowToPlayer.size(); ++row) {
+        const std::wstring text = name_of(app.state.Players[std::size_t(app.state.RowToPlayer[row])]);
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = int(row);
+        item.pszText = const_cast<wchar_t*>(text.c_str());
+        SendMessageW(list, LVM_INSERTITEMW, 0, LPARAM(&item));
+    }
+}
+
+void select_row(App& app, int row) {
+    HWND list = player_list(app);
+    SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
+}
+
+void fill_list_for_all(App& app) {
+    std::vector<int> players;
+    for (int index = 0; index < app.state.PlayerCount; ++index) {
+        if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
+    }
+    fill_rows(app, std::move(players));
+    app.state.CurrentTeam = -1;
+    app.state.SelectedRow = -1;
+}
+
+void fill_list_for_team(App& app, int team) {
+    fill_rows(app, team_members(app.state, team));
+    app.state.CurrentTeam = team;
+    if (app.state.RowToPlayer.empty()) {
+        app.state.SelectedRow = -1;
+        ShowPlayer(app, -1);
+        return;
+    }
+    app.state.SelectedRow = -1;
+    select_row(app, 0);  // the item-changed notification commits and shows
+    app.state.SelectedRow = 0;
+}
+
+void fill_team_selector(App& app) {
+    EditorState& state = app.state;
+    HWND selector = team_selector(app);
+    SendMessageW(selector, CB_RESETCONTENT, 0, 0);
+    SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(L"ALL"));
+    state.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
+    state.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
+    int items = 0;
+    for (int team = 0; team < state.TeamCount; ++team) {
+        const TeamEntry& entry = state.Teams[std::size_t(team)];
+        if (!entry.shown) continue;
+        const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
+        SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+        state.ComboToTeam[std::size_t(items)] = team;
+        state.TeamToCombo[std::size_t(team)] = items++;
+    }
+    state.ComboToTeam.resize(std::size_t(items));
+    SendMessageW(selector, CB_SETCURSEL, 0, 0);
+    state.CurrentTeam = -1;
+}
+
+// Commits the form of player `player_index` into its record; true when the
+// record changed. A changed name marks the player edited.
+bool commit_player_form(App& app, int player_index) {
+    PlayerEntry copy = ReadPlayerForm(app, player_index);
+    PlayerEntry& stored = app.state.Players[std::size_t(player_index)];
+    if (copy.equals(stored)) return false;
+    if (text16_view(copy.name, std::size(copy.name)) != text16_view(stored.name, std::size(stored.name))) {
+        copy.edited_flag = 1;
+    }
+    stored = copy;
+    return true;
+}
+
+void refresh_selector_item(App& app, int team) {
+    const int item = app.state.TeamToCombo[std::size_t(team)] + 1;
+    if (item <= 0) return;
+    HWND selector = team_selector(app);
+    const LRESULT current = SendMessageW(selector, CB_GETCURSEL, 0, 0);
+    const TeamEntry& entry = app.state.Teams[std::size_t(team)];
+    const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
+    SendMessageW(selector, CB_DELETESTRING, WPARAM(item), 0);
+    SendMessageW(selector, CB_INSERTSTRING, WPARAM(item), LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+    SendMessageW(selector, CB_SETCURSEL, WPARAM(current), 0);
+}
+
+void commit_team_form(App& app, int player_index) {
+    TeamEntry scratch;
+    if (!ReadTeamForm(app, player_index, scratch)) return;
+    const int team = app.state.Players[std::size_t(player_index)].team_index;
+    TeamEntry& stored = app.state.Teams[std::size_t(team)];
+    if (scratch.equals(stored)) return;
+    stored = scratch;
+    refresh_selector_item(app, team);
+}
+
+// The player and team forms of `player_index`, with the player's row text
+// following a changed record.
+void commit_forms(App& app, int player_index) {
+    if (!app.state.valid_player(player_index)) return;
+    if (commit_player_form(app, player_index)) {
+        const int row = row_of_player(app, player_index);
+        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player_index)]));
+    }
+    commit_team_form(app, player_index);
+}
+
+void on_row_selected(App& app, int row) {
+    EditorState& state = app.state;
+    if (row < 0 || row >= int(state.RowToPlayer.size())) return;
+    if (state.PendingCommit) {
+        commit_forms(app, state.PendingCommitPlayer);
+        state.PendingCommit = false;
+    } else {
+        if (row == state.SelectedRow) return;
+        if (state.SelectedRow >= 0) commit_forms(app, ShownPlayerIndex(app));
+    }
+    state.SelectedRow = row;
+    ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
+}
+
+void on_list_item_changed(App& app, const NMLISTVIEW& change) {
+    // Only a row gaining the selection matters; the row losing it would stop
+    // at "same row" anyway, and text updates must not re-enter the commit.
+    const bool gained = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
+                        !(change.uOldState & LVIS_SELECTED);
+    if (gained) on_row_selected(app, change.iItem);
+}
+
+}  // namespace
+
+int ShownPlayerIndex(const App& app) {
+    const EditorState& state = app.state;
+    if (state.SelectedRow >= 0 && state.SelectedRow < int(state.RowToPlayer.size())) {
+        return state.RowToPlayer[std::size_t(state.SelectedRow)];
+    }
+    // The form still shows the player of the previous list (or the first
+    // player after a load) until a row is picked.
+    return state.PendingCommit && state.valid_player(state.PendingCommitPlayer) ? state.PendingCommitPlayer : -1;
+}
+
+void ShowCurrentPlayerAgain(App& app) {
+    const int player = ShownPlayerIndex(app);
+    if (player >= 0) ShowPlayer(app, player);
+}
+
+void CommitShownRecords(App& app) {
+    if (!app.file_loaded()) return;
+    const int player = ShownPlayerIndex(app);
+    if (!app.state.valid_player(player)) return;
+    if (commit_player_form(app, player)) {
+        const int row = row_of_player(app, player);
+        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player)]));
+        ShowPlayer(app, player);
+    }
+    commit_team_form(app, player);
+}
+
+void fill_after_load(App& app) {
+    EditorState& state = app.state;
+    fill_list_for_all(app);
+    fill_team_selector(app);
+    const auto first = std::find_if(state.Players.begin(), state.Players.end(),
+                                    [](const PlayerEntry& player) { return player.shown != 0; });
+    const int first_shown = first == state.Players.end() ? -1 : int(first - state.Players.begin());
+    ShowPlayer(app, first_shown);
+    // The first player's form edits are committed when a row is picked,
+    // as for a player remembered across a list rebuild.
+    state.PendingCommitPlayer = first_shown;
+    state.PendingCommit = first_shown >= 0;
+}
+
+void on_team_selected(App& app) {
+    EditorState& state = app.state;
+    const int item = int(SendMessageW(team_selector(app), CB_GETCURSEL, 0, 0));
+    if (item < 0 || item > int(state.ComboToTeam.size())) return;
+    const int target = item == 0 ? -1 : state.ComboToTeam[std::size_t(item - 1)];
+    if (target == state.CurrentTeam) return;
+    if (state.SelectedRow >= 0) {
+        state.PendingCommitPlayer = ShownPlayerIndex(app);
+        state.PendingCommit = state.PendingCommitPlayer >= 0;
+    }
+    if (target < 0) fill_list_for_all(app);
+    else fill_list_for_team(app, target);
+}
+
+void on_browse_notify(App& app, const NMHDR& header) {
+    if (!app.file_loaded()) return;
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_ITEMCHANGED) {
+        on_list_item_changed(app, reinterpret_cast<const NMLISTVIEW&>(header));
+    }
+    if (header.idFrom == UINT_PTR(id::kSquadOrderSpin) && header.code == UDN_DELTAPOS) {
+        reorder_shown_player(app, reinterpret_cast<const NMUPDOWN&>(header).iDelta);
+    }
+}
+
+void make_shown_player_captain(App& app) {
+    EditorState& state = app.state;
+    if (!app.file_loaded() || state.SelectedRow < 0) return;
+    CheckDlgButton(app.main, 1146, BST_CHECKED);
+    const int shown = ShownPlayerIndex(app);
+    if (!state.valid_player(shown)) return;
+    const PlayerEntry& player = state.Players[std::size_t(shown)];
+    if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
+    TeamEntry& team = state.Teams[std::size_t(player.team_index)];
+    if (team.captain_slot == std::uint8_t(player.squad_slot)) return;
+    team.captain_slot = std::uint8_t(player.squad_slot);
+    team.modified = 1;
+}
+
+void reorder_shown_player(App& app, int delta) {
+    EditorState& state = app.state;
+    const int row = state.SelectedRow;
+    const int neighbour = delta < 0 ? row - 1 : row + 1;
+    if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(state.RowToPlayer.size())) return;
+    PlayerEntry& selected = state.Players[std::size_t(state.RowToPlayer[std::size_t(row)])];
+    PlayerEntry& other = state.Players[std::size_t(state.RowToPlayer[std::size_t(neighbour)])];
+    if (selected.team_index != other.team_index) return;
+    commit_player_form(app, state.RowToPlayer[std::size_t(row)]);
+    PlayerEntry a;
+    PlayerEntry b;
+    selected.copy_data_to(a);
+    other.copy_data_to(b);
+    std::swap(a.model_id, b.model_id);
+    selected.assign_groups(b, true, true);
+    other.assign_groups(a, true, true);
+    ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
+    set_row_text(app, row, name_of(selected));
+    set_row_text(app, neighbour, name_of(other));
+    select_row(app, row);
+}
+
+void select_neighbour_row(App& app, int step) {
+    EditorState& state = app.state;
+    if (!app.file_loaded() || state.PlayerCount == 0 || state.SelectedRow < 0) return;
+    const int target = state.SelectedRow + step;
+    if (target < 0 || target >= int(state.RowToPlayer.size())) return;
+    select_row(app, target);
+}
+
+void RefreshTeamPlayerList(App& app) {
+    if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
+    if (app.state.SelectedRow >= 0) {
+        app.state.PendingCommitPlayer = ShownPlayerIndex(app);
+        app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
+    }
+    fill_list_for_team(app, app.state.CurrentTeam);
+}
+
+}  // namespace fe::ui

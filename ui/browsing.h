@@ -1,0 +1,23 @@
+// The browsing model of the main window: the team selector, the player list,
+// which player the form shows and when the form is committed.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace fe::ui {
+
+struct App;
+
+// After a successful load: the "ALL" list, the selector, the first shown player.
+void fill_after_load(App& app);
+// Selector 1104 changed its selection.
+void on_team_selected(App& app);
+// WM_NOTIFY of the player list (item changed) and the squad-order spin (delta).
+void on_browse_notify(App& app, const NMHDR& header);
+// " Is Captain" (1146) clicked.
+void make_shown_player_captain(App& app);
+// Moves the shown player one row up (delta < 0) or down, exchanging the two records' data.
+void reorder_shown_player(App& app, int delta);
+
+}  // namespace fe::ui

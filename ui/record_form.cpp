@@ -1,0 +1,451 @@
+#include "ui/record_form.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/text.h"
+#include "tools/player_templates.h"
+#include "ui/app.h"
+#include "ui/control_ids.h"
+#include "ui/form_hooks.h"
+#include "ui/win_text.h"
+
+namespace fe::ui {
+namespace {
+
+enum class Where : std::uint8_t { Main, Stats, Appearance, Team };
+
+// How one control carries its field.
+enum class Transfer : std::uint8_t {
+    Number,      // decimal text of (stored value + offset)
+    List,        // selected item = stored value
+    Check,       // checked = non-zero
+    Slider,      // trackbar position
+    Name,        // UTF-16 text
+    ShirtName,   // 8-bit text, stored upper-cased
+    PlayStyle,   // PES16 has no code 16: later codes sit one item lower
+    CopyFlag,    // checking also sets the seven copy flags
+    Shirttail,   // any item but the first reads as 1
+    SkinColour,  // PES18 on has no "Custom" (7) item
+};
+
+struct Versions {
+    int first = 16;
+    int last = 21;
+    bool has(int generation) const { return generation >= first && generation <= last; }
+};
+constexpr Versions kAll{};
+
+constexpr int kEmpty = INT_MIN;  // clear value: empty text
+constexpr int kDefaultReadChars = 17;
+
+struct FormRow {
+    int control;
+    Where where;
+    PlayerField field;
+    int element;
+    Transfer how;
+    int offset = 0;  // shown = stored + offset
+    int clear = 0;   // stored value shown when no player is selected (kEmpty: empty text)
+    Versions shown = kAll;
+    Versions read = kAll;
+};
+
+FormRow row(int control, Where where, PlayerField field, Transfer how, int offset = 0, int clear = 0) {
+    return FormRow{control, where, field, 0, how, offset, clear};
+}
+FormRow only(FormRow base, Versions shown, Versions read) {
+    base.shown = shown;
+    base.read = read;
+    return base;
+}
+
+// Skill k has a check box only in the generations whose card list is long enough.
+Versions skill_versions(int k) {
+    for (int generation = 16; generation <= 21; ++generation) {
+        if (k < skill_card_count(generation)) return {generation, 21};
+    }
+    return {22, 21};
+}
+
+// The player controls in the order ShowPlayer fills them.
+std::vector<FormRow> build_player_rows() {
+    using F = PlayerField;
+    using T = Transfer;
+    constexpr Where M = Where::Main, S = Where::Stats, A = Where::Appearance;
+    const Versions late_stats{20, 21};
+    std::vector<FormRow> rows = {
+        row(1131, M, F::name, T::Name, 0, kEmpty),
+        row(1129, M, F::player_id, T::Number, 0, kEmpty),
+        row(1130, M, F::shirt_name, T::ShirtName, 0, kEmpty),
+        row(1136, M, F::nationality, T::Number, 0, kEmpty),
+        row(1132, M, F::height, T::Number, 0, kEmpty),
+        row(1133, M, F::weight, T::Number, 0, kEmpty),
+        row(1134, M, F::age, T::Number, 0, kEmpty),
+        row(1137, M, F::edited_flag, T::Check),
+        row(1138, M, F::strong_foot, T::List),
+        only(row(1522, A, F::dribble_hand, T::List), late_stats, kAll),
+        row(1139, M, F::reg_pos, T::List),
+        row(1140, M, F::play_style, T::PlayStyle),
+    };
+    for (int k = 0; k < 13; ++k) rows.push_back({1201 + k, S, F::playable_positions, k, T::Slider});
+    for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({1214 + k, S, F::com_styles, k, T::Check});
+    for (int k = 0; k < id::kSkillCount; ++k) {
+        const Versions versions = skill_versions(k);
+        rows.push_back({1601 + k, S, F::skills, k, T::Check, 0, 0, versions, versions});
+    }
+    const auto& abilities = ability_fields();
+    for (int k = 0; k < kAbilityCount; ++k) {
+        FormRow ability = row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40);
+        if (ability.control == id::kPhysicalContactEdit) ability.shown = {17, 21};  // PES16 has no such edit
+        if (ability.control == id::kTightPossessionEdit || ability.control == id::kAggressionEdit) {
+            ability = only(ability, late_stats, late_stats);
+        }
+        rows.push_back(ability);
+    }
+    rows.insert(rows.end(), {
+        row(1300, S, F::weak_foot_use, T::Number, 1),
+        row(1302, S, F::weak_foot_acc, T::Number, 1),
+        row(1304, S, F::form, T::Number, 1),
+        row(1306, S, F::injury_resist, T::Number, 1),
+        only(row(3001, A, F::star_rating, T::Number), {19, 21}, kAll),
+        only(row(3004, A, F::playing_attitude, T::Number), late_stats, kAll),
+        row(1401, A, F::edited_face, T::Check),
+        row(1402, A, F::edited_hairstyle, T::Check),
+        row(1403, A, F::edited_physique, T::Check),
+        row(1404, A, F::edited_strip_style, T::Check),
+        row(1405, A, F::is_copy, T::CopyFlag),
+        row(1406, A, F::model_id, T::Number),
+    });
+    // Physique values are stored 0..14 and shown -7..7; the head rows come
+    // first on the pane but last in the record.
+    constexpr int kHeadElements[] = {11, 12, 13};
+    for (int k = 0; k < 3; ++k) rows.push_back({1407 + 2 * k, A, F::physique, kHeadElements[k], T::Number, -7, 7});
+    for (int k = 0; k < 11; ++k) rows.push_back({1413 + 2 * k, A, F::physique, k, T::Number, -7, 7});
+    rows.insert(rows.end(), {
+        row(id::kSkinColour, A, F::skin_color, T::SkinColour),
+        row(1436, A, F::eye_color, T::List),
+        row(1437, A, F::boots_id, T::Number),
+        row(1438, A, F::gloves_id, T::Number),
+        row(1439, A, F::wrist_taping, T::List),
+        row(1450, A, F::glasses_style, T::List),
+        row(1451, A, F::accessory_color, T::List),
+        row(1452, A, F::sleeves, T::List),
+        row(1453, A, F::inners, T::List),
+        row(1454, A, F::sock_length, T::List),
+        row(1459, A, F::undershorts, T::List),
+        row(1456, A, F::shirttail, T::Shirttail),
+        row(1457, A, F::ankle_taping, T::Check),
+        row(1458, A, F::gloves, T::Check),
+    });
+    constexpr PlayerField kMotions[] = {F::dribble_hunch_motion, F::dribble_arm_motion, F::run_hunch_motion,
+                                        F::run_arm_motion,       F::corner_kick_motion, F::free_kick_motion,
+                                        F::penalty_kick_motion};
+    for (int k = 0; k < 7; ++k) rows.push_back(row(id::kFirstMotionEdit + 2 * k, A, kMotions[k], T::Number, 1));
+    rows.insert(rows.end(), {
+        row(1514, A, F::goal_celebration_1, T::Number),
+        row(1516, A, F::goal_celebration_2, T::Number),
+        only(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number), late_stats, kAll),
+    });
+    return rows;
+}
+
+const std::vector<FormRow>& player_rows() {
+    static const std::vector<FormRow> rows = build_player_rows();
+    return rows;
+}
+
+enum class TeamTransfer : std::uint8_t {
+    Number,       // decimal
+    Name,         // UTF-16 text; a change sets team_flag
+    Abbr,         // 8-bit text upper-cased; a change sets team_flag
+    ShirtNumber,  // the shown player's slot
+    Captain,      // shown only: a click sets the captain at once
+    Stadium,      // a change sets stadium_flag
+};
+
+struct TeamRow {
+    int control;
+    Where where;
+    TeamField field;
+    TeamTransfer how;
+    int read_chars = kDefaultReadChars;
+};
+
+// Every team control, in the order ShowPlayer fills them. The stadium edit
+// is read whole: PES19 and later hold 16-bit stadium IDs, and a cut-off
+// read would change the stored ID on every commit.
+constexpr TeamRow kTeamRows[] = {
+    {1128, Where::Main, TeamField::team_name, TeamTransfer::Name, 69},
+    {1126, Where::Main, TeamField::team_id, TeamTransfer::Number},
+    {1127, Where::Main, TeamField::team_abbr, TeamTransfer::Abbr, 3},
+    {1135, Where::Main, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
+    {1146, Where::Main, TeamField::captain_slot, TeamTransfer::Captain},
+    {id::kColour1Red, Where::Team, TeamField::color1_r, TeamTransfer::Number, 3},
+    {id::kColour1Green, Where::Team, TeamField::color1_g, TeamTransfer::Number, 3},
+    {id::kColour1Blue, Where::Team, TeamField::color1_b, TeamTransfer::Number, 3},
+    {id::kColour2Red, Where::Team, TeamField::color2_r, TeamTransfer::Number, 3},
+    {id::kColour2Green, Where::Team, TeamField::color2_g, TeamTransfer::Number, 3},
+    {id::kColour2Blue, Where::Team, TeamField::color2_b, TeamTransfer::Number, 3},
+    {1722, Where::Team, TeamField::manager_id, TeamTransfer::Number, 8},
+    {1723, Where::Team, TeamField::stadium_id, TeamTransfer::Stadium},
+};
+
+HWND window_of(const App& app, Where where) {
+    switch (where) {
+        case Where::Main: return app.main;
+        case Where::Stats: return app.StatsPane;
+        case Where::Appearance: return app.AppearancePane;
+        case Where::Team: return app.TeamPane;
+    }
+    return nullptr;
+}
+
+// The C library's decimal rule: leading blanks and a sign, digits up to the
+// first non-digit, no digits reads 0.
+long long decimal_of(const std::wstring& text) { return std::wcstoll(text.c_str(), nullptr, 10); }
+
+std::wstring widened(const char* bytes, std::size_t capacity) {
+    std::wstring text;
+    for (std::size_t i = 0; i < capacity && bytes[i] != '\0'; ++i) text += wchar_t(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+// Upper-cased 8-bit text of at most `max_bytes` bytes, zero-filled to `capacity`.
+void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& text, std::size_t max_bytes) {
+    std::fill(buffer, buffer + capacity, '\0');
+    for (std::size_t i = 0; i < text.size() && i < max_bytes && i + 1 < capacity; ++i) {
+        wchar_t unit = text[i];
+        if (unit >= L'a' && unit <= L'z') unit = wchar_t(unit - L'a' + L'A');
+        buffer[i] = unit <= 0xFF ? char(unit) : '?';
+    }
+}
+
+std::u16string as_u16(const std::wstring& text) { return {text.begin(), text.end()}; }
+std::wstring as_wide(std::u16string_view text) { return {text.begin(), text.end()}; }
+
+int name_chars(int generation) { return generation <= 19 ? 45 : 60; }
+std::size_t shirt_name_bytes(int generation) { return generation == 16 ? 16 : generation <= 19 ? 18 : 20; }
+
+void set_check(HWND window, int id, bool checked) {
+    CheckDlgButton(window, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+bool is_checked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
+void select_item(HWND window, int id, int item) { SendDlgItemMessageW(window, id, CB_SETCURSEL, WPARAM(item), 0); }
+int selected_item(HWND window, int id) { return int(SendDlgItemMessageW(window, id, CB_GETCURSEL, 0, 0)); }
+
+// Writes stored value `value` of a numeric or list row into its control.
+void show_value(HWND window, const FormRow& form_row, int generation, long long value) {
+    switch (form_row.how) {
+        case Transfer::Number: set_item_number(window, form_row.control, value + form_row.offset); break;
+        case Transfer::List:
+        case Transfer::Shirttail:
+        case Transfer::SkinColour: select_item(window, form_row.control, int(value)); break;
+        case Transfer::PlayStyle:
+            select_item(window, form_row.control, int(generation == 16 && value > 16 ? value - 1 : value));
+            break;
+        case Transfer::Check:
+        case Transfer::CopyFlag: set_check(window, form_row.control, value != 0); break;
+        case Transfer::Slider:
+            SendDlgItemMessageW(window, form_row.control, TBM_SETPOS, TRUE, LPARAM(value));
+            break;
+        case Transfer::Name:
+        case Transfer::ShirtName: break;
+    }
+}
+
+void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
+    HWND window = window_of(app, form_row.where);
+    const int generation = app.state.GameVersion;
+    const FieldInfo& field = player_field(form_row.field);
+    switch (form_row.how) {
+        case Transfer::Name:
+            SetDlgItemTextW(window, form_row.control, as_wide(text16_view(player.name, std::size(player.name))).c_str());
+            return;
+        case Transfer::ShirtName:
+            SetDlgItemTextW(window, form_row.control, widened(player.shirt_name, std::size(player.shirt_name)).c_str());
+            return;
+        case Transfer::SkinColour:
+            if (generation >= 18 && player.skin_color == 7) {  // no "Custom" item to show
+                player.skin_color = 0;
+                player.modified = 1;
+            }
+            break;
+        default: break;
+    }
+    long long value = get_element(&player, field, form_row.element);
+    if (field.is_signed()) value = std::int32_t(std::uint32_t(value));
+    show_value(window, form_row, generation, value);
+}
+
+void clear_player_row(const App& app, const FormRow& form_row) {
+    HWND window = window_of(app, form_row.where);
+    if (form_row.clear == kEmpty) {
+        SetDlgItemTextW(window, form_row.control, L"");
+        return;
+    }
+    show_value(window, form_row, app.state.GameVersion, form_row.clear);
+}
+
+void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& player) {
+    HWND window = window_of(app, form_row.where);
+    const int generation = app.state.GameVersion;
+    const FieldInfo& field = player_field(form_row.field);
+    auto store = [&](long long value) { set_element(&player, field, form_row.element, std::uint32_t(value)); };
+    switch (form_row.how) {
+        case Transfer::Number:
+            store(decimal_of(item_text(window, form_row.control, kDefaultReadChars)) - form_row.offset);
+            return;
+        case Transfer::Check: store(is_checked(window, form_row.control) ? 1 : 0); return;
+        case Transfer::Slider: store(SendDlgItemMessageW(window, form_row.control, TBM_GETPOS, 0, 0)); return;
+        case Transfer::Name:
+            store_text16(player.name, std::size(player.name), as_u16(item_text(window, form_row.control, name_chars(generation))));
+            return;
+        case Transfer::ShirtName: {
+            const std::size_t bytes = shirt_name_bytes(generation);
+            store_upper_8bit(player.shirt_name, std::size(player.shirt_name),
+                             item_text(window, form_row.control, int(bytes)), bytes);
+            return;
+        }
+        case Transfer::CopyFlag:
+            if (!is_checked(window, form_row.control)) {
+                player.is_copy = 0;
+                return;
+            }
+            player.is_copy = player.copy_flag_1 = player.copy_flag_2 = player.copy_flag_3 = 1;
+            player.copy_flag_4 = player.copy_flag_5 = player.copy_flag_6 = player.copy_flag_7 = 1;
+            return;
+        case Transfer::List:
+        case Transfer::SkinColour:
+        case Transfer::PlayStyle:
+        case Transfer::Shirttail: break;
+    }
+    // A list that shows no item (the stored value lies beyond its items)
+    // keeps the stored value rather than storing the "no selection" marker.
+    const int item = selected_item(window, form_row.control);
+    if (item < 0) return;
+    if (form_row.how == Transfer::Shirttail) store(item != 0 ? 1 : 0);
+    else if (form_row.how == Transfer::PlayStyle) store(generation == 16 && item > 15 ? item + 1 : item);
+    else store(item);
+}
+
+// The team controls for `team`; `slot` < 0 shows no shirt number and no captain.
+void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t player_id) {
+    for (const TeamRow& team_row : kTeamRows) {
+        HWND window = window_of(app, team_row.where);
+        const FieldInfo& field = team_field(team_row.field);
+        switch (team_row.how) {
+            case TeamTransfer::Name:
+                SetDlgItemTextW(window, team_row.control,
+                                as_wide(text16_view(team.team_name, std::size(team.team_name))).c_str());
+                break;
+            case TeamTransfer::Abbr:
+                SetDlgItemTextW(window, team_row.control, widened(team.team_abbr, std::size(team.team_abbr)).c_str());
+                break;
+            case TeamTransfer::ShirtNumber:
+                set_item_number(window, team_row.control, slot >= 0 ? team.shirt_numbers[slot] : 0);
+                break;
+            case TeamTransfer::Captain:
+                SendDlgItemMessageW(window, team_row.control, BM_SETCHECK,
+                                    slot >= 0 && team.captain_slot < kSquadSlots &&
+                                            team.squad_ids[team.captain_slot] == player_id
+                                        ? BST_CHECKED
+                                        : BST_UNCHECKED,
+                                    0);
+                break;
+            case TeamTransfer::Number:
+            case TeamTransfer::Stadium: set_item_number(window, team_row.control, get_element(&team, field, 0)); break;
+        }
+    }
+    InvalidateRect(GetDlgItem(app.TeamPane, id::kSwatch1), nullptr, TRUE);
+    InvalidateRect(GetDlgItem(app.TeamPane, id::kSwatch2), nullptr, TRUE);
+}
+
+void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry& team) {
+    HWND window = window_of(app, team_row.where);
+    const std::wstring text = item_text(window, team_row.control, team_row.read_chars);
+    const FieldInfo& field = team_field(team_row.field);
+    switch (team_row.how) {
+        case TeamTransfer::Name:
+            if (as_u16(text) == text16_view(team.team_name, std::size(team.team_name))) return;
+            store_text16(team.team_name, std::size(team.team_name), as_u16(text));
+            team.team_flag = 1;
+            return;
+        case TeamTransfer::Abbr: {
+            char abbr[sizeof(team.team_abbr)]{};
+            store_upper_8bit(abbr, sizeof(abbr), text, 3);
+            if (widened(abbr, sizeof(abbr)) == widened(team.team_abbr, sizeof(team.team_abbr))) return;
+            std::copy(std::begin(abbr), std::end(abbr), team.team_abbr);
+            team.team_flag = 1;
+            return;
+        }
+        case TeamTransfer::ShirtNumber: {
+            long long number = decimal_of(text);
+            if (app.state.GameVersion <= 18 && number > 231) number = 231;
+            set_element(&team, field, slot, std::uint32_t(number));
+            return;
+        }
+        case TeamTransfer::Captain: return;
+        case TeamTransfer::Stadium: {
+            const std::uint32_t before = team.stadium_id;
+            set_element(&team, field, 0, std::uint32_t(decimal_of(text)));
+            if (team.stadium_id != before) team.stadium_flag = 1;
+            return;
+        }
+        case TeamTransfer::Number: set_element(&team, field, 0, std::uint32_t(decimal_of(text))); return;
+    }
+}
+
+void clear_player_form(App& app) {
+    for (const FormRow& form_row : player_rows()) {
+        if (form_row.shown.has(app.state.GameVersion)) clear_player_row(app, form_row);
+    }
+    if (app.state.valid_team(app.state.CurrentTeam)) show_team(app, app.state.Teams[app.state.CurrentTeam], -1, 0);
+}
+
+}  // namespace
+
+void ShowPlayer(App& app, int player_index) {
+    EditorState& state = app.state;
+    if (!state.valid_player(player_index)) {
+        clear_player_form(app);
+        return;
+    }
+    PlayerEntry& player = state.Players[std::size_t(player_index)];
+    for (const FormRow& form_row : player_rows()) {
+        if (form_row.shown.has(state.GameVersion)) show_player_row(app, form_row, player);
+    }
+    const SquadPlace place = state.Index.squad_place(player.player_id);
+    if (!state.valid_team(place.team_index)) return;  // the team controls keep what they showed
+    player.team_index = place.team_index;
+    player.squad_slot = place.slot;
+    show_team(app, state.Teams[std::size_t(place.team_index)], place.slot, player.player_id);
+}
+
+PlayerEntry ReadPlayerForm(const App& app, int player_index) {
+    PlayerEntry copy = app.state.Players.at(std::size_t(player_index));
+    copy.modified = 1;
+    for (const FormRow& form_row : player_rows()) {
+        if (form_row.read.has(app.state.GameVersion)) read_player_row(app, form_row, copy);
+    }
+    return copy;
+}
+
+bool ReadTeamForm(const App& app, int player_index, TeamEntry& out) {
+    const EditorState& state = app.state;
+    if (!state.valid_player(player_index)) return false;
+    const PlayerEntry& player = state.Players[std::size_t(player_index)];
+    if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return false;
+    out = state.Teams[std::size_t(player.team_index)];
+    out.modified = 1;
+    for (const TeamRow& team_row : kTeamRows) read_team_row(app, team_row, player.squad_slot, out);
+    return true;
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,22 @@
+// Record <-> form transfer: the only code that moves values between the
+// PlayerEntry/TeamEntry records and the controls of the main window and the
+// three panes. ShowPlayer (form_hooks.h) fills the controls; the two readers
+// below build complete copies from a stored record and the controls, leaving
+// the stored records untouched.
+#pragma once
+
+#include "model/player_entry.h"
+#include "model/team_entry.h"
+
+namespace fe::ui {
+
+struct App;
+
+// The stored record `player_index` with every control of the form read over
+// it; the copy's `modified` is 1.
+PlayerEntry ReadPlayerForm(const App& app, int player_index);
+// Fills `out` from the stored team of player `player_index` and the team
+// controls; false (out untouched) when the player has no team.
+bool ReadTeamForm(const App& app, int player_index, TeamEntry& out);
+
+}  // namespace fe::ui
