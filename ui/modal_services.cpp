@@ -30,7 +30,7 @@ public:
         path.copy(buffer.data(), kPathCapacity - 1);
         OPENFILENAMEW dialog = base_dialog(owner, title, buffer);
         dialog.lpstrFilter = filter;
-        dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+        dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
         if (!GetSaveFileNameW(&dialog)) return false;
         path = buffer.data();
         return true;
