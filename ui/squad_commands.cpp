@@ -41,16 +41,16 @@ INT_PTR CALLBACK ImportChoiceProc(HWND dialog, UINT message, WPARAM wparam, LPAR
         ImportChoice& choice = import_choice();
         switch (message) {
             case WM_INITDIALOG:
-                CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, choice.gameplay ? BST_CHECKED : BST_UNCHECKED);
-                CheckDlgButton(dialog, IDC_IMPORT_AESTHETICS, choice.aesthetics ? BST_CHECKED : BST_UNCHECKED);
+                CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, choice.ImportGameplay ? BST_CHECKED : BST_UNCHECKED);
+                CheckDlgButton(dialog, IDC_IMPORT_AESTHETICS, choice.ImportAesthetics ? BST_CHECKED : BST_UNCHECKED);
                 return TRUE;
             case WM_CLOSE: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
             case WM_COMMAND:
                 switch (LOWORD(wparam)) {
                     case IDC_TOOL_ACTION:
                     case IDOK:
-                        choice.gameplay = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
-                        choice.aesthetics = IsDlgButtonChecked(dialog, IDC_IMPORT_AESTHETICS) == BST_CHECKED;
+                        choice.ImportGameplay = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
+                        choice.ImportAesthetics = IsDlgButtonChecked(dialog, IDC_IMPORT_AESTHETICS) == BST_CHECKED;
                         EndDialog(dialog, IDC_TOOL_ACTION);
                         return TRUE;
                     case IDC_TOOL_CANCEL:
@@ -96,7 +96,7 @@ void LoadSquadSettings(App& app) {
     if (bad_squad_file(app, file)) return;
     if (!RunImportChoice(app, app.main)) return;
     const ImportChoice& choice = import_choice();
-    import_squad_file(app.state, team, file, choice.gameplay, choice.aesthetics);
+    import_squad_file(app.state, team, file, choice.ImportGameplay, choice.ImportAesthetics);
     // The imported data replaces the shown player's form, uncommitted edits included.
     ShowCurrentPlayerAgain(app);
     RefreshTeamPlayerList(app);

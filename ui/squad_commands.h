@@ -17,8 +17,8 @@ void LoadSquadSettings(App& app);
 bool RunImportChoice(App& app, HWND owner);
 
 struct ImportChoice {
-    bool gameplay = true;
-    bool aesthetics = true;
+    bool ImportGameplay = true;    // "Player gameplay settings"
+    bool ImportAesthetics = true;  // "Player aesthetic settings"
 };
 // The choice made last (both set before the first import).
 ImportChoice& import_choice();
