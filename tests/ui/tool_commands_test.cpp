@@ -198,6 +198,18 @@ TEST_F(ToolCommandTest, ToggleFpcSwitchesTheFormOnAndOffKeepingATypedGlovesId) {
     EXPECT_TRUE(modified_ids().empty());  // the form only
 }
 
+TEST_F(ToolCommandTest, FixDatabaseRepairsEveryRecordAndMarksOnlyTheChangedOnes) {
+    for (PlayerEntry& p : app->state.Players) p.model_id = p.player_id;
+    player(1302).model_id = 0;
+    player(1301).is_copy = 1;
+    player(1301).model_id = 1201;  // a copy of another player stays one
+    for (PlayerEntry& p : app->state.Players) p.edited_face = p.edited_physique = 0;
+    run(IDM_DATABASE_FIX);
+    EXPECT_EQ(player(1302).model_id, 1302u);
+    EXPECT_EQ(player(1301).model_id, 1201u);
+    EXPECT_EQ(modified_ids(), std::vector<std::uint32_t>{1302});
+}
+
 TEST_F(ToolCommandTest, TeamCommandsAskForATeamFirst) {
     app->state.CurrentTeam = -1;
     for (int command : {IDM_TEAM_SAVE_SQUAD, IDM_TEAM_LOAD_SQUAD, IDM_TEAM_UPDATE_STATS}) run(command);
