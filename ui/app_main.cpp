@@ -8,6 +8,7 @@
 #include "ui/app.h"
 #include "ui/main_window.h"
 #include "ui/skill_marking.h"
+#include "ui/stat_dialogs.h"
 
 namespace fe::ui {
 namespace {
@@ -22,7 +23,8 @@ std::wstring widen(const std::string& text) {
 int message_loop(HWND main) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab and arrow-key navigation across the main window and its panes.
+        // Tab and arrow-key navigation in the modeless dialogs, the main window and its panes.
+        if (const App* app = find_app(main); app && route_to_modeless_dialog(*app, message)) continue;
         if (IsDialogMessageW(main, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -51,11 +51,16 @@ protected:
     }
     void TearDown() override {
         RemoveWindowSubclass(main(), record_command, 1);
+        for (HWND tool : app->tool_dialogs) {
+            if (tool) DestroyWindow(tool);  // Ctrl+B really opens the bump dialog
+        }
         MainWindowTest::TearDown();
     }
     static LRESULT CALLBACK record_command(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                            DWORD_PTR sent_commands) {
-        if (message == WM_COMMAND) reinterpret_cast<std::vector<int>*>(sent_commands)->push_back(int(wparam));
+        // Menu commands only: a dialog the command opens moves the focus, and
+        // the controls' focus notifications are no key's command.
+        if (message == WM_COMMAND && lparam == 0) reinterpret_cast<std::vector<int>*>(sent_commands)->push_back(int(wparam));
         return DefSubclassProc(window, message, wparam, lparam);
     }
     std::vector<int> sent;

@@ -1,0 +1,105 @@
+#include "ui/squad_commands.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "edit_io/edit_file.h"
+#include "resources/resource_ids.h"
+#include "tools/squad_file.h"
+#include "ui/app.h"
+#include "ui/command_support.h"
+#include "ui/commands.h"
+#include "ui/form_hooks.h"
+#include "ui/guarded.h"
+
+namespace fe::ui {
+namespace {
+
+constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
+constexpr std::size_t kLargestSquadFile = kSquadHeaderSize + kSquadBlockSize * kSquadMaxBlocks + kSquadShirtBytes;
+
+// At most one byte more than the largest well-formed file, so that an
+// oversized file is told apart without reading all of it.
+std::vector<std::uint8_t> read_squad_file(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    std::vector<std::uint8_t> bytes(kLargestSquadFile + 1);
+    if (!file) return {};
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(file.gcount()));
+    return bytes;
+}
+
+bool bad_squad_file(App& app, const std::vector<std::uint8_t>& file) {
+    if (squad_file_well_formed(file)) return false;
+    warn(app, widen_utf8(squad_version_message()), widen_utf8(kSquadVersionCaption).c_str(), MB_ICONERROR);
+    return true;
+}
+
+INT_PTR CALLBACK ImportChoiceProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    return guarded([&]() -> INT_PTR {
+        ImportChoice& choice = import_choice();
+        switch (message) {
+            case WM_INITDIALOG:
+                CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, choice.ImportGameplay ? BST_CHECKED : BST_UNCHECKED);
+                CheckDlgButton(dialog, IDC_IMPORT_AESTHETICS, choice.ImportAesthetics ? BST_CHECKED : BST_UNCHECKED);
+                return TRUE;
+            case WM_CLOSE: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
+            case WM_COMMAND:
+                switch (LOWORD(wparam)) {
+                    case IDC_TOOL_ACTION:
+                    case IDOK:
+                        choice.ImportGameplay = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
+                        choice.ImportAesthetics = IsDlgButtonChecked(dialog, IDC_IMPORT_AESTHETICS) == BST_CHECKED;
+                        EndDialog(dialog, IDC_TOOL_ACTION);
+                        return TRUE;
+                    case IDC_TOOL_CANCEL:
+                    case IDCANCEL: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
+                    default: return FALSE;
+                }
+            default: return FALSE;
+        }
+    });
+}
+
+}  // namespace
+
+ImportChoice& import_choice() {
+    static ImportChoice choice;
+    return choice;
+}
+
+bool RunImportChoice(App& app, HWND owner) {
+    return DialogBoxParamW(app.instance, MAKEINTRESOURCEW(IDD_IMPORT_CHOICE), owner, ImportChoiceProc, 0) ==
+           IDC_TOOL_ACTION;
+}
+
+void SaveSquadSettings(App& app) {
+    const int team = app.state.CurrentTeam;
+    if (app.state.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    CommitShownRecords(app);
+    std::wstring path = to_wide(default_squad_file_name(app.state.Teams[std::size_t(team)]));
+    if (!app.modal->save_file(app.main, L"Save squad settings", nullptr, path)) return;
+    // Saving reports nothing; a target that cannot be written is left as it was.
+    write_file_atomically(std::filesystem::path(path), build_squad_file(app.state, team), nullptr);
+}
+
+void LoadSquadSettings(App& app) {
+    const int team = app.state.CurrentTeam;
+    if (app.state.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    if (app.state.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
+    std::wstring path;
+    if (!app.modal->open_file(app.main, L"Load squad settings", path)) return;
+    const std::vector<std::uint8_t> file = read_squad_file(path);
+    // A wrong tag, an unreadable file and a cut or padded one are all refused
+    // before anything is asked or changed.
+    if (bad_squad_file(app, file)) return;
+    if (!RunImportChoice(app, app.main)) return;
+    const ImportChoice& choice = import_choice();
+    import_squad_file(app.state, team, file, choice.ImportGameplay, choice.ImportAesthetics);
+    // The imported data replaces the shown player's form, uncommitted edits included.
+    ShowCurrentPlayerAgain(app);
+    RefreshTeamPlayerList(app);
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,26 @@
+// "&Save squad" and "&Load squad" (commands 40044, 40045): the chosen team's
+// player data to and from a squad settings file, and the import choice
+// (dialog 2200). The callers have checked that a team is chosen.
+#pragma once
+
+#include <windows.h>
+
+namespace fe::ui {
+
+struct App;
+
+void SaveSquadSettings(App& app);
+void LoadSquadSettings(App& app);
+
+// Dialog 2200, modal: true on OK, when ImportGameplay/ImportAesthetics
+// hold the user's choice; Cancel leaves them as they were.
+bool RunImportChoice(App& app, HWND owner);
+
+struct ImportChoice {
+    bool ImportGameplay = true;    // "Player gameplay settings"
+    bool ImportAesthetics = true;  // "Player aesthetic settings"
+};
+// The choice made last (both set before the first import).
+ImportChoice& import_choice();
+
+}  // namespace fe::ui

@@ -1,0 +1,232 @@
+#include "ui/stat_dialogs.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "tools/record_operations.h"
+#include "ui/app.h"
+#include "ui/command_support.h"
+#include "ui/control_ids.h"
+#include "ui/form_hooks.h"
+#include "ui/guarded.h"
+#include "ui/win_text.h"
+
+namespace fe::ui {
+namespace {
+
+constexpr int kPlayerIdChars = 6;
+constexpr int kTypedIdChars = 17;
+constexpr int kBootGloveChars = 19;
+constexpr int kAbilityChars = 2;
+constexpr int kChangeChars = 3;  // "-10"
+constexpr int kMinAbility = 40;
+constexpr int kMaxAbility = 99;
+constexpr int kMaxChange = 10;
+constexpr int kTeamIdChars = 10;
+constexpr int kBootsIdEdit = 1437;
+constexpr int kGlovesIdEdit = 1438;
+constexpr int kPlayerIdEdit = 1129;
+constexpr int kTeamIdEdit = 1126;
+
+int last_change = 0;  // the bump value applied last, shown when the dialog opens again
+
+int ability_edit(int k) { return id::kFirstAbilityEdit + 2 * k; }
+
+bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+void set_spin_range(HWND dialog, int low, int high) {
+    SendDlgItemMessageW(dialog, IDC_STAT_SPIN, UDM_SETRANGE32, WPARAM(low), LPARAM(high));
+}
+
+// ---- Form-only tools: the record changes at the next commit. ----
+
+void init_set_all(App& app, HWND dialog) {
+    set_spin_range(dialog, kMinAbility, kMaxAbility);
+    SetDlgItemTextW(dialog, IDC_STAT_VALUE, item_text(app.StatsPane, ability_edit(0), kAbilityChars).c_str());
+}
+
+bool set_all(App& app, HWND dialog) {
+    const std::wstring value = item_text(dialog, IDC_STAT_VALUE, kAbilityChars);
+    for (int k = 0; k < id::kAbilityCount; ++k) SetDlgItemTextW(app.StatsPane, ability_edit(k), value.c_str());
+    return true;
+}
+
+void init_bump(App&, HWND dialog) {
+    set_spin_range(dialog, -kMaxChange, kMaxChange);
+    set_item_number(dialog, IDC_STAT_VALUE, last_change);
+}
+
+bool bump(App& app, HWND dialog) {
+    const int change = item_number(dialog, IDC_STAT_VALUE, kChangeChars);
+    for (int k = 0; k < id::kAbilityCount; ++k) {
+        const int value = item_number(app.StatsPane, ability_edit(k), kAbilityChars) + change;
+        set_item_number(app.StatsPane, ability_edit(k), std::clamp(value, kMinAbility, kMaxAbility));
+    }
+    last_change = change;
+    return true;
+}
+
+// ---- Record tools: commit the form, change records, show the player again. ----
+
+void init_id_pair(App& app, HWND dialog, int first, int second) {
+    const std::wstring shown_id = item_text(app.main, kPlayerIdEdit, kPlayerIdChars);
+    SetDlgItemTextW(dialog, first, shown_id.c_str());
+    SetDlgItemTextW(dialog, second, shown_id.c_str());
+}
+
+std::uint32_t typed_id(HWND dialog, int id) { return parse_id(item_text(dialog, id, kTypedIdChars)); }
+
+void init_copy(App& app, HWND dialog) { init_id_pair(app, dialog, IDC_COPY_SOURCE_PID, IDC_COPY_DESTINATION_PID); }
+
+bool copy(App& app, HWND dialog) {
+    CommitShownRecords(app);
+    if (copy_gameplay(app.state, typed_id(dialog, IDC_COPY_SOURCE_PID), typed_id(dialog, IDC_COPY_DESTINATION_PID))) {
+        ShowCurrentPlayerAgain(app);
+    }
+    return false;  // stays open for the next copy
+}
+
+void init_swap(App& app, HWND dialog) { init_id_pair(app, dialog, IDC_SWAP_PID_1, IDC_SWAP_PID_2); }
+
+bool swap(App& app, HWND dialog) {
+    CommitShownRecords(app);
+    if (swap_gameplay(app.state, typed_id(dialog, IDC_SWAP_PID_1), typed_id(dialog, IDC_SWAP_PID_2))) {
+        ShowCurrentPlayerAgain(app);
+    }
+    return false;
+}
+
+void init_boot_glove(App& app, HWND dialog) {
+    SetDlgItemTextW(dialog, IDC_BOOT_BASE_ID, item_text(app.AppearancePane, kBootsIdEdit, kBootGloveChars).c_str());
+    SetDlgItemTextW(dialog, IDC_GLOVE_ID, item_text(app.AppearancePane, kGlovesIdEdit, kBootGloveChars).c_str());
+    CheckRadioButton(dialog, IDC_BOOT_UNCHANGED, IDC_BOOT_INCREMENTAL, IDC_BOOT_UNCHANGED);
+    CheckRadioButton(dialog, IDC_GLOVE_UNCHANGED, IDC_GLOVE_ALL_SAME, IDC_GLOVE_UNCHANGED);
+}
+
+BootGloveRequest boot_glove_request(App& app, HWND dialog) {
+    BootGloveRequest request;
+    request.team_number = parse_id(item_text(app.main, kTeamIdEdit, kTeamIdChars));
+    request.boots = checked(dialog, IDC_BOOT_INCREMENTAL) ? BootChoice::Incremental : BootChoice::Unchanged;
+    request.boots_base = parse_id(item_text(dialog, IDC_BOOT_BASE_ID, kBootGloveChars));
+    request.gloves = checked(dialog, IDC_GLOVE_LIKE_BOOTS) ? GloveChoice::LikeBoots
+                     : checked(dialog, IDC_GLOVE_ALL_SAME) ? GloveChoice::SameId
+                                                           : GloveChoice::Unchanged;
+    request.gloves_id = parse_id(item_text(dialog, IDC_GLOVE_ID, kBootGloveChars));
+    return request;
+}
+
+bool set_boot_glove(App& app, HWND dialog) {
+    CommitShownRecords(app);
+    set_boot_glove_ids(app.state, boot_glove_request(app, dialog));
+    ShowCurrentPlayerAgain(app);
+    return true;
+}
+
+struct ToolRow {
+    StatTool tool;
+    int resource;
+    void (*init)(App&, HWND);
+    bool (*act)(App&, HWND);  // true: the dialog closes after the action
+};
+
+// One row per tool, in the order of App::tool_dialogs.
+constexpr ToolRow kTools[] = {
+    {StatTool::SetAll, IDD_SET_ALL_STATS, init_set_all, set_all},
+    {StatTool::Bump, IDD_BUMP_ALL_STATS, init_bump, bump},
+    {StatTool::Copy, IDD_COPY_STATS, init_copy, copy},
+    {StatTool::Swap, IDD_SWAP_STATS, init_swap, swap},
+    {StatTool::BootGlove, IDD_BOOT_GLOVE_IDS, init_boot_glove, set_boot_glove},
+};
+static_assert(std::size(kTools) == std::tuple_size_v<decltype(App::tool_dialogs)>);
+
+// What an open tool window knows; owned by the window, freed when it goes.
+struct OpenTool {
+    App* app;
+    std::size_t slot;
+    HICON small_icon;
+};
+
+OpenTool* open_tool_of(HWND dialog) { return reinterpret_cast<OpenTool*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
+
+void close_tool(HWND dialog) {
+    const OpenTool* tool = open_tool_of(dialog);
+    const bool bump_tool = tool && kTools[tool->slot].tool == StatTool::Bump;
+    App* app = tool ? tool->app : nullptr;
+    DestroyWindow(dialog);
+    if (bump_tool && app) SetFocus(GetDlgItem(app->main, id::kPlayerList));
+}
+
+// Whatever ends the window (its buttons, the close box, the owner going
+// away) forgets the handle and frees the icon.
+void forget_tool(HWND dialog) {
+    std::unique_ptr<OpenTool> tool(open_tool_of(dialog));
+    SetWindowLongPtrW(dialog, DWLP_USER, 0);
+    if (!tool) return;
+    if (tool->app->tool_dialogs[tool->slot] == dialog) tool->app->tool_dialogs[tool->slot] = nullptr;
+    if (tool->small_icon) DestroyIcon(tool->small_icon);
+}
+
+INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&]() -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG: {
+                SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+                OpenTool& tool = *open_tool_of(dialog);
+                SendMessageW(dialog, WM_SETICON, ICON_SMALL, LPARAM(tool.small_icon));
+                kTools[tool.slot].init(*tool.app, dialog);
+                return TRUE;
+            }
+            case WM_CLOSE: close_tool(dialog); return TRUE;
+            case WM_DESTROY: forget_tool(dialog); return FALSE;
+            case WM_COMMAND: {
+                OpenTool* tool = open_tool_of(dialog);
+                if (!tool) return FALSE;
+                switch (LOWORD(wparam)) {
+                    case IDC_TOOL_ACTION:
+                    case IDOK:
+                        if (kTools[tool->slot].act(*tool->app, dialog)) close_tool(dialog);
+                        return TRUE;
+                    case IDC_TOOL_CANCEL:
+                    case IDCANCEL: close_tool(dialog); return TRUE;
+                    default: return FALSE;
+                }
+            }
+            default: return FALSE;
+        }
+    });
+}
+
+}  // namespace
+
+void OpenStatTool(App& app, StatTool which) {
+    const auto row = std::find_if(std::begin(kTools), std::end(kTools), [&](const ToolRow& r) { return r.tool == which; });
+    const std::size_t slot = std::size_t(row - std::begin(kTools));
+    if (row == std::end(kTools) || app.tool_dialogs[slot]) return;
+    // The icon is this window's own (not the dialog class's), so closing one
+    // tool never takes the icon of another that is still open.
+    HICON icon = HICON(LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_SMALL), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    auto tool = std::make_unique<OpenTool>(OpenTool{&app, slot, icon});
+    HWND dialog = CreateDialogParamW(app.instance, MAKEINTRESOURCEW(row->resource), app.main, ToolDialogProc,
+                                     LPARAM(tool.get()));
+    if (!dialog) {
+        if (icon) DestroyIcon(icon);
+        return;
+    }
+    tool.release();  // the window owns it now (forget_tool)
+    app.tool_dialogs[slot] = dialog;
+    ShowWindow(dialog, SW_SHOW);
+}
+
+bool route_to_modeless_dialog(const App& app, MSG& message) {
+    if (app.aatf_report && IsDialogMessageW(app.aatf_report, &message)) return true;
+    for (HWND dialog : app.tool_dialogs) {
+        if (dialog && IsDialogMessageW(dialog, &message)) return true;
+    }
+    return false;
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,92 @@
+#include "ui/team_selection_dialog.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "aatf/aatf_report.h"
+#include "resources/resource_ids.h"
+#include "ui/aatf_report_window.h"
+#include "ui/app.h"
+#include "ui/command_support.h"
+#include "ui/form_hooks.h"
+#include "ui/guarded.h"
+
+namespace fe::ui {
+namespace {
+
+struct TeamSelection {
+    App* app;
+    std::vector<int> teams;  // list item k -> team index
+};
+
+TeamSelection& selection_of(HWND dialog) {
+    return *reinterpret_cast<TeamSelection*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}
+
+void fill_team_list(HWND dialog, const TeamSelection& selection) {
+    HWND list = GetDlgItem(dialog, IDC_SELECT_TEAMS_LIST);
+    for (int team : selection.teams) {
+        const TeamEntry& entry = selection.app->state.Teams[std::size_t(team)];
+        const std::wstring name = to_wide(text16_view(entry.team_name, std::size(entry.team_name)));
+        SendMessageW(list, LB_ADDSTRING, 0, LPARAM(name.c_str()));
+    }
+}
+
+std::vector<int> chosen_teams(HWND dialog, const TeamSelection& selection) {
+    HWND list = GetDlgItem(dialog, IDC_SELECT_TEAMS_LIST);
+    const LRESULT count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+    if (count <= 0) return {};
+    std::vector<int> items(std::size_t(count), -1);
+    const LRESULT filled = SendMessageW(list, LB_GETSELITEMS, WPARAM(count), LPARAM(items.data()));
+    items.resize(std::size_t(filled < 0 ? 0 : filled));
+    std::vector<int> teams;
+    for (int item : items) {
+        if (item >= 0 && std::size_t(item) < selection.teams.size()) teams.push_back(selection.teams[std::size_t(item)]);
+    }
+    return teams;
+}
+
+// Each report waits for its OK before the next one is shown.
+void check_chosen_teams(HWND dialog, TeamSelection& selection) {
+    ShowWindow(dialog, SW_HIDE);
+    const std::vector<int> teams = chosen_teams(dialog, selection);
+    for (const aatf::TeamReport& report : aatf::check_teams(selection.app->state, teams)) {
+        run_modal_report(*selection.app, dialog, report);
+    }
+}
+
+INT_PTR CALLBACK TeamSelectionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded([&]() -> INT_PTR {
+        switch (message) {
+            case WM_INITDIALOG:
+                SetWindowLongPtrW(dialog, DWLP_USER, lparam);
+                fill_team_list(dialog, selection_of(dialog));
+                return TRUE;
+            case WM_CLOSE: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
+            case WM_COMMAND:
+                switch (LOWORD(wparam)) {
+                    case IDC_TOOL_ACTION:
+                    case IDOK:
+                        check_chosen_teams(dialog, selection_of(dialog));
+                        EndDialog(dialog, IDC_TOOL_ACTION);
+                        return TRUE;
+                    case IDC_TOOL_CANCEL:
+                    case IDCANCEL: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
+                    default: return FALSE;
+                }
+            default: return FALSE;
+        }
+    });
+}
+
+}  // namespace
+
+void RunSelectTeams(App& app) {
+    CommitShownRecords(app);
+    TeamSelection selection{&app, aatf::selectable_teams(app.state)};
+    DialogBoxParamW(app.instance, MAKEINTRESOURCEW(IDD_SELECT_TEAMS), app.main, TeamSelectionProc,
+                    LPARAM(&selection));
+}
+
+}  // namespace fe::ui
