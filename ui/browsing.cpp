@@ -39,6 +39,9 @@ int row_of_player(const App& app, int player_index) {
 
 void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
+    // No drawing while the rows go in: a shown list repaints and scrolls on
+    // every insert, which makes a full roster take seconds.
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     app.state.RowToPlayer = std::move(players);
     for (std::size_t row = 0; row < app.state.RowToPlayer.size(); ++row) {
@@ -49,6 +52,11 @@ void fill_rows(App& app, std::vector<int> players) {
         item.pszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(list, LVM_INSERTITEMW, 0, LPARAM(&item));
     }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    // Rows can bring up the vertical scroll bar without resizing the list:
+    // fit the column to the narrower client as well.
+    PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
 }
 
 void select_row(App& app, int row) {
