@@ -3,35 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "aatf/aatf_report.h"
 #include "edit_io/edit_file.h"
 #include "model/text.h"
 #include "tests/support/demo_league.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
 
-struct RunResult {
-    int exit_code = -1;
-    std::string out;
-};
+using RunResult = fixtures::ProgramResult;
 
-RunResult run_fedit(const std::string& arguments) {
-    const std::string command = std::string(FE_BIN_DIR) + "/fedit " + arguments + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+RunResult run_fedit(const std::string& arguments, const std::filesystem::path& scratch) {
+    return fixtures::run_command_line(std::filesystem::path(FE_BIN_DIR) / "fedit", arguments, scratch);
 }
 
 std::string terminal_text(const std::u16string& report) {
@@ -56,6 +45,8 @@ protected:
         if (!write_file_atomically(file_, image, &error)) file_.clear();
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+    static RunResult run_fedit(const std::string& arguments) { return fe::run_fedit(arguments, folder_); }
 
     void SetUp() override {
         if (file_.empty()) GTEST_SKIP() << "the crypter library cannot encrypt a raw payload yet";
@@ -106,6 +97,7 @@ TEST_F(AatfCommand, UnknownTeamIsAUsageError) {
 
 // Needs no encrypted file.
 TEST(AatfCommandFailures, BadArgumentsAndUnloadableFiles) {
+    const fixtures::TempFolder scratch;
     const std::string missing = (std::filesystem::temp_directory_path() / "fe_aatf_no_such_file").string();
     struct Case {
         std::string arguments;
@@ -118,7 +110,7 @@ TEST(AatfCommandFailures, BadArgumentsAndUnloadableFiles) {
         {"aatf --pes 21 --team x " + missing, 2},
     };
     for (const Case& c : cases) {
-        const RunResult result = run_fedit(c.arguments);
+        const RunResult result = run_fedit(c.arguments, scratch.path());
         EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments;
         EXPECT_EQ(result.out, "") << c.arguments;
     }

@@ -1,11 +1,11 @@
 // Runs one of our built programs with arguments and collects what it printed
-// and its exit code (POSIX shells only).
+// and its exit code, natively and under Wine (through cmd.exe there).
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,35 +22,45 @@ struct ProgramResult {
 };
 
 inline std::string shell_quote(const std::string& text) {
+#if defined(_WIN32)
+    return "\"" + text + "\"";
+#else
     std::string quoted = "'";
     for (char c : text) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+#endif
 }
 
 inline std::string slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// `arguments` is a ready command line (already quoted where needed); the
+// program's stdout and stderr go through files in `scratch`.
+inline ProgramResult run_command_line(const std::filesystem::path& program, const std::string& arguments,
+                                      const std::filesystem::path& scratch) {
+    const std::filesystem::path out = scratch / "stdout.txt";
+    const std::filesystem::path err = scratch / "stderr.txt";
+    std::string command = shell_quote(program.string()) + " " + arguments + " >" + shell_quote(out.string()) +
+                          " 2>" + shell_quote(err.string());
+#if defined(_WIN32)
+    command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
+    const int status = std::system(command.c_str());
+    const int exit_code = status;
+#else
+    command += " </dev/null";
+    const int status = std::system(command.c_str());
+    const int exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return {exit_code, slurp(out), slurp(err)};
 }
 
 inline ProgramResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                                  const std::filesystem::path& scratch) {
-    ProgramResult result;
-#if defined(_WIN32)
-    (void)program, (void)args, (void)scratch;
-#else
-    std::string command = shell_quote(program.string());
-    for (const std::string& arg : args) command += " " + shell_quote(arg);
-    const std::filesystem::path out = scratch / "stdout.txt";
-    const std::filesystem::path err = scratch / "stderr.txt";
-    command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string()) + " </dev/null";
-    const int status = std::system(command.c_str());
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = slurp(out);
-    result.err = slurp(err);
-#endif
-    return result;
+    std::string arguments;
+    for (const std::string& arg : args) arguments += (arguments.empty() ? "" : " ") + shell_quote(arg);
+    return run_command_line(program, arguments, scratch);
 }
 
 }  // namespace fe::fixtures

@@ -1,60 +1,26 @@
 // The fedit commands of the roster tools, run as a user runs them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 #include "edit_io/crypter_binding.h"
 #include "tests/support/demo_league.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FeditRun {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-int exit_code_of(int status) {
-#ifdef _WIN32
-    return status;
-#else
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-}
+using FeditRun = fixtures::ProgramResult;
 
 class FeditTools : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fe_fedit_tools_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
+    // The programs lie beside the test runner.
     FeditRun fedit(const std::string& arguments) const {
-        const fs::path out = dir_ / "out.txt";
-        const fs::path err = dir_ / "err.txt";
-        // The programs lie beside the test runner.
-        std::string command = "\"" + (executable_folder() / "fedit").string() + "\" " + arguments + " >\"" +
-                              out.string() + "\" 2>\"" + err.string() + "\"";
-#ifdef _WIN32
-        command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
-#endif
-        const int status = std::system(command.c_str());
-        return {exit_code_of(status), read_text(out), read_text(err)};
+        return fixtures::run_command_line(executable_folder() / "fedit", arguments, dir_);
     }
 
     fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
@@ -72,7 +38,8 @@ protected:
         return write(name, fixtures::encrypt_payload(*crypter, league.generation, fixtures::build_payload(league)));
     }
 
-    fs::path dir_;
+    fixtures::TempFolder folder_;  // one per test: ctest runs the tests in parallel processes
+    fs::path dir_ = folder_.path();
 };
 
 TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
@@ -117,7 +84,7 @@ TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
 
     const fs::path tsv = dir_ / "EDIT.tsv";
     ASSERT_EQ(fedit("export-tsv " + pes + "\"" + a.string() + "\" -o \"" + tsv.string() + "\"").exit_code, 0);
-    EXPECT_EQ(read_text(tsv).rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_EQ(fixtures::slurp(tsv).rfind("\xEF\xBB\xBF", 0), 0u);
 }
 
 }  // namespace
