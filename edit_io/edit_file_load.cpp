@@ -48,7 +48,7 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     std::size_t cursor = codec.format().teams_start;
     for (TeamEntry& team : out.teams) codec.read_team(payload, cursor, team);
 
-    out.index.rebuild_teams(out.teams);  // squad lists and tactics attach by team ID
+    out.index.rebuild_team_ids(out.teams);  // squad lists and tactics attach by team ID
     cursor = codec.format().squads_start;
     for (std::size_t k = 0; k < team_count; ++k) codec.read_squad_list(payload, cursor, out.teams, out.index);
     cursor = codec.format().tactics_start;

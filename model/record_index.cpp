@@ -11,14 +11,20 @@ void RecordIndex::rebuild(const std::vector<PlayerEntry>& players, const std::ve
     rebuild_teams(teams);
 }
 
-void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
+void RecordIndex::rebuild_team_ids(const std::vector<TeamEntry>& teams) {
     team_by_id_.clear();
-    squad_place_.clear();
     team_by_id_.reserve(teams.size());
+    for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
+        team_by_id_.try_emplace(teams[static_cast<std::size_t>(t)].team_id, t);
+    }
+}
+
+void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
+    rebuild_team_ids(teams);
+    squad_place_.clear();
     squad_place_.reserve(teams.size() * 24);
     for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
         const TeamEntry& team = teams[static_cast<std::size_t>(t)];
-        team_by_id_.try_emplace(team.team_id, t);
         // Empty slots (ID 0) are indexed too: the scan would match them for a
         // player whose ID is 0.
         for (int slot = 0; slot < kSquadSlots; ++slot) {

@@ -22,6 +22,8 @@ public:
     void rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams);
     // Rebuilds the team-ID and squad maps only: call after squads or team IDs change.
     void rebuild_teams(const std::vector<TeamEntry>& teams);
+    // Rebuilds the team-ID map only (while the squad lists are still being read).
+    void rebuild_team_ids(const std::vector<TeamEntry>& teams);
     void clear();
 
     // Index of the first player with this ID, or -1.
