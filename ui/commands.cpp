@@ -51,11 +51,6 @@ bool condition_met(App& app, const CommandRow& row) {
 
 void exit_program(App& app) { PostMessageW(app.main, WM_CLOSE, 0, 0); }
 
-std::wstring wide(const std::string& text) {
-    const std::u16string converted = utf8_to_utf16(text);
-    return {converted.begin(), converted.end()};
-}
-
 // The open dialog, then the load; a failure is reported with its code.
 void load_generation(App& app, int generation) {
     std::wstring path;
@@ -68,7 +63,7 @@ void load_generation(App& app, int generation) {
         release_file(app.state, *app.crypter);
         app.view.load_failed(code);
     }
-    if (code != kLoadOk) app.modal->message_box(app.main, wide(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
+    if (code != kLoadOk) app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
 }
 
 template <int Generation>
@@ -83,7 +78,7 @@ void save_file(App& app) {
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
     const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, &app.view);
-    if (!outcome.saved) app.modal->message_box(app.main, wide(outcome.error), nullptr, MB_ICONWARNING | MB_OK);
+    if (!outcome.saved) app.modal->message_box(app.main, widen_utf8(outcome.error), nullptr, MB_ICONWARNING | MB_OK);
 }
 
 template <PlayerTemplate Which>
