@@ -18,7 +18,7 @@ start_own_display 1400x800
 
 # A virtual desktop: Wine draws the title bar itself, as no window manager runs here.
 wine explorer /desktop=mirvo12,1310x750 FriendliesEditor.exe >/dev/null 2>&1 &
-sleep "${SCREENSHOT_WAIT:-6}"
+sleep "${SCREENSHOT_WAIT:-12}"
 mkdir -p "$root/build/screenshots"
 picture="$root/build/screenshots/run.png"
 import -window root -crop 1310x750+0+0 +repage "$picture"

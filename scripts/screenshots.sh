@@ -23,7 +23,7 @@ for size in "${sizes[@]}"; do
     for tab in 0 1 2; do
         picture="$out/${tabs[$tab]}-$size_name.png"
         wine explorer "/desktop=shot,$desktop" ui_snapshot.exe "$tab" "$height" >/dev/null 2>&1 &
-        sleep "${SCREENSHOT_WAIT:-6}"
+        sleep "${SCREENSHOT_WAIT:-12}"
         import -window root -crop "$desktop+0+0" +repage "$picture"
         wineserver -k >/dev/null 2>&1 || true
         wineserver -w >/dev/null 2>&1 || true
