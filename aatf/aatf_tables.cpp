@@ -31,14 +31,6 @@ constexpr std::array<GroupInfo, 4> kGroups = {{
     {0, 3, u"red"},
 }};
 
-struct SkillCountRow {
-    int first_version;
-    int count;
-};
-
-// Later versions added cards at the end of the list.
-constexpr std::array<SkillCountRow, 3> kSkillCounts = {{{16, 28}, {19, 39}, {20, 41}}};
-
 }  // namespace
 
 const PositionInfo* position_info(std::uint8_t reg_pos) {
@@ -94,13 +86,6 @@ const std::array<SkillCard, 41> kSkillCards = {{
     {u"Through Passing", C::Paid, R::None},
 }};
 
-int skill_card_count(int game_version) {
-    int count = kSkillCounts.front().count;
-    for (const SkillCountRow& row : kSkillCounts) {
-        if (game_version >= row.first_version) count = row.count;
-    }
-    return count;
-}
 
 const std::array<ComStyle, 7> kComStyles = {{
     {u"Trickster", true},

@@ -4,6 +4,8 @@
 // aatf_rules.cpp reads these tables and names no value of its own.
 #pragma once
 
+#include "model/generation.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -64,8 +66,7 @@ extern const std::array<SkillCard, 41> kSkillCards;
 // Heights whose players get the FreeForRegulars cards free.
 inline constexpr std::array<std::uint8_t, 2> kRegularHeights = {180, 185};
 
-// How many skill flags the game version holds (28, 39 or 41).
-int skill_card_count(int game_version);
+// How many skill flags the game version holds: skill_card_count in model/generation.h.
 
 struct ComStyle {
     std::u16string_view name;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/generation.h"
 #include "model/player_entry.h"
 
 namespace fe {
@@ -30,8 +31,6 @@ inline constexpr std::u16string_view kSilverPrefix = u"\u0011c51bbc4ff";
 enum class Medal : std::uint8_t { None, Gold, Silver };
 Medal medal_of(const PlayerEntry& player);
 
-// Skill cards a generation has: 28 for PES16 to PES18, 39 for PES19, 41 after.
-inline constexpr int skill_card_count(int generation) { return generation <= 18 ? 28 : generation == 19 ? 39 : 41; }
 
 // Skill index of "Malicia".
 inline constexpr int kMaliciaSkill = 21;
