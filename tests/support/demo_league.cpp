@@ -2,40 +2,25 @@
 
 #include <array>
 
+#include "tools/player_templates.h"
+
 namespace fe::fixtures {
 
 namespace {
 
-struct ClassValues {
-    std::uint8_t height, swerve, weight;
-    // drib gk finish lowpass loftpass header swerve catching clearing reflex
-    // body_ctrl phys_cont kick_pwr exp_pwr ball_ctrl ball_win jump cover
-    // place_kick stamina speed atk def tight_possession aggression
-    std::array<std::uint8_t, 25> abilities;
-};
-
-constexpr ClassValues kClasses[] = {
-    {180, 87, 75, {87, 77, 87, 87, 87, 77, 87, 70, 77, 73, 77, 72, 87, 77, 87, 72, 72, 73, 70, 67, 77, 87, 77, 87, 95}},
-    {185, 87, 80, {92, 77, 87, 87, 87, 77, 87, 70, 77, 73, 92, 77, 92, 92, 87, 60, 77, 73, 70, 62, 92, 92, 47, 87, 87}},
-    {192, 88, 85, {88, 88, 88, 88, 88, 95, 88, 88, 88, 88, 88, 88, 88, 88, 88, 88, 95, 88, 88, 88, 88, 88, 66, 95, 88}},
-    {197, 99, 90, {99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 93, 99, 93, 99, 93, 99, 99, 93, 93, 93, 99, 55, 99, 99}},
-};
+// Each class is built with its stat template; medals carry their name prefix.
+constexpr PlayerTemplate kTemplates[] = {PlayerTemplate::Height180, PlayerTemplate::Height185, PlayerTemplate::Silver,
+                                         PlayerTemplate::Gold};
+// Weights inside every class's bounds.
+constexpr std::uint8_t kWeights[] = {75, 80, 85, 90};
 
 // Rating index of each registered position (GK, CB, LB, RB, DMF, CMF, LMF,
 // RMF, AMF, LWF, RWF, SS, CF).
 constexpr std::array<int, 13> kRatingIndex = {12, 9, 10, 11, 5, 6, 7, 8, 4, 2, 3, 1, 0};
 
-void set_abilities(PlayerEntry& p, const std::array<std::uint8_t, 25>& v) {
-    std::uint8_t* fields[] = {&p.drib, &p.gk, &p.finish, &p.lowpass, &p.loftpass, &p.header, &p.swerve,
-                              &p.catching, &p.clearing, &p.reflex, &p.body_ctrl, &p.phys_cont, &p.kick_pwr,
-                              &p.exp_pwr, &p.ball_ctrl, &p.ball_win, &p.jump, &p.cover, &p.place_kick,
-                              &p.stamina, &p.speed, &p.atk, &p.def, &p.tight_possession, &p.aggression};
-    for (std::size_t i = 0; i < v.size(); ++i) *fields[i] = v[i];
-}
-
 std::u16string medal_prefix(PlayerClass c) {
-    if (c == PlayerClass::Gold) return u"\u0011ccc9900ff";
-    if (c == PlayerClass::Silver) return u"\u0011c51bbc4ff";
+    if (c == PlayerClass::Gold) return std::u16string(kGoldPrefix);
+    if (c == PlayerClass::Silver) return std::u16string(kSilverPrefix);
     return u"";
 }
 
@@ -46,11 +31,11 @@ void set_shirt_name(PlayerEntry& p, const char* text) {
 }  // namespace
 
 PlayerEntry make_class_player(std::uint32_t id, PlayerClass player_class, int reg_pos, const std::u16string& name) {
-    const ClassValues& c = kClasses[static_cast<int>(player_class)];
+    const PlayerTemplate stats = kTemplates[static_cast<int>(player_class)];
     PlayerEntry p = make_player(id, medal_prefix(player_class) + name);
-    p.height = c.height;
-    p.weight = c.weight;
-    set_abilities(p, c.abilities);
+    p.height = template_height(stats);
+    p.weight = kWeights[static_cast<int>(player_class)];
+    apply_template_abilities(p, stats);
     p.reg_pos = static_cast<std::uint8_t>(reg_pos);
     p.playable_positions[kRatingIndex[static_cast<std::size_t>(reg_pos)]] = 2;
     const bool medal = player_class == PlayerClass::Silver || player_class == PlayerClass::Gold;
