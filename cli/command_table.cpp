@@ -7,6 +7,7 @@
 #include "edit_io/generation_codec.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
+#include "tools/file_reports.h"
 
 namespace fe::cli {
 
@@ -32,16 +33,7 @@ std::span<const Command> commands() {
     return kCommands;
 }
 
-std::string terminal_text(std::u16string_view report) {
-    std::string text = utf16_to_utf8(report);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
+std::string terminal_text(std::u16string_view report) { return plain_text(report); }
 
 void add_generation_option(CLI::App& command, int& generation) {
     command.add_option("--pes", generation, "Game generation of the file (16 to 21)")
