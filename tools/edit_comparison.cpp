@@ -156,7 +156,9 @@ std::u16string team_body(int generation, const RecordSet& a, const TeamEntry& te
 
 }  // namespace
 
-std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b) {
+constexpr std::u16string_view kNoChanges = u"No changes found!";
+
+std::u16string comparison_changes(int generation, const RecordSet& a, const RecordSet& b) {
     std::u16string report;
     const std::size_t count_a = a.teams.size();
     const std::size_t count_b = b.teams.size();
@@ -172,8 +174,12 @@ std::u16string comparison_report(int generation, const RecordSet& a, const Recor
         report += text16_view(team_a.team_name, std::size(team_a.team_name));
         report += u":\r\n" + body + u"\r\n";
     }
-    if (report.empty()) report = u"No changes found!";
     return report;
+}
+
+std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b) {
+    std::u16string report = comparison_changes(generation, a, b);
+    return report.empty() ? std::u16string(kNoChanges) : report;
 }
 
 ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibrary& crypter,
@@ -193,7 +199,9 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     crypter.set_for(generation).destroy(descriptor);
     if (outcome.error == 0) {
         outcome.report =
-            comparison_report(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+            comparison_changes(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+        outcome.changed = !outcome.report.empty();
+        if (!outcome.changed) outcome.report = kNoChanges;
     }
     return outcome;
 }

@@ -14,10 +14,13 @@ namespace fe {
 
 // The report text ("\r\n" line ends) for two sets of records of `generation`.
 std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b);
+// The same report without the "No changes found!" line: empty when nothing differs.
+std::u16string comparison_changes(int generation, const RecordSet& a, const RecordSet& b);
 
 struct ComparisonOutcome {
     int error = 0;          // 0, or the load error code of file B
     std::u16string report;  // the report when error is 0
+    bool changed = false;   // the files differ (the report lists how)
 };
 
 // Reads, decrypts and decodes file B for state.GameVersion into records of
