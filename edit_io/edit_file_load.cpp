@@ -145,6 +145,8 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
               LoadView* view) {
     if (view) view->load_beginning(generation);
     if (!codec_for(generation)) return kLoadNoCodec;
+    // A temporary file of ours may be cut short or never have been finished.
+    if (is_save_leftover(path)) return kLoadSaveLeftover;
     if (!read_whole_file(path, state.FileBytes)) return kLoadFileUnreadable;
     int error = kLoadOk;
     state.Descriptor = decrypt_file(crypter, generation, state.FileBytes, &state.PayloadLength, &error);

@@ -20,6 +20,7 @@ enum LoadError : int {
     kLoadRecordsBeyondPayload = 8,  // the counted records run past the end of the payload
     kLoadAppearanceBeyondSection = 9,  // PES16 appearance records run past their section
     kLoadFileTooLarge = 10,         // the file is larger than the crypter interface can pass (4 GiB)
+    kLoadSaveLeftover = 11,         // a temporary file of an interrupted save, never loaded
     kLoadOutOfMemory = -529697949,  // a failed memory allocation
 };
 
