@@ -100,6 +100,8 @@ bool apply_backup_rule(EditorState& state, const std::filesystem::path& path) {
 bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                            std::string* error, const std::function<void()>& before_replace,
                            const std::function<void()>& on_replace_failed) {
+    std::string ignored;
+    if (!error) error = &ignored;  // a caller that does not want the reason still gets a safe failure
     const std::filesystem::path temp = temporary_sibling(path);
     std::error_code ec;
     if (!write_whole_file(temp, bytes, error)) {
