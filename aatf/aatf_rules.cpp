@@ -12,10 +12,6 @@ namespace fe::aatf {
 
 namespace {
 
-// The game stores form, injury resistance and weak foot 0-based; managers
-// and the rules speak of the value shown in the game.
-int shown(std::uint8_t stored) { return stored + 1; }
-
 template <typename Range, typename Value>
 bool contains(const Range& range, const Value& value) {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
@@ -65,12 +61,6 @@ std::u16string_view player_name(const PlayerEntry& player) { return text16_view(
 
 bool carries_prefix(const PlayerEntry& player, std::u16string_view prefix) {
     return player_name(player).starts_with(prefix);
-}
-
-bool carries_medal_prefix(const PlayerEntry& player) {
-    return std::any_of(kClasses.begin(), kClasses.end(), [&](const PlayerClass& cls) {
-        return !cls.prefix.empty() && carries_prefix(player, cls.prefix);
-    });
 }
 
 void check_positions(PlayerFacts& f, Findings& out, AatfTally& tally) {
@@ -133,9 +123,9 @@ void check_age_and_weight(const PlayerEntry& p, Findings& out) {
 }
 
 void check_form(const PlayerClass& cls, const PlayerFacts& f, Findings& out) {
-    const int required = f.goalkeeper ? cls.goalkeeper_form : cls.form;
-    if (required < 0) return;
-    const int form = shown(f.player.form);
+    if (f.goalkeeper && cls.goalkeeper_form < 0) return;  // a 185 cm goalkeeper's form is free
+    const int required = class_form(cls, f.goalkeeper);
+    const int form = shown_value(f.player.form);
     if (form != required) out.add({u"Form is ", decimal_text(form), u", should be ", decimal_text(required), u"; "});
 }
 
@@ -143,7 +133,7 @@ void check_class(int class_index, const PlayerFacts& f, Findings& out, AatfTally
     const PlayerClass& cls = kClasses[static_cast<std::size_t>(class_index)];
     const int count = ++tally.class_counts[static_cast<std::size_t>(class_index)];
     const bool prefix_wrong =
-        cls.prefix.empty() ? carries_medal_prefix(f.player) : !carries_prefix(f.player, cls.prefix);
+        cls.prefix.empty() ? medal_of(f.player) != Medal::None : !carries_prefix(f.player, cls.prefix);
     if (prefix_wrong) out.add({cls.prefix_message});
     if (!cls.too_many_message.empty() && count > cls.team_count) out.add({cls.too_many_message});
     if (cls.reserves_positions && !contains(tally.reserved_positions, f.player.reg_pos)) {
@@ -174,16 +164,16 @@ int same_group_a_positions(const PlayerClass& cls, const PlayerFacts& f) {
 }
 
 void check_injury_and_weak_foot(const PlayerClass& cls, const PlayerEntry& p, Findings& out) {
-    const int injury = shown(p.injury_resist);
+    const int injury = shown_value(p.injury_resist);
     if (injury != kBudget.injury_resist) {
         out.add(
             {u"Injury resist is ", decimal_text(injury), u", should be ", decimal_text(kBudget.injury_resist), u"; "});
     }
-    const int w = contains(kTwoFootedStyles, p.play_style) ? cls.weak_foot_two_footed : cls.weak_foot;
-    if (shown(p.weak_foot_use) != w) {
+    const int w = class_weak_foot(cls, p.play_style);
+    if (shown_value(p.weak_foot_use) != w) {
         out.add({u"Wrong weak foot usage, allowed weak foot usage is ", decimal_text(w), u"; "});
     }
-    if (shown(p.weak_foot_acc) != w) {
+    if (shown_value(p.weak_foot_acc) != w) {
         out.add({u"Wrong weak foot accuracy, allowed weak foot accuracy is ", decimal_text(w), u"; "});
     }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "aatf/aatf_tables.h"
+#include "aatf/league_recipe.h"
 #include "model/player_entry.h"
 #include "model/team_entry.h"
 

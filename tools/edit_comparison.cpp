@@ -210,10 +210,8 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     ComparisonOutcome outcome;
     const int generation = state.GameVersion;
     std::vector<std::uint8_t> file_bytes;
-    if (!read_whole_file(path_b, file_bytes)) {
-        outcome.error = kLoadFileUnreadable;
-        return outcome;
-    }
+    outcome.error = read_edit_file(path_b, file_bytes);
+    if (outcome.error) return outcome;
     std::size_t payload_length = 0;
     FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &payload_length, &outcome.error);
     if (!descriptor) return outcome;
@@ -224,6 +222,7 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
         outcome.comparison =
             compare_records(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
         outcome.report = comparison_report(outcome.comparison);
+        outcome.changed = !outcome.comparison.no_changes();
     }
     return outcome;
 }

@@ -81,7 +81,7 @@ TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
         release_file(state, crypter());
     }
     EXPECT_EQ(load_failure_message(kLoadNoGenerationFits),
-              "File loading failed with code 11.\nThe EDIT file may be from a different PES version or may be "
+              "File loading failed with code 12.\nThe EDIT file may be from a different PES version or may be "
               "malformed.\nno generation's key fits");
 }
 
