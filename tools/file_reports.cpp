@@ -62,14 +62,12 @@ Json team_changes_json(const TeamChanges& team) {
 }  // namespace
 
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
-    FileFacts facts;
-    facts.file = file;
-    facts.load_error = load_error;
-    if (load_error == 0) {
-        facts.generation = state.GameVersion;
-        facts.sha256 = sha256_hex(state.FileBytes);
-        return facts;
-    }
+    if (load_error != 0) return facts_of_file(file, 0, load_error);
+    return {file, sha256_hex(state.FileBytes), state.GameVersion, 0};
+}
+
+FileFacts facts_of_file(const std::string& file, int generation, int load_error) {
+    FileFacts facts{file, {}, load_error == 0 ? generation : 0, load_error};
     std::vector<std::uint8_t> bytes;
     if (read_whole_file(file, bytes)) facts.sha256 = sha256_hex(bytes);
     return facts;
@@ -141,8 +139,9 @@ Json comparison_json(const Comparison& comparison) {
     return json;
 }
 
-std::string plain_text(std::u16string_view report) {
-    const std::string text = utf16_to_utf8(report);
+std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16_to_utf8(report)); }
+
+std::string unix_line_ends(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

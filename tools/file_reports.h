@@ -28,6 +28,8 @@ struct FileFacts {
 // The facts of a file loaded into `state` (load_error 0) or that failed to load.
 // The hash is taken from the bytes the load read, else from the file itself.
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error);
+// The facts of a file read by other means, hashed from the file itself.
+FileFacts facts_of_file(const std::string& file, int generation, int load_error);
 
 // The record counts of a loaded file.
 struct RecordCounts {
@@ -67,5 +69,7 @@ Json comparison_json(const Comparison& comparison);
 
 // A report's text as UTF-8 with "\n" line ends.
 std::string plain_text(std::u16string_view report);
+// `text` with each "\r\n" as "\n".
+std::string unix_line_ends(std::string_view text);
 
 }  // namespace fe
