@@ -21,10 +21,16 @@ std::string message_text(std::u16string_view message) {
     return utf16_to_utf8(message);
 }
 
-Json message_json(const aatf::ReportMessage& message) {
+Json message_json(const aatf::TeamReport& report, const aatf::ReportMessage& message) {
     Json json;
-    json["player_id"] = message.player_id == 0 ? Json(nullptr) : Json(message.player_id);
-    json["player"] = message.player_id == 0 ? Json(nullptr) : Json(utf16_to_utf8(message.player_name));
+    if (message.player < 0) {
+        json["player_id"] = nullptr;
+        json["player"] = nullptr;
+    } else {
+        const aatf::CheckedPlayer& player = report.players[static_cast<std::size_t>(message.player)];
+        json["player_id"] = player.player_id;
+        json["player"] = utf16_to_utf8(player.name);
+    }
     json["text"] = message_text(message.text);
     return json;
 }
@@ -115,16 +121,24 @@ Json info_json(const FileFacts& facts, const EditorState& state) {
     return json;
 }
 
-Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report, bool with_report) {
+Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report) {
     Json messages = Json::array();
-    for (const aatf::ReportMessage& message : report.messages) messages.push_back(message_json(message));
+    for (const aatf::ReportMessage& message : report.messages) messages.push_back(message_json(report, message));
     Json json;
     json["id"] = team.team_id;
     json["name"] = team_name(team);
     json["errors"] = report.errors;
     json["messages"] = std::move(messages);
-    json["report"] = with_report ? Json(plain_text(report.text)) : Json(nullptr);
+    json["report"] = plain_text(report.text);
     return json;
+}
+
+std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items) {
+    std::string text = object.dump();
+    text.pop_back();  // the closing brace
+    text += (object.empty() ? "" : ",") + Json(std::string(name)).dump() + ":[";
+    for (std::size_t k = 0; k < items.size(); ++k) text += (k ? "," : "") + items[k];
+    return text + "]}";
 }
 
 Json comparison_json(const Comparison& comparison) {

@@ -24,10 +24,10 @@ TEST(FileReports, FactsOfAFailedLoadHashTheFileWhenItCanBeRead) {
     const FileFacts gone = facts_of_load((folder / "gone").string(), nothing, 1);
     EXPECT_EQ(gone.sha256, "");
 
-    const Json json = file_json(gone);
-    EXPECT_EQ(json, Json::parse(R"({"file": ")" + (folder / "gone").string() + R"(", "sha256": null,
-        "generation": null, "error": {"code": 1, "message":
-        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})"));
+    Json expected = Json::parse(R"({"file": "", "sha256": null, "generation": null, "error": {"code": 1, "message":
+        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})");
+    expected["file"] = (folder / "gone").string();
+    EXPECT_EQ(file_json(gone), expected);
 }
 
 TEST(FileReports, InfoCountsListedPlayersAndShownTeams) {
