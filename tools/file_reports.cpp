@@ -158,11 +158,40 @@ std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16
 std::string unix_line_ends(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t cr = text.find("\r\n", at);
+        if (cr == std::string_view::npos) cr = text.size();
+        out.append(text.substr(at, cr - at));
+        at = cr + 1;  // the "\n" starts the next run
     }
     return out;
+}
+
+void append_json_string(std::string& out, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;  // start of the bytes copied as they are
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(utf8.substr(run, i - run));
+        run = i + 1;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 15];
+        }
+    }
+    out.append(utf8.substr(run));
+    out += '"';
 }
 
 }  // namespace fe

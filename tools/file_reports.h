@@ -76,5 +76,8 @@ Json comparison_json(const Comparison& comparison);
 std::string plain_text(std::u16string_view report);
 // `text` with each "\r\n" as "\n".
 std::string unix_line_ends(std::string_view text);
+// `utf8` (valid UTF-8) as a JSON string, quotes included, as the JSON
+// library writes it, appended to `out`: for long texts, much faster.
+void append_json_string(std::string& out, std::string_view utf8);
 
 }  // namespace fe

@@ -122,11 +122,15 @@ std::string verdict_json(const SubmissionVerdict& verdict) {
     std::vector<std::string> teams;
     teams.reserve(verdict.teams.size());
     for (const TeamVerdict& team : verdict.teams) {
-        const Json entry = {{"id", team.team_id},
-                            {"name", team.name},
-                            {"errors", team.errors},
-                            {"report", team.errors != 0 ? Json(team.report) : Json(nullptr)}};
-        teams.push_back(entry.dump());
+        std::string entry = "{\"id\":" + std::to_string(team.team_id) + ",\"name\":";
+        append_json_string(entry, team.name);
+        entry += ",\"errors\":" + std::to_string(team.errors) + ",\"report\":";
+        if (team.errors != 0) {
+            append_json_string(entry, team.report);
+        } else {
+            entry += "null";
+        }
+        teams.push_back(entry + "}");
     }
     return json_with_array(json, "teams", teams);
 }

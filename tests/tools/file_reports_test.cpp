@@ -60,5 +60,19 @@ TEST(FileReports, ComparisonListsTeamsPlayersAndFields) {
                                   "\n\tPlayer skill 4: 1 / 0\n\n");
 }
 
+TEST(FileReports, JsonStringsAndLineEndsOfLongTexts) {
+    std::string all_controls;
+    for (int c = 0; c < 0x20; ++c) all_controls += static_cast<char>(c);
+    for (const std::string& text : {std::string("plain"), all_controls, std::string("\"quoted\" back\\slash \x7F"),
+                                   std::string("\xE2\x80\xA2 Checking \x11" "c51bbc4ffA; \xC3\xA9\tend\n")}) {
+        std::string out = "[";
+        append_json_string(out, text);
+        EXPECT_EQ(out, "[" + Json(text).dump());  // as the JSON library writes it
+        EXPECT_EQ(Json::parse(out + "]")[0], text);
+    }
+    EXPECT_EQ(unix_line_ends("a\r\nb\r\r\n\rc\n"), "a\nb\r\n\rc\n");
+    EXPECT_EQ(unix_line_ends(""), "");
+}
+
 }  // namespace
 }  // namespace fe
