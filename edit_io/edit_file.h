@@ -36,8 +36,24 @@ struct DecodedRecords {
 // against the payload and its section before it is read.
 int decode_payload(int generation, ConstPayload payload, DecodedRecords& out);
 
-// Reads a whole file; false when it cannot be opened, sized or read.
-bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+// The largest payload any generation's sections fill: its tactics section
+// ending after as many records as its team and squad-list sections hold.
+std::size_t max_edit_payload_size();
+// The largest EDIT file: that payload plus room for the crypter's framing.
+std::size_t max_edit_file_size();
+
+enum class ReadOutcome { Ok, Unreadable, TooLarge };
+
+// Reads a whole file of at most `max_size` bytes. A larger file is refused
+// from its size alone, before anything is allocated or read.
+ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
+                              std::vector<std::uint8_t>& bytes);
+// The same as a yes or no; false when the file cannot be opened, sized or
+// read, or is larger than `max_size` (by default: than any EDIT file).
+bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                     std::size_t max_size = max_edit_file_size());
+// Reads an EDIT file for loading: 0, kLoadFileUnreadable or kLoadFileTooLarge.
+int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
 // The load command after the user picked `path` for `generation`: sets
 // GameVersion and BackupPending, releases the previous file, decrypts and
