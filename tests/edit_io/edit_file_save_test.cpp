@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         set_file_write_seam({});
-        FileLock::set_default_wait(std::chrono::seconds(5));
+        FileLock::set_default_wait(default_wait_);
         release_file(state_, *crypter_);
     }
 
@@ -66,6 +66,7 @@ protected:
     }
 
     std::unique_ptr<CrypterLibrary> crypter_;
+    const std::chrono::milliseconds default_wait_ = FileLock::default_wait();
     EditorState state_;
     fixtures::TempFolder folder_;
     Bytes old_image_;
