@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <new>
-#include <optional>
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
@@ -41,8 +40,8 @@ const CrypterLibrary* shared_crypter(std::string* error) {
 }
 
 LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
-                       const FileLock* lock)
-    : crypter_(crypter), path_(std::move(path)), lock_(lock) {
+                       const FileLock* held_lock)
+    : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock) {
     try {
         load_error_ = load_edit_file(state_, crypter_, generation, path_);
     } catch (...) {
@@ -56,7 +55,7 @@ LoadedFile::~LoadedFile() { release_file(state_, crypter_); }
 CommandResult LoadedFile::save(const std::filesystem::path& output) {
     SaveOutcome outcome;
     try {
-        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, nullptr, lock_);
+        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, nullptr, held_lock_);
     } catch (...) {
         outcome.saved = false;
         outcome.error = fault_text(std::current_exception());
@@ -88,8 +87,8 @@ CommandResult run_with_crypter(const CrypterWork& work) {
 
 CommandResult run_on_file(const FileTask& task, const FileWork& work) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
-        // Writers: the lock on task.write_target is taken here, before the
-        // load, and held until the file is released after the save.
+        // Writers hold the target's lock from before the load until the file
+        // is released after the save.
         std::optional<FileLock> lock;
         if (!task.write_target.empty()) {
             std::string error;

@@ -23,10 +23,10 @@ const CrypterLibrary* shared_crypter(std::string* error);
 class LoadedFile {
 public:
     // Loads `path` as `generation`; load_error() tells whether it worked.
-    // Every exception while loading counts as a failed allocation, as in the editor.
-    // `lock`, when given, is the lock the caller holds on what save() writes.
+    // Every exception while loading counts as a failed allocation, as in the
+    // editor. `held_lock` is the lock the caller holds on what save() writes.
     LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
-               const FileLock* lock = nullptr);
+               const FileLock* held_lock = nullptr);
     ~LoadedFile();
     LoadedFile(const LoadedFile&) = delete;
     LoadedFile& operator=(const LoadedFile&) = delete;
@@ -48,7 +48,7 @@ public:
 private:
     const CrypterLibrary& crypter_;
     std::filesystem::path path_;
-    const FileLock* lock_ = nullptr;
+    const FileLock* held_lock_;
     EditorState state_;
     int load_error_ = 0;
 };
@@ -71,10 +71,9 @@ using CrypterWork = std::function<CommandResult(const CrypterLibrary&)>;
 CommandResult run_with_crypter(const CrypterWork& work);
 
 // Binds, locks (writers), loads `task.file` and runs `work` on it. A failed
-// load is exit 3 with the loader's message; an exception from `work` is an
-// internal fault (exit 5), and nothing is saved. A writer whose target is
-// locked by another program for longer than FileLock's wait is exit 4 with
-// "nothing saved: <file> is being saved by another program ...".
+// load is exit 3 with the loader's message; a lock that another program
+// keeps is exit 4 (nothing is read or written); an exception from `work` is
+// an internal fault (exit 5), and nothing is saved.
 CommandResult run_on_file(const FileTask& task, const FileWork& work);
 
 // For commands that change a file: runs `edit` on FILE and, when it succeeded,
