@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
+#include "cli/command.h"
 #include "edit_io/edit_file.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/run_program.h"
@@ -13,12 +16,29 @@ namespace {
 
 using fixtures::ProgramResult;
 
+// `text` as a text-mode stream writes it ("\r\n" line ends on Windows).
+std::string lines(const std::string& text) {
+#if defined(_WIN32)
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+#else
+    return text;
+#endif
+}
+
+// The program lies beside the test runner (under Wine: fedit.exe).
+std::filesystem::path fedit_path() {
+#if defined(_WIN32)
+    return executable_folder() / "fedit.exe";
+#else
+    return executable_folder() / "fedit";
+#endif
+}
+
 class FeditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(_WIN32)
-        GTEST_SKIP() << "runs the Linux build of fedit";
-#endif
         std::string error;
         crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
         ASSERT_TRUE(crypter_) << error;
@@ -40,7 +60,7 @@ protected:
     }
 
     ProgramResult fedit(const std::vector<std::string>& args) {
-        return fixtures::run_program(std::filesystem::path(FE_BIN_DIR) / "fedit", args, folder_.path());
+        return fixtures::run_program(fedit_path(), args, folder_.path());
     }
 
     std::vector<std::uint8_t> decrypted(const std::filesystem::path& path) {
@@ -60,8 +80,8 @@ protected:
 TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
     const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, "generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
-                         std::to_string(payload_.size()) + "\n");
+    EXPECT_EQ(r.out, lines("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
+                               std::to_string(payload_.size()) + "\n"));
 }
 
 TEST_F(FeditTest, DumpPrintsSelectedRecordsFieldByField) {
@@ -139,7 +159,7 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
 
     const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
     EXPECT_EQ(wrong.exit_code, 3);
-    EXPECT_EQ(wrong.err, "File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n");
+    EXPECT_EQ(wrong.err, lines("File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n"));
     EXPECT_EQ(fedit({"info", "--pes", "15", file_.string()}).exit_code, 2);
     EXPECT_EQ(fedit({"info", file_.string()}).exit_code, 2);
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
@@ -148,14 +168,63 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
                      (folder_ / "no" / "such" / "folder").string()}).exit_code, 4);
 }
 
-TEST_F(FeditTest, WithoutTheCrypterLibraryItSaysSo) {
+// A file far larger than any EDIT file (sparse: it costs no disk) is a load
+// failure, exit 3 with the loader's message, even where it does not fit in
+// the address space at all (the 32-bit build), never "could not be written".
+TEST_F(FeditTest, AHugeFileIsALoadFailure) {
+    if (sizeof(void*) != 4) GTEST_SKIP() << "a 64-bit build would read all 3 GiB";
+    const std::filesystem::path huge = folder_ / "HUGE";
+    write_text(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);
+    const ProgramResult r = fedit({"info", "--pes", "21", huge.string()});
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_EQ(r.err.rfind("File loading failed with code ", 0), 0u) << r.err;
+}
+
+// Without the crypter library no EDIT file can be read or made: every
+// command exits 3 with the binding's message and leaves the file as it was.
+TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
+    const std::string file = file_.string();
+    const std::string squad = (folder_ / "team.squad").string();
+    ASSERT_EQ(fedit({"squad-export", "--pes", "21", file, "--team", "10", "-o", squad}).exit_code, 0);
+    write_text(folder_ / "ok.json", R"({"players": [{"player_id": 1, "atk": 70}]})");
+    write(folder_ / "raw.bin", payload_);
+    const std::string out = (folder_ / "out").string();
+    const std::map<std::string, std::vector<std::string>> runs = {
+        {"info", {file}},
+        {"decrypt", {file, "-o", out}},
+        {"encrypt", {(folder_ / "raw.bin").string(), "-o", out}},
+        {"dump", {file}},
+        {"apply", {file, (folder_ / "ok.json").string()}},
+        {"aatf", {file}},
+        {"compare", {file, file}},
+        {"squad-export", {file, "--team", "10", "-o", out}},
+        {"squad-import", {file, "--team", "10", squad}},
+        {"stat-update", {file, "--team", "10"}},
+        {"export-tsv", {file, "-o", out}},
+        {"team-op", {file, "--team", "10", "trim-squad"}},
+        {"fix-database", {file}},
+        {"copy-stats", {file, "--from", "1", "--to", "2"}},
+        {"swap-stats", {file, "--from", "1", "--to", "2"}},
+        {"boot-ids", {file, "--team", "10", "--boots", "30"}},
+    };
     // A copy of fedit with no lib/ folder beside it.
     const std::filesystem::path lonely = folder_ / "lonely";
     std::filesystem::create_directories(lonely);
-    std::filesystem::copy_file(std::filesystem::path(FE_BIN_DIR) / "fedit", lonely / "fedit");
-    const ProgramResult r = fixtures::run_program(lonely / "fedit", {"info", "--pes", "21", file_.string()}, folder_.path());
-    EXPECT_EQ(r.exit_code, 3);
-    EXPECT_EQ(r.err, "Failed to load libpesXcrypter.dll\n");
+    std::filesystem::copy_file(fedit_path(), lonely / fedit_path().filename());
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    for (const cli::Command& command : cli::commands()) {
+        const auto run = runs.find(command.name);
+        ASSERT_NE(run, runs.end()) << command.name << " needs a row here";
+        std::vector<std::string> args = {command.name, "--pes", "21"};
+        args.insert(args.end(), run->second.begin(), run->second.end());
+        const ProgramResult r = fixtures::run_program(lonely / fedit_path().filename(), args, folder_.path());
+        EXPECT_EQ(r.exit_code, 3) << command.name;
+        EXPECT_EQ(r.err, lines("Failed to load libpesXcrypter.dll\n")) << command.name;
+        EXPECT_FALSE(std::filesystem::exists(out)) << command.name;
+    }
+    EXPECT_EQ(decrypted(file_), before);
+    EXPECT_FALSE(std::filesystem::exists(file + ".BACKUP"));
 }
 
 }  // namespace
@@ -167,9 +236,6 @@ namespace {
 // fedit apply on a file of every generation changes exactly the bits of the
 // edited field: atk of the second player, 7 bits at byte `atk_byte` of its record.
 TEST(FeditApply, ChangesOnlyTheEditedBitsInEveryGeneration) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "runs the Linux build of fedit";
-#endif
     struct Generation { int pes; std::size_t players_start, record_size, atk_byte; };
     const Generation generations[] = {{16, 76, 112, 16}, {17, 120, 188, 16}, {18, 124, 188, 16},
                                       {19, 124, 188, 14}, {20, 124, 312, 14}, {21, 124, 312, 14}};
@@ -192,7 +258,7 @@ TEST(FeditApply, ChangesOnlyTheEditedBitsInEveryGeneration) {
                                                                     ':', '2', ',', '"', 'a', 't', 'k', '"', ':', '9', '9', '}',
                                                                     ']', '}'},
                                           &error));
-        const auto fedit = std::filesystem::path(FE_BIN_DIR) / "fedit";
+        const auto fedit = fedit_path();
         const auto pes = std::to_string(g.pes);
         ASSERT_EQ(fixtures::run_program(fedit, {"apply", "--pes", pes, file.string(), (folder / "patch.json").string()},
                                         folder.path()).exit_code, 0) << g.pes;
