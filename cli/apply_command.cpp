@@ -12,6 +12,7 @@
 #include "cli/file_runner.h"
 #include "edit_io/generation_codec.h"
 #include "model/record_json.h"
+#include "tools/record_operations.h"
 
 namespace fe::cli {
 
@@ -77,21 +78,6 @@ bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, 
         warn_if_masked(*field, &record, codec.stored_bits(field_enum), id, result);
     }
     return true;
-}
-
-// Applies the flags the editor sets along with an edit.
-void mark_player_edit(PlayerEntry& edited, const PlayerEntry& stored) {
-    edited.modified = 1;
-    if (!field_equal(&edited, &stored, player_field(PlayerField::name))) edited.edited_flag = 1;
-}
-
-void mark_team_edit(TeamEntry& edited, const TeamEntry& stored) {
-    edited.modified = 1;
-    if (!field_equal(&edited, &stored, team_field(TeamField::team_name)) ||
-        !field_equal(&edited, &stored, team_field(TeamField::team_abbr))) {
-        edited.team_flag = 1;
-    }
-    if (edited.stadium_id != stored.stadium_id) edited.stadium_flag = 1;
 }
 
 bool read_id(const nlohmann::json& patch, const char* id_field, std::uint32_t* id, CommandResult& result) {
