@@ -2,7 +2,9 @@
 // message each kind of failure ends in.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "cli/command_result.h"
@@ -107,6 +109,26 @@ TEST_F(FileRunnerTest, AnEditThatFailsIsNotSavedAndOneThatWorksIs) {
     EXPECT_EQ(unwritable.code, 4);
     ASSERT_EQ(unwritable.messages.size(), 1u);
     EXPECT_EQ(unwritable.messages[0].text.rfind("nothing saved: ", 0), 0u) << unwritable.messages[0].text;
+}
+
+// A second writer neither reads nor writes while another holds the file.
+TEST_F(FileRunnerTest, AWriterWaitsForTheLockThenGivesUpWithExit4) {
+    std::optional<FileLock> other = FileLock::acquire(file_, nullptr);
+    ASSERT_TRUE(other);
+    const std::chrono::milliseconds usual = FileLock::default_wait();
+    FileLock::set_default_wait(std::chrono::milliseconds(50));
+    bool ran = false;
+    const CommandResult result = run_edit(21, file_, {}, [&](LoadedFile&) {
+        ran = true;
+        return CommandResult{};
+    });
+    FileLock::set_default_wait(usual);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(result.code, 4);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_NE(result.messages[0].text.find("is being saved by another program"), std::string::npos)
+        << result.messages[0].text;
+    expect_file_untouched();
 }
 
 // Several files' results in one: outputs in order, the worst exit code.
