@@ -152,6 +152,69 @@ TEST_F(FeditTest, BadPatchesWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
+std::string nested(int levels, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+// Patches are outside input: each of these is refused with exit 2 and a
+// message that says why, and the file is left as it was.
+TEST_F(FeditTest, HostilePatchesAreRefusedWithExit2) {
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    const std::string zeros13 = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
+    struct Case {
+        std::string patch;
+        std::string message;
+    };
+    const Case cases[] = {
+        {nested(65, "[", "]"), "is nested deeper than 64 levels"},
+        {nested(64, "[", "]"), "the patch must be a JSON object"},  // 64 levels are still parsed
+        {nested(100000, "[", "]"), "is nested deeper than 64 levels"},
+        {nested(100000, "{\"a\":", "}").replace(100000 * 5, 0, "0"), "is nested deeper than 64 levels"},
+        {R"({"players": [{"player_id": 2, "physique": [18446744073709551615)" + zeros13 + "}]}",
+         "field \"physique\" expects array elements of a 32-bit signed integer"},
+        {R"({"players": [{"player_id": 2, "boots_id": 4294967296}]})", "field \"boots_id\" expects an integer from 0 to 4294967295"},
+        {R"({"players": [{"player_id": 2, "boots_id": 9223372036854775808}]})", "expects an integer from 0 to 4294967295"},
+        {R"({"players": [{"player_id": 2, "atk": 90.0}]})", "field \"atk\" expects an integer from 0 to 255"},
+        {R"({"players": [{"player_id": 2, "atk": 9e1}]})", "field \"atk\" expects an integer from 0 to 255"},
+        {R"({"players": [{"player_id": 2, "name": "a\u0000b"}]})", "field \"name\" cannot hold a NUL character"},
+        {R"({"players": [{"player_id": 4294967298, "atk": 1}]})", "every patch needs an integer \"player_id\""},
+        {R"({"players": []} trailing)", "is not valid JSON"},
+    };
+    const std::string patch = (folder_ / "patch.json").string();
+    for (const Case& c : cases) {
+        write_text(patch, c.patch);
+        const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), patch});
+        EXPECT_EQ(r.exit_code, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    // A folder, and a file larger than any patch (sparse: refused unread).
+    const ProgramResult folder = fedit({"apply", "--pes", "21", file_.string(), folder_.path().string()});
+    EXPECT_EQ(folder.exit_code, 2);
+    EXPECT_NE(folder.err.find("is a folder, not a patch file"), std::string::npos) << folder.err;
+    write_text(patch, "{}");
+    std::filesystem::resize_file(patch, (std::uintmax_t{64} << 20) + 1);
+    const ProgramResult large = fedit({"apply", "--pes", "21", file_.string(), patch});
+    EXPECT_EQ(large.exit_code, 2);
+    EXPECT_NE(large.err.find("is larger than a patch can be (64 MB)"), std::string::npos) << large.err;
+
+    EXPECT_EQ(decrypted(file_), before);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".BACKUP"));
+}
+
+// The limits of a field's type are values like any other.
+TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
+    write_text(folder_ / "patch.json", R"({"players": [{"player_id": 2, "boots_id": 4294967295,
+        "physique": [-2147483648, 2147483647, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]})");
+    const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string(), "-o",
+                                   (folder_ / "out").string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    // The file keeps fewer bits than the in-memory types: the warning shows the value as taken.
+    EXPECT_NE(r.err.find("boots_id of 2 is 4294967295, stored in"), std::string::npos) << r.err;
+}
+
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     write(folder_ / "raw.bin", payload_);
     EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 0);
