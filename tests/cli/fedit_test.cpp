@@ -244,6 +244,20 @@ TEST_F(FeditTest, AHugeFileIsALoadFailure) {
     EXPECT_EQ(r.err.rfind("File loading failed with code ", 0), 0u) << r.err;
 }
 
+#if !defined(_WIN32)
+// Output that never arrives (a full disk behind the redirection) is not success.
+TEST_F(FeditTest, OutputThatCannotBeWrittenIsExit4) {
+    const std::filesystem::path err = folder_ / "err.txt";
+    const std::string command = fixtures::shell_quote(fedit_path().string()) + " info --pes 21 " +
+                                fixtures::shell_quote(file_.string()) + " >/dev/full 2>" +
+                                fixtures::shell_quote(err.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(fixtures::slurp(err), "fedit info: the output could not be written\n");
+}
+#endif
+
 // Without the crypter library no EDIT file can be read or made: every
 // command exits 3 with the binding's message and leaves the file as it was.
 TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
