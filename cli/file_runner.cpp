@@ -15,15 +15,16 @@ struct Binding {
     std::string error;
 };
 
+// What an exception says, for a message.
 std::string fault_text(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
     } catch (const std::bad_alloc&) {
         return "out of memory";
     } catch (const std::exception& e) {
-        return e.what();
+        return std::string("internal fault: ") + e.what();
     } catch (...) {
-        return "an unknown exception";
+        return "internal fault: an unknown exception";
     }
 }
 
@@ -71,7 +72,7 @@ int LoadedFile::team_index(std::uint32_t team_id, CommandResult* missing) const 
 }
 
 CommandResult internal_fault_result(const std::exception_ptr& fault) {
-    return CommandResult::failure(kExitInternal, "internal fault: " + fault_text(fault) + "; nothing was written");
+    return CommandResult::failure(kExitInternal, fault_text(fault) + "; nothing was written");
 }
 
 CommandResult run_with_crypter(const CrypterWork& work) {
