@@ -303,13 +303,12 @@ inline void expect_demo_league_loads(int generation) {
 }
 
 // End to end through the crypter: an encrypted demo file loads, an edit is
-// saved over it (after a backup) and loads again. Skipped while the crypter
-// library cannot encrypt a payload built outside a decryption.
+// saved over it (after a backup) and loads again.
 inline void expect_encrypted_file_round_trip(int generation) {
     std::string error;
     const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-    if (!crypter) GTEST_SKIP() << error;
-    if (!crypter->set_for(generation).set_payload) GTEST_SKIP() << "the crypter library has no setPayload export yet";
+    ASSERT_TRUE(crypter) << error;
+    ASSERT_TRUE(crypter->set_for(generation).set_payload) << "the crypter library has no setPayload export";
     const Bytes image = fixtures::encrypt_payload(*crypter, generation,
                                                   fixtures::build_payload(fixtures::demo_league(generation), 17));
     ASSERT_FALSE(image.empty());
