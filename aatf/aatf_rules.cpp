@@ -20,18 +20,24 @@ bool contains(const Range& range, const Value& value) {
 // Message text of one check; every message is one error unless told otherwise.
 class Findings {
 public:
-    explicit Findings(int& errors) : errors_(errors) {}
+    explicit Findings(AatfTally& tally) : tally_(tally) {}
     void add(std::initializer_list<std::u16string_view> parts) {
-        for (std::u16string_view part : parts) text_ += part;
-        ++errors_;
+        std::u16string message;
+        for (std::u16string_view part : parts) message += part;
+        add_text(message);
+        ++tally_.errors;
     }
-    void add_text(std::u16string_view text) { text_ += text; }
-    void count_error() { ++errors_; }
+    void add_text(std::u16string_view text) {
+        if (text.empty()) return;
+        text_ += text;
+        tally_.messages.emplace_back(text);
+    }
+    void count_error() { ++tally_.errors; }
     std::u16string take() { return std::move(text_); }
 
 private:
     std::u16string text_;
-    int& errors_;
+    AatfTally& tally_;
 };
 
 // What the later steps need of the earlier ones.
@@ -277,7 +283,7 @@ bool is_captain(const PlayerEntry& player, const TeamEntry& team) {
 }
 
 std::u16string check_player(const PlayerEntry& player, const TeamEntry& team, int game_version, AatfTally& tally) {
-    Findings out(tally.errors);
+    Findings out(tally);
     PlayerFacts f{player, position_info(player.reg_pos), player.reg_pos == kGoalkeeper, is_captain(player, team)};
     check_positions(f, out, tally);
     check_skill_cards(f, game_version, out);
@@ -310,8 +316,9 @@ TeamFindings check_team_level(const TeamEntry& team, std::span<const PlayerEntry
         result.goalkeeper_message =
             u"Has " + decimal_text(keepers) + u"/" + decimal_text(kRequiredGoalkeepers) + u" GKs; ";
         tally.errors += std::abs(keepers - kRequiredGoalkeepers);
+        tally.messages.push_back(result.goalkeeper_message);
     }
-    Findings out(tally.errors);
+    Findings out(tally);
     for (std::size_t c = 0; c < kClasses.size(); ++c) {
         const int count = tally.class_counts[c];
         if (count != kClasses[c].team_count) {

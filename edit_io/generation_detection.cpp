@@ -37,4 +37,18 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
     return detect_generation(crypter, bytes);
 }
 
+int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                     const std::filesystem::path& path) {
+    if (generation == 0) {
+        std::vector<std::uint8_t> bytes;
+        const bool readable = read_whole_file(path, bytes);
+        generation = readable ? detect_generation(crypter, bytes) : 0;
+        if (generation == 0) {
+            release_file(state, crypter);  // as after any failed load: no file
+            return readable ? kLoadNoGenerationFits : kLoadFileUnreadable;
+        }
+    }
+    return load_edit_file(state, crypter, generation, path);
+}
+
 }  // namespace fe

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
+#include "model/editor_state.h"
 
 namespace fe {
 
@@ -17,5 +18,11 @@ int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint
 
 // The same for a file on disk; 0 also when the file cannot be read.
 int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesystem::path& path);
+
+// Loads `path` as load_edit_file does, for `generation`, or, when it is 0,
+// for the generation detected. Returns 0 or the failure code: the file's
+// own (kLoadFileUnreadable) or kLoadNoGenerationFits when no generation fits.
+int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                     const std::filesystem::path& path);
 
 }  // namespace fe

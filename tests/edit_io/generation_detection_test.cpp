@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
 #include "tests/crypter/crypter_harness.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/temp_folder.h"
@@ -50,6 +51,38 @@ TEST(GenerationDetection, ReadsTheFileFirst) {
     ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(17), &error)) << error;
     EXPECT_EQ(detect_generation_of_file(crypter(), folder / "EDIT"), 17);
     EXPECT_EQ(detect_generation_of_file(crypter(), folder / "missing"), 0);
+}
+
+TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
+    fixtures::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(18), &error)) << error;
+    ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
+    const struct {
+        int named;
+        const char* file;
+        int result;
+        int generation_loaded;  // 0: no file afterwards
+    } cases[] = {
+        {0, "EDIT", kLoadOk, 18},
+        {18, "EDIT", kLoadOk, 18},
+        {21, "EDIT", kLoadDecryptFailed, 0},
+        {0, "junk", kLoadNoGenerationFits, 0},
+        {0, "missing", kLoadFileUnreadable, 0},
+    };
+    for (const auto& c : cases) {
+        EditorState state;
+        EXPECT_EQ(load_edit_file_of_any_generation(state, crypter(), c.named, folder / c.file), c.result) << c.file;
+        EXPECT_EQ(state.has_file(), c.generation_loaded != 0) << c.file;
+        if (c.generation_loaded != 0) {
+            EXPECT_EQ(state.GameVersion, c.generation_loaded);
+            EXPECT_EQ(state.TeamCount, 8);  // the demo league
+        }
+        release_file(state, crypter());
+    }
+    EXPECT_EQ(load_failure_message(kLoadNoGenerationFits),
+              "File loading failed with code 12.\nThe EDIT file may be from a different PES version or may be "
+              "malformed.\nno generation's key fits");
 }
 
 }  // namespace
