@@ -230,7 +230,8 @@ inline fixtures::EditFixture random_league(int generation, int slots) {
             fixtures::set_name(p, u"Pl\u00e4yer " + std::u16string(1, static_cast<char16_t>(u'A' + s % 26)));
             std::memcpy(p.shirt_name, "SHIRT", 6);
             if (codec.format().appearance.size) {  // the separate appearance record holds values too
-                decode_record(codec.format().appearance, random_bytes(codec.format().appearance.size, next_id).data(), p);
+                CompiledLayout(codec.format().appearance)
+                    .decode(random_bytes(codec.format().appearance.size, next_id).data(), &p);
             }
             league.players.push_back(p);
             team.squad_ids[s] = p.player_id;
