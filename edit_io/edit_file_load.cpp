@@ -6,6 +6,7 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
+#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 
 namespace fe {
@@ -42,7 +43,7 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    out.players.assign(player_count, PlayerEntry{});
+    assign_large(out.players, player_count, PlayerEntry{});
     if (int error = codec.read_player_section(payload, out.players)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
@@ -109,7 +110,7 @@ ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max
     if (size > max_size) return ReadOutcome::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadOutcome::Unreadable;
-    bytes.resize(static_cast<std::size_t>(size));
+    assign_large(bytes, static_cast<std::size_t>(size), std::uint8_t{0});
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return ReadOutcome::Unreadable;
     // A file that grew after it was sized is not read half-way.
