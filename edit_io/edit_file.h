@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
+#include "edit_io/file_lock.h"
+#include "edit_io/file_replacement.h"
 #include "edit_io/generation_codec.h"
 #include "model/editor_state.h"
 
@@ -92,6 +93,8 @@ public:
 
 struct SaveOutcome {
     bool saved = false;
+    // ".BACKUP" now holds the target as it was before this save (it stays
+    // true when the save failed after the backup was made).
     bool backup_made = false;
     std::string error;  // why nothing was saved
 };
@@ -101,23 +104,20 @@ struct SaveOutcome {
 // tactics, each section in array order from its start.
 void encode_records(const EditorState& state, MutablePayload payload);
 
-// The save pipeline: commit, encode, encrypt, and write the image to a
-// temporary file beside `path` that replaces it only once every byte is on
-// disk. The backup rule runs just before the replacement: while
-// BackupPending, an existing target is first copied to "<path>.BACKUP". On any
-// failure the target and its backup stay as they were.
+// The save pipeline: commit, encode, encrypt, then under the target's
+// FileLock (`held_lock` when the caller already holds the lock of `path`,
+// else one taken here): refuse a target that is a link, a folder or
+// read-only, remove temporary files an interrupted save left, write the
+// image to a new temporary file beside `path`, and while BackupPending copy
+// an existing target to "<path>.BACKUP" the same way (its own temporary file,
+// renamed over the old backup when complete); only then does the image
+// replace the target. A backup that cannot be made stops the save. After any
+// failure the target and its backup are each the old or the new complete
+// file, no temporary file is left, and `error` says what went wrong.
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
-                           SaveView* view = nullptr);
+                           SaveView* view = nullptr, const FileLock* held_lock = nullptr);
 
 // The encrypted image of the loaded payload (for commands that write it elsewhere).
 bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);
-
-// Writes `bytes` to `path` through a temporary file in the same folder; the
-// target is replaced only when everything was written and flushed.
-// `before_replace` runs just before the replacement, `on_replace_failed` when
-// it fails (the target is then unchanged and the temporary file removed).
-bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                           std::string* error, const std::function<void()>& before_replace = {},
-                           const std::function<void()>& on_replace_failed = {});
 
 }  // namespace fe

@@ -230,6 +230,8 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
               LoadView* view) {
     if (view) view->load_beginning(generation);
     if (!codec_for(generation)) return kLoadNoCodec;
+    // A temporary file of ours may be cut short or never have been finished.
+    if (is_save_leftover(path)) return kLoadSaveLeftover;
     if (int error = read_edit_file(path, state.FileBytes)) return error;
     int error = kLoadOk;
     state.Descriptor = decrypt_file_in_place(crypter, generation, state.FileBytes, &state.PayloadLength, &error);

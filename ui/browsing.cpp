@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/text.h"
+#include "tools/record_operations.h"
 #include "tools/team_members.h"
 #include "ui/app.h"
 #include "ui/commands.h"
@@ -22,11 +23,10 @@ std::wstring name_of(const PlayerEntry& player) {
     return {name.begin(), name.end()};
 }
 
-void set_row_text(App& app, int row, const std::wstring& text) {
-    LVITEMW item{};
-    item.iSubItem = 0;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(player_list(app), LVM_SETITEMTEXTW, WPARAM(row), LPARAM(&item));
+// The list is virtual: a row's text is always its record's name, so a
+// changed record only needs its row redrawn.
+void redraw_row(App& app, int row) {
+    SendMessageW(player_list(app), LVM_REDRAWITEMS, WPARAM(row), LPARAM(row));
 }
 
 // Rows hold player indices in ascending order, so a player's row is found
@@ -37,26 +37,31 @@ int row_of_player(const App& app, int player_index) {
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
 
+// Filling the virtual list is setting its row count; the texts come from
+// the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
 void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
-    // No drawing while the rows go in: a shown list repaints and scrolls on
-    // every insert, which makes a full roster take seconds.
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
     app.state.RowToPlayer = std::move(players);
-    for (std::size_t row = 0; row < app.state.RowToPlayer.size(); ++row) {
-        const std::wstring text = name_of(app.state.Players[std::size_t(app.state.RowToPlayer[row])]);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = int(row);
-        item.pszText = const_cast<wchar_t*>(text.c_str());
-        SendMessageW(list, LVM_INSERTITEMW, 0, LPARAM(&item));
-    }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.state.RowToPlayer.size()), 0);
+    // A new list starts at its top, whatever the old one was scrolled to.
+    if (!app.state.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     InvalidateRect(list, nullptr, TRUE);
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
     PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+}
+
+// The text of a row the list is about to draw.
+void supply_row_text(const App& app, NMLVDISPINFOW& request) {
+    LVITEMW& item = request.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    item.pszText[0] = L'\0';
+    const EditorState& state = app.state;
+    if (item.iItem < 0 || item.iItem >= int(state.RowToPlayer.size())) return;
+    const int player = state.RowToPlayer[std::size_t(item.iItem)];
+    if (!state.valid_player(player)) return;
+    lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
 }
 
 void select_row(App& app, int row) {
@@ -78,10 +83,16 @@ void fill_list_for_all(App& app) {
     app.state.SelectedRow = -1;
 }
 
+void commit_forms(App& app, int player_index);
+
 void fill_list_for_team(App& app, int team) {
     fill_rows(app, team_members(app.state, team));
     app.state.CurrentTeam = team;
     if (app.state.RowToPlayer.empty()) {
+        // No row will take the remembered player's edits: store them now,
+        // before the cleared form replaces them.
+        if (app.state.PendingCommit) commit_forms(app, app.state.PendingCommitPlayer);
+        app.state.PendingCommit = false;
         app.state.SelectedRow = -1;
         ShowPlayer(app, -1);
         return;
@@ -113,14 +124,15 @@ void fill_team_selector(App& app) {
 }
 
 // Commits the form of player `player_index` into its record; true when the
-// record changed. A changed name marks the player edited.
+// record changed. A changed name marks the player edited. Only the player
+// the form shows, and only after its form was changed: viewing a player
+// never rewrites it.
 bool commit_player_form(App& app, int player_index) {
+    if (player_index != app.FormPlayer || !PlayerFormChanged(app)) return false;
     PlayerEntry copy = ReadPlayerForm(app, player_index);
     PlayerEntry& stored = app.state.Players[std::size_t(player_index)];
     if (copy.equals(stored)) return false;
-    if (text16_view(copy.name, std::size(copy.name)) != text16_view(stored.name, std::size(stored.name))) {
-        copy.edited_flag = 1;
-    }
+    mark_player_edit(copy, stored);
     stored = copy;
     return true;
 }
@@ -138,11 +150,13 @@ void refresh_selector_item(App& app, int team) {
 }
 
 void commit_team_form(App& app, int player_index) {
+    if (player_index != app.FormPlayer || !TeamFormChanged(app)) return;
     TeamEntry scratch;
     if (!ReadTeamForm(app, player_index, scratch)) return;
     const int team = app.state.Players[std::size_t(player_index)].team_index;
     TeamEntry& stored = app.state.Teams[std::size_t(team)];
     if (scratch.equals(stored)) return;
+    mark_team_edit(scratch, stored);
     stored = scratch;
     refresh_selector_item(app, team);
 }
@@ -153,7 +167,7 @@ void commit_forms(App& app, int player_index) {
     if (!app.state.valid_player(player_index)) return;
     if (commit_player_form(app, player_index)) {
         const int row = row_of_player(app, player_index);
-        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player_index)]));
+        if (row >= 0) redraw_row(app, row);
     }
     commit_team_form(app, player_index);
 }
@@ -183,13 +197,16 @@ void on_list_item_changed(App& app, const NMLISTVIEW& change) {
 }  // namespace
 
 int ShownPlayerIndex(const App& app) {
+    // The form may still show the player of the previous list (or the first
+    // player after a load) while no row is picked.
+    return app.state.valid_player(app.FormPlayer) ? app.FormPlayer : -1;
+}
+
+int SelectedPlayerIndex(const App& app) {
     const EditorState& state = app.state;
-    if (state.SelectedRow >= 0 && state.SelectedRow < int(state.RowToPlayer.size())) {
-        return state.RowToPlayer[std::size_t(state.SelectedRow)];
-    }
-    // The form still shows the player of the previous list (or the first
-    // player after a load) until a row is picked.
-    return state.PendingCommit && state.valid_player(state.PendingCommitPlayer) ? state.PendingCommitPlayer : -1;
+    if (state.SelectedRow < 0 || state.SelectedRow >= int(state.RowToPlayer.size())) return -1;
+    const int player = state.RowToPlayer[std::size_t(state.SelectedRow)];
+    return state.valid_player(player) ? player : -1;
 }
 
 void ShowCurrentPlayerAgain(App& app) {
@@ -203,7 +220,7 @@ void CommitShownRecords(App& app) {
     if (!app.state.valid_player(player)) return;
     if (commit_player_form(app, player)) {
         const int row = row_of_player(app, player);
-        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player)]));
+        if (row >= 0) redraw_row(app, row);
         ShowPlayer(app, player);
     }
     commit_team_form(app, player);
@@ -229,15 +246,19 @@ void on_team_selected(App& app) {
     if (item < 0 || item > int(state.ComboToTeam.size())) return;
     const int target = item == 0 ? -1 : state.ComboToTeam[std::size_t(item - 1)];
     if (target == state.CurrentTeam) return;
-    if (state.SelectedRow >= 0) {
-        state.PendingCommitPlayer = ShownPlayerIndex(app);
-        state.PendingCommit = state.PendingCommitPlayer >= 0;
-    }
+    // The shown player's edits go to it at the next row pick (the player
+    // shown after a load included).
+    state.PendingCommitPlayer = ShownPlayerIndex(app);
+    state.PendingCommit = state.PendingCommitPlayer >= 0;
     if (target < 0) fill_list_for_all(app);
     else fill_list_for_team(app, target);
 }
 
-void on_browse_notify(App& app, const NMHDR& header) {
+void on_browse_notify(App& app, NMHDR& header) {
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_GETDISPINFOW) {
+        supply_row_text(app, reinterpret_cast<NMLVDISPINFOW&>(header));
+        return;
+    }
     if (!app.file_loaded()) return;
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_ITEMCHANGED) {
         on_list_item_changed(app, reinterpret_cast<const NMLISTVIEW&>(header));
@@ -251,7 +272,7 @@ void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
     if (!app.file_loaded() || state.SelectedRow < 0) return;
     CheckDlgButton(app.main, 1146, BST_CHECKED);
-    const int shown = ShownPlayerIndex(app);
+    const int shown = SelectedPlayerIndex(app);
     if (!state.valid_player(shown)) return;
     const PlayerEntry& player = state.Players[std::size_t(shown)];
     if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
@@ -278,8 +299,8 @@ void reorder_shown_player(App& app, int delta) {
     selected.assign_groups(b, true, true);
     other.assign_groups(a, true, true);
     ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
-    set_row_text(app, row, name_of(selected));
-    set_row_text(app, neighbour, name_of(other));
+    redraw_row(app, row);
+    redraw_row(app, neighbour);
     select_row(app, row);
 }
 
@@ -293,10 +314,8 @@ void select_neighbour_row(App& app, int step) {
 
 void RefreshTeamPlayerList(App& app) {
     if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
-    if (app.state.SelectedRow >= 0) {
-        app.state.PendingCommitPlayer = ShownPlayerIndex(app);
-        app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
-    }
+    app.state.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
     fill_list_for_team(app, app.state.CurrentTeam);
 }
 

@@ -79,8 +79,11 @@ void SaveSquadSettings(App& app) {
     CommitShownRecords(app);
     std::wstring path = to_wide(default_squad_file_name(app.state.Teams[std::size_t(team)]));
     if (!app.modal->save_file(app.main, L"Save squad settings", nullptr, path)) return;
-    // Saving reports nothing; a target that cannot be written is left as it was.
-    write_file_atomically(std::filesystem::path(path), build_squad_file(app.state, team), nullptr);
+    // A target that cannot be written is left as it was, and the user is told.
+    std::string error;
+    if (!write_file_atomically(std::filesystem::path(path), build_squad_file(app.state, team), &error)) {
+        report_write_failure(app, path, error);
+    }
 }
 
 void LoadSquadSettings(App& app) {

@@ -274,5 +274,11 @@ TEST_F(EditFileTest, FailedSaveLeavesTargetAndBackupAsTheyWere) {
     EXPECT_EQ(leftovers, 0u);
 }
 
+TEST_F(EditFileTest, AWriteThatFailsWithoutAnErrorTextWantedStillFailsSafely) {
+    const std::filesystem::path target = folder_ / "no-such-folder" / "out.squad";
+    EXPECT_FALSE(write_file_atomically(target, {1, 2, 3}, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 }  // namespace
 }  // namespace fe
