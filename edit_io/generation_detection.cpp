@@ -39,16 +39,15 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path) {
-    if (generation == 0) {
-        std::vector<std::uint8_t> bytes;
-        const bool readable = read_whole_file(path, bytes);
-        generation = readable ? detect_generation(crypter, bytes) : 0;
-        if (generation == 0) {
-            release_file(state, crypter);  // as after any failed load: no file
-            return readable ? kLoadNoGenerationFits : kLoadFileUnreadable;
-        }
+    if (generation != 0) return load_edit_file(state, crypter, generation, path);
+    // Each generation's load in turn, newest first, rather than detecting on a
+    // copy first: the file is read again for each try (from the system's
+    // cache), so memory stays that of one load, and the first try is the load.
+    for (int tried = 21; tried >= 16; --tried) {
+        const int result = load_edit_file(state, crypter, tried, path);
+        if (result == kLoadOk || result == kLoadFileUnreadable || result == kLoadFileTooLarge) return result;
     }
-    return load_edit_file(state, crypter, generation, path);
+    return kLoadNoGenerationFits;
 }
 
 }  // namespace fe

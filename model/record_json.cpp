@@ -88,6 +88,16 @@ nlohmann::ordered_json player_to_json(const PlayerEntry& player) {
     return object;
 }
 
+void append_json_at_depth(std::string& out, const nlohmann::ordered_json& value, int depth) {
+    const std::string text = value.dump(1);
+    const std::string indent(static_cast<std::size_t>(depth), ' ');
+    out.reserve(out.size() + text.size() + text.size() / 8 * static_cast<std::size_t>(depth));
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += indent;
+    }
+}
+
 nlohmann::ordered_json team_to_json(const TeamEntry& team) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const FieldInfo& field : team_fields()) object[std::string(field.name)] = field_to_json(&team, field);

@@ -206,7 +206,7 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     outcome.error = read_edit_file(path_b, file_bytes);
     if (outcome.error) return outcome;
     std::size_t payload_length = 0;
-    FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &payload_length, &outcome.error);
+    FileDescriptor descriptor = decrypt_file_in_place(crypter, generation, file_bytes, &payload_length, &outcome.error);
     if (!descriptor) return outcome;
     DecodedRecords records_b;
     outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);
