@@ -4,6 +4,7 @@
 #include <new>
 
 #include "edit_io/edit_file.h"
+#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -44,7 +45,7 @@ LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::files
                        const FileLock* held_lock)
     : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock) {
     try {
-        load_error_ = load_edit_file(state_, crypter_, generation, path_);
+        load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;

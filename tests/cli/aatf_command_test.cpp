@@ -122,7 +122,7 @@ TEST(AatfCommandFailures, BadArgumentsAndUnloadableFiles) {
     };
     const Case cases[] = {
         {"aatf --pes 21 " + missing, 3},
-        {"aatf " + missing, 2},           // --pes is required
+        {"aatf " + missing, 3},           // without --pes the generation is detected
         {"aatf --pes 15 " + missing, 2},  // no such generation
         {"aatf --pes 21 --team x " + missing, 2},
     };

@@ -71,6 +71,14 @@ protected:
         return bytes;
     }
 
+    std::vector<std::uint8_t> decrypted_detecting(const std::filesystem::path& path) {
+        const std::filesystem::path out = folder_ / "detected.bin";
+        EXPECT_EQ(fedit({"decrypt", path.string(), "-o", out.string()}).exit_code, 0);
+        std::vector<std::uint8_t> bytes;
+        read_whole_file(out, bytes);
+        return bytes;
+    }
+
     std::unique_ptr<CrypterLibrary> crypter_;
     fixtures::TempFolder folder_;
     std::vector<std::uint8_t> payload_;
@@ -224,7 +232,12 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     EXPECT_EQ(wrong.exit_code, 3);
     EXPECT_EQ(wrong.err, lines("File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n"));
     EXPECT_EQ(fedit({"info", "--pes", "15", file_.string()}).exit_code, 2);
-    EXPECT_EQ(fedit({"info", file_.string()}).exit_code, 2);
+    // Without --pes the generation is detected; a raw payload cannot tell it.
+    const ProgramResult detected = fedit({"info", file_.string()});
+    EXPECT_EQ(detected.exit_code, 0);
+    EXPECT_EQ(detected.out.rfind("generation: PES21\n", 0), 0u) << detected.out;
+    EXPECT_EQ(decrypted_detecting(file_), payload_);
+    EXPECT_EQ(fedit({"encrypt", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 2);
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
     write_text(folder_ / "ok.json", R"({"players": [{"player_id": 1, "atk": 70}]})");
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "ok.json").string(), "-o",
