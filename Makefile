@@ -1,5 +1,5 @@
 # Set-up, build and test in one place; see README.md.
-.PHONY: all deps build test run screenshots fuzz clean
+.PHONY: all deps build test bench run screenshots fuzz clean
 
 all: build
 
@@ -11,6 +11,10 @@ build: deps
 
 test: deps
 	@scripts/test.sh
+
+# Core benchmarks, then the editor's timings under Wine (bench/ui)
+bench: deps
+	@scripts/bench.sh
 
 run: deps
 	@scripts/run.sh

@@ -23,11 +23,10 @@ std::wstring name_of(const PlayerEntry& player) {
     return {name.begin(), name.end()};
 }
 
-void set_row_text(App& app, int row, const std::wstring& text) {
-    LVITEMW item{};
-    item.iSubItem = 0;
-    item.pszText = const_cast<wchar_t*>(text.c_str());
-    SendMessageW(player_list(app), LVM_SETITEMTEXTW, WPARAM(row), LPARAM(&item));
+// The list is virtual: a row's text is always its record's name, so a
+// changed record only needs its row redrawn.
+void redraw_row(App& app, int row) {
+    SendMessageW(player_list(app), LVM_REDRAWITEMS, WPARAM(row), LPARAM(row));
 }
 
 // Rows hold player indices in ascending order, so a player's row is found
@@ -38,28 +37,31 @@ int row_of_player(const App& app, int player_index) {
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
 
+// Filling the virtual list is setting its row count; the texts come from
+// the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
 void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
-    // No drawing while the rows go in: a shown list repaints and scrolls on
-    // every insert, which makes a full roster take seconds.
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
     app.state.RowToPlayer = std::move(players);
-    for (std::size_t row = 0; row < app.state.RowToPlayer.size(); ++row) {
-        const std::wstring text = name_of(app.state.Players[std::size_t(app.state.RowToPlayer[row])]);
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = int(row);
-        item.pszText = const_cast<wchar_t*>(text.c_str());
-        SendMessageW(list, LVM_INSERTITEMW, 0, LPARAM(&item));
-    }
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.state.RowToPlayer.size()), 0);
     // A new list starts at its top, whatever the old one was scrolled to.
     if (!app.state.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     InvalidateRect(list, nullptr, TRUE);
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
     PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+}
+
+// The text of a row the list is about to draw.
+void supply_row_text(const App& app, NMLVDISPINFOW& request) {
+    LVITEMW& item = request.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    item.pszText[0] = L'\0';
+    const EditorState& state = app.state;
+    if (item.iItem < 0 || item.iItem >= int(state.RowToPlayer.size())) return;
+    const int player = state.RowToPlayer[std::size_t(item.iItem)];
+    if (!state.valid_player(player)) return;
+    lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
 }
 
 void select_row(App& app, int row) {
@@ -165,7 +167,7 @@ void commit_forms(App& app, int player_index) {
     if (!app.state.valid_player(player_index)) return;
     if (commit_player_form(app, player_index)) {
         const int row = row_of_player(app, player_index);
-        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player_index)]));
+        if (row >= 0) redraw_row(app, row);
     }
     commit_team_form(app, player_index);
 }
@@ -218,7 +220,7 @@ void CommitShownRecords(App& app) {
     if (!app.state.valid_player(player)) return;
     if (commit_player_form(app, player)) {
         const int row = row_of_player(app, player);
-        if (row >= 0) set_row_text(app, row, name_of(app.state.Players[std::size_t(player)]));
+        if (row >= 0) redraw_row(app, row);
         ShowPlayer(app, player);
     }
     commit_team_form(app, player);
@@ -252,7 +254,11 @@ void on_team_selected(App& app) {
     else fill_list_for_team(app, target);
 }
 
-void on_browse_notify(App& app, const NMHDR& header) {
+void on_browse_notify(App& app, NMHDR& header) {
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_GETDISPINFOW) {
+        supply_row_text(app, reinterpret_cast<NMLVDISPINFOW&>(header));
+        return;
+    }
     if (!app.file_loaded()) return;
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_ITEMCHANGED) {
         on_list_item_changed(app, reinterpret_cast<const NMLISTVIEW&>(header));
@@ -293,8 +299,8 @@ void reorder_shown_player(App& app, int delta) {
     selected.assign_groups(b, true, true);
     other.assign_groups(a, true, true);
     ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
-    set_row_text(app, row, name_of(selected));
-    set_row_text(app, neighbour, name_of(other));
+    redraw_row(app, row);
+    redraw_row(app, neighbour);
     select_row(app, row);
 }
 

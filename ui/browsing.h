@@ -13,8 +13,8 @@ struct App;
 void fill_after_load(App& app);
 // Selector 1104 changed its selection.
 void on_team_selected(App& app);
-// WM_NOTIFY of the player list (item changed) and the squad-order spin (delta).
-void on_browse_notify(App& app, const NMHDR& header);
+// WM_NOTIFY of the player list (row texts, item changed) and the squad-order spin (delta).
+void on_browse_notify(App& app, NMHDR& header);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);
 // Moves the shown player one row up (delta < 0) or down, exchanging the two records' data.

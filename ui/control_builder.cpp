@@ -41,7 +41,9 @@ KindInfo kind_info(ControlKind kind) {
         case ControlKind::List: return {L"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
         case ControlKind::Slider: return {TRACKBAR_CLASSW, TBS_NOTICKS | TBS_TOP | WS_TABSTOP, 0};
         case ControlKind::ListView:
-            return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, kEditEdge};
+            // Virtual: the rows are a count, their texts are asked for when drawn.
+            return {WC_LISTVIEWW, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | LVS_OWNERDATA,
+                    kEditEdge};
         case ControlKind::TabControl: return {WC_TABCONTROLW, TCS_OWNERDRAWFIXED | WS_TABSTOP, WS_EX_CONTROLPARENT};
     }
     return {L"Static", 0, 0};

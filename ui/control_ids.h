@@ -16,6 +16,8 @@ inline constexpr int kRegisteredPosition = 1139;
 inline constexpr int kPlayingStyle = 1140;
 inline constexpr int kSquadOrderSpin = 1142;
 inline constexpr int kPlayerBitmap = 1141;
+inline constexpr int kSearchLabel = 1150;  // "Find:"
+inline constexpr int kSearchBox = 1151;
 
 // StatsPane
 inline constexpr int kFirstSlider = 1201;

@@ -135,7 +135,7 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
     return 0;
 }
 
-LRESULT OnNotify(App& app, const NMHDR& header) {
+LRESULT OnNotify(App& app, NMHDR& header) {
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
         on_browse_notify(app, header);
         return 0;
@@ -208,7 +208,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
         case WM_CREATE: return OnCreate(app);
         case WM_SIZE: return OnSize(app, wparam);
         case WM_HSCROLL: return OnHScroll(app, wparam);
-        case WM_NOTIFY: return OnNotify(app, *reinterpret_cast<const NMHDR*>(lparam));
+        case WM_NOTIFY: return OnNotify(app, *reinterpret_cast<NMHDR*>(lparam));
         case WM_DRAWITEM: return OnDrawItem(app, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         case WM_KEYDOWN: return OnKeyDown(app, wparam);
         case WM_COMMAND: return OnCommand(app, wparam);

@@ -17,13 +17,12 @@ namespace fe::ui {
 namespace {
 
 constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
-constexpr std::size_t kLargestSquadFile = kSquadHeaderSize + kSquadBlockSize * kSquadMaxBlocks + kSquadShirtBytes;
 
 // At most one byte more than the largest well-formed file, so that an
 // oversized file is told apart without reading all of it.
 std::vector<std::uint8_t> read_squad_file(const std::wstring& path) {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::vector<std::uint8_t> bytes(kLargestSquadFile + 1);
+    std::vector<std::uint8_t> bytes(kSquadMaxFileSize + 1);
     if (!file) return {};
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     bytes.resize(std::size_t(file.gcount()));

@@ -1,0 +1,325 @@
+// Times the real main window on a full-size PES21 file, in this process:
+// load until the "ALL" list is filled, team switches, player switches and
+// search keystrokes, each until the window has painted. Beside it, the floor:
+// a bare window with the same number and kinds of controls and no editor
+// code, where every value-carrying control is set and the window painted
+// once, which is what one player switch cannot get below under this system.
+//
+//   editor_timing [ROUNDS]     (run by `make bench` under Wine)
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "edit_io/edit_file.h"
+#include "resources/resource_ids.h"
+#include "tests/support/demo_league.h"
+#include "tests/support/fixture_builder.h"
+#include "ui/app.h"
+#include "ui/control_ids.h"
+#include "ui/main_window.h"
+
+namespace {
+
+using fe::ui::App;
+
+class AnsweringModalServices final : public fe::ui::ModalServices {
+public:
+    int message_box(HWND, const std::wstring& text, const wchar_t*, UINT) override {
+        std::fwprintf(stderr, L"message: %ls\n", text.c_str());
+        return IDOK;
+    }
+    bool open_file(HWND, const std::wstring&, std::wstring& path) override {
+        path = answer;
+        return true;
+    }
+    bool save_file(HWND, const std::wstring&, const wchar_t*, std::wstring&) override { return false; }
+    bool choose_colour(HWND, COLORREF, std::array<COLORREF, 16>&, COLORREF&) override { return false; }
+    std::wstring answer;
+};
+
+double now_ms() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+// Handles what the action posted, then paints everything it left invalid.
+void settle(HWND window) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+}
+
+double time_once(HWND window, const std::function<void()>& action) {
+    const double start = now_ms();
+    action();
+    settle(window);
+    return now_ms() - start;
+}
+
+struct Figures {
+    std::vector<double> samples;
+    void add(double ms) { samples.push_back(ms); }
+    double median() const {
+        std::vector<double> sorted = samples;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+    }
+    double max() const { return samples.empty() ? 0.0 : *std::max_element(samples.begin(), samples.end()); }
+};
+
+void report(const char* what, const Figures& figures) {
+    std::printf("%-44s median %8.1f ms   max %8.1f ms   (%zu runs)\n", what, figures.median(), figures.max(),
+                figures.samples.size());
+}
+
+// ---- the editor --------------------------------------------------------
+
+void choose_team_item(const App& app, int item) {
+    HWND selector = GetDlgItem(app.main, fe::ui::id::kTeamSelector);
+    SendMessageW(selector, CB_SETCURSEL, WPARAM(item), 0);
+    SendMessageW(app.main, WM_COMMAND, MAKEWPARAM(fe::ui::id::kTeamSelector, CBN_SELCHANGE), LPARAM(selector));
+}
+
+void select_row(const App& app, int row) {
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendDlgItemMessageW(app.main, fe::ui::id::kPlayerList, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
+}
+
+int row_count(const App& app) {
+    return int(SendDlgItemMessageW(app.main, fe::ui::id::kPlayerList, LVM_GETITEMCOUNT, 0, 0));
+}
+
+// Types `text` into the search box one character at a time; each keystroke is one sample.
+void type_search(const App& app, const std::wstring& text, Figures& figures) {
+    HWND box = GetDlgItem(app.main, fe::ui::id::kSearchBox);
+    if (!box) return;
+    std::wstring typed;
+    for (wchar_t character : text) {
+        typed += character;
+        figures.add(time_once(app.main, [&] { SetWindowTextW(box, typed.c_str()); }));
+    }
+    figures.add(time_once(app.main, [&] { SetWindowTextW(box, L""); }));
+}
+
+// ---- the floor ---------------------------------------------------------
+
+LRESULT CALLBACK plain_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lparam);
+        if (header->code == LVN_GETDISPINFOW) {
+            auto* info = reinterpret_cast<NMLVDISPINFOW*>(lparam);
+            if (info->item.mask & LVIF_TEXT) lstrcpynW(info->item.pszText, L"Floor Player Name", info->item.cchTextMax);
+        }
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+std::wstring class_of(HWND window) {
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// A copy of the editor window's control tree (class, styles, place,
+// visibility, list items) without any of the editor's procedures.
+struct FloorWindow {
+    HWND top = nullptr;
+    std::vector<HWND> edits, combos, checks, trackbars, spins;
+    HWND list = nullptr;
+};
+
+void copy_children(HWND source_parent, HWND target_parent, HFONT font, FloorWindow& floor) {
+    for (HWND child = GetWindow(source_parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring kind = class_of(child);
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        const LONG ex_style = GetWindowLongW(child, GWL_EXSTYLE);
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(HWND_DESKTOP, source_parent, reinterpret_cast<POINT*>(&rect), 2);
+        const bool container = kind == L"#32770";
+        const wchar_t* made_class = container ? L"FloorPane" : kind.c_str();
+        DWORD made_style = DWORD(style);
+        if (kind == WC_LISTVIEWW) made_style |= LVS_OWNERDATA;
+        wchar_t text[128]{};
+        GetWindowTextW(child, text, 128);
+        HWND copy = CreateWindowExW(DWORD(ex_style), made_class, text, made_style & ~DWORD(WS_POPUP), rect.left,
+                                    rect.top, rect.right - rect.left, rect.bottom - rect.top, target_parent,
+                                    GetMenu(child), GetModuleHandleW(nullptr), nullptr);
+        if (!copy) continue;
+        SendMessageW(copy, WM_SETFONT, WPARAM(font), FALSE);
+        if (kind == L"ComboBox") {
+            const int items = int(SendMessageW(child, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < std::max(items, 2); ++i) SendMessageW(copy, CB_ADDSTRING, 0, LPARAM(L"Floor item"));
+            floor.combos.push_back(copy);
+        } else if (kind == L"Edit") {
+            floor.edits.push_back(copy);
+        } else if (kind == L"Button" && (style & BS_TYPEMASK) <= BS_AUTORADIOBUTTON &&
+                   (style & BS_TYPEMASK) != BS_PUSHBUTTON && (style & BS_TYPEMASK) != BS_DEFPUSHBUTTON &&
+                   (style & BS_TYPEMASK) != BS_GROUPBOX) {
+            floor.checks.push_back(copy);
+        } else if (kind == TRACKBAR_CLASSW) {
+            SendMessageW(copy, TBM_SETRANGE, TRUE, MAKELPARAM(0, 2));
+            floor.trackbars.push_back(copy);
+        } else if (kind == UPDOWN_CLASSW) {
+            floor.spins.push_back(copy);
+        } else if (kind == WC_LISTVIEWW) {
+            LVCOLUMNW column{};
+            column.mask = LVCF_WIDTH;
+            column.cx = rect.right - rect.left - 24;
+            SendMessageW(copy, LVM_INSERTCOLUMNW, 0, LPARAM(&column));
+            SendMessageW(copy, LVM_SETITEMCOUNT, 30, 0);
+            floor.list = copy;
+        }
+        if (GetWindow(child, GW_CHILD)) copy_children(child, copy, font, floor);  // the panes in the tab control
+    }
+}
+
+FloorWindow make_floor(const App& app) {
+    WNDCLASSW plain{};
+    plain.lpfnWndProc = plain_proc;
+    plain.hInstance = GetModuleHandleW(nullptr);
+    plain.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    plain.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    plain.lpszClassName = L"FloorPane";
+    RegisterClassW(&plain);
+    plain.lpszClassName = L"FloorTop";
+    RegisterClassW(&plain);
+    RECT window{};
+    GetWindowRect(app.main, &window);
+    FloorWindow floor;
+    floor.top = CreateWindowExW(0, L"FloorTop", L"floor", WS_OVERLAPPEDWINDOW, window.left, window.top,
+                                window.right - window.left, window.bottom - window.top, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    HFONT font = CreateFontW(15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS,
+                             CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH, L"Segoe UI");
+    copy_children(app.main, floor.top, font, floor);
+    ShowWindow(floor.top, SW_SHOWNOACTIVATE);
+    settle(floor.top);
+    return floor;
+}
+
+// Every value-carrying control set to a new value, then one paint.
+void set_every_control(const FloorWindow& floor, int round) {
+    const int pick = round % 2;
+    for (std::size_t i = 0; i < floor.edits.size(); ++i) {
+        SetWindowTextW(floor.edits[i], std::to_wstring(int(i) * 3 + pick * 50 + 10).c_str());
+    }
+    for (HWND combo : floor.combos) SendMessageW(combo, CB_SETCURSEL, WPARAM(pick), 0);
+    for (HWND check : floor.checks) SendMessageW(check, BM_SETCHECK, pick ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (HWND trackbar : floor.trackbars) SendMessageW(trackbar, TBM_SETPOS, TRUE, LPARAM(pick * 2));
+    if (floor.list) {
+        LVITEMW item{};
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(floor.list, LVM_SETITEMSTATE, WPARAM(pick + 1), LPARAM(&item));
+    }
+}
+
+std::filesystem::path write_full_size_file(const fe::CrypterLibrary& crypter) {
+    const auto payload = fe::fixtures::build_payload(fe::fixtures::full_size_league(21));
+    const auto image = fe::fixtures::encrypt_payload(crypter, 21, payload);
+    const auto path = std::filesystem::temp_directory_path() / "editor_timing_PES21_FULL_EDIT00000000";
+    std::string error;
+    if (image.empty() || !fe::write_file_atomically(path, image, &error)) {
+        std::fprintf(stderr, "cannot write the full-size file: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return path;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const int rounds = argc > 1 ? std::max(3, _wtoi(argv[1])) : 15;
+    AnsweringModalServices modal;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    App app(instance, modal);
+    std::string error;
+    app.crypter = fe::CrypterLibrary::bind(fe::default_crypter_path(), &error);
+    if (!app.crypter) {
+        std::fprintf(stderr, "cannot bind the crypter: %s\n", error.c_str());
+        return 1;
+    }
+    if (!fe::ui::register_main_class(instance)) {
+        std::fprintf(stderr, "cannot register the main window class (error %lu)\n", GetLastError());
+        return 1;
+    }
+    if (!fe::ui::create_main_window(app)) {
+        std::fprintf(stderr, "cannot create the main window (error %lu)\n", GetLastError());
+        return 1;
+    }
+    const std::filesystem::path file = write_full_size_file(*app.crypter);
+    modal.answer = file.wstring();
+    ShowWindow(app.main, SW_SHOWNOACTIVATE);
+    settle(app.main);
+
+    Figures load;
+    for (int i = 0; i < 3; ++i) {
+        load.add(time_once(app.main, [&] {
+            SendMessageW(app.main, WM_COMMAND, MAKEWPARAM(IDM_FILE_LOAD_PES21, 0), 0);
+        }));
+    }
+    std::printf("full-size PES21 file: %d players, %d teams, %d rows in \"ALL\"\n", app.state.PlayerCount,
+                app.state.TeamCount, row_count(app));
+
+    Figures to_team, to_all, team_to_team, player_switch, search_key;
+    const int teams = int(app.state.ComboToTeam.size());
+    for (int round = 0; round < rounds; ++round) {
+        const int item = 1 + (round * 37) % std::max(1, teams);
+        to_team.add(time_once(app.main, [&] { choose_team_item(app, item); }));
+        team_to_team.add(time_once(app.main, [&] { choose_team_item(app, 1 + (item + 11) % std::max(1, teams)); }));
+        const int rows = row_count(app);
+        for (int k = 1; k <= 4 && rows > 1; ++k) {
+            player_switch.add(time_once(app.main, [&] { select_row(app, (round + k) % rows); }));
+        }
+        to_all.add(time_once(app.main, [&] { choose_team_item(app, 0); }));
+    }
+    if (GetDlgItem(app.main, fe::ui::id::kSearchBox)) {
+        type_search(app, L"player 1", search_key);
+        type_search(app, L"2999", search_key);
+    }
+
+    FloorWindow floor = make_floor(app);
+    Figures floor_switch;
+    for (int round = 0; round < rounds * 4; ++round) {
+        floor_switch.add(time_once(floor.top, [&] { set_every_control(floor, round); }));
+    }
+
+    std::printf("\n");
+    report("File > Load 21 until \"ALL\" is filled", load);
+    report("\"ALL\" -> a team", to_team);
+    report("team -> team", team_to_team);
+    report("team -> \"ALL\"", to_all);
+    report("player switch (row selected until painted)", player_switch);
+    if (!search_key.samples.empty()) report("search box, one keystroke (\"ALL\")", search_key);
+    std::printf("floor: %zu edits, %zu lists, %zu check boxes, %zu sliders set and painted\n", floor.edits.size(),
+                floor.combos.size(), floor.checks.size(), floor.trackbars.size());
+    report("floor: every control set, painted once", floor_switch);
+    std::printf("player switch / floor (medians): %.2f\n", player_switch.median() / std::max(0.001, floor_switch.median()));
+
+    DestroyWindow(floor.top);
+    SendMessageW(app.main, WM_CLOSE, 0, 0);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return 0;
+}
