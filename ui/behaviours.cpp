@@ -53,6 +53,17 @@ void OnShortcutKey(HWND window, WPARAM key) {
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
+// The shortcut handler, then true when a page key moved to another player:
+// that key is used up, since reaching the control as well would change the
+// newly shown player (a slider would move).
+bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
+    App* app = find_app(window);
+    if (!app) return false;
+    const int row_before = app->state.SelectedRow;
+    HandleShortcutKey(*app, UINT(key));
+    return is_page_key(key) && app->state.SelectedRow != row_before;
+}
+
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the
 // control wants it; these controls want Tab so that it moves the focus
 // their own way.
@@ -103,7 +114,7 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
 LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR reference) {
     return guarded([&]() -> LRESULT {
-        if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
+        if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
         return DefSubclassProc(window, message, wparam, lparam);
     });
