@@ -31,6 +31,15 @@ std::vector<const PlayerEntry*> squad_players(const TeamEntry& team, std::span<c
     return squad;
 }
 
+// Moves the tally's messages from `first` on into the report, each about `about`.
+void take_messages(AatfTally& tally, std::size_t first, const ReportMessage& about, TeamReport& report) {
+    for (std::size_t m = first; m < tally.messages.size(); ++m) {
+        ReportMessage message = about;
+        message.text = std::move(tally.messages[m]);
+        report.messages.push_back(std::move(message));
+    }
+}
+
 }  // namespace
 
 TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
@@ -40,13 +49,17 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
     TeamReport report;
     append_line(report.text, u"Team: " + std::u16string(text16_view(team.team_name, std::size(team.team_name))));
     for (const PlayerEntry* player : squad) {
-        append_line(report.text,
-                    u"\u2022 Checking " + std::u16string(text16_view(player->name, std::size(player->name))));
+        const std::u16string_view name = text16_view(player->name, std::size(player->name));
+        append_line(report.text, u"\u2022 Checking " + std::u16string(name));
+        const std::size_t first_message = tally.messages.size();
         const std::u16string messages = check_player(*player, team, game_version, tally);
         if (!messages.empty()) append_line(report.text, u"\t" + messages);
+        take_messages(tally, first_message, {player->player_id, std::u16string(name), {}}, report);
     }
     append_line(report.text, u"Checking for team-level errors.");
+    const std::size_t first_team_message = tally.messages.size();
     const TeamFindings team_findings = check_team_level(team, squad, game_version, tally);
+    take_messages(tally, first_team_message, {}, report);
     if (!team_findings.goalkeeper_message.empty()) append_line(report.text, team_findings.goalkeeper_message);
     if (!team_findings.messages.empty()) append_line(report.text, team_findings.messages);
     report.text += kLineEnd;

@@ -16,9 +16,17 @@
 
 namespace fe::aatf {
 
+// One message of a report and whom it is about.
+struct ReportMessage {
+    std::uint32_t player_id = 0;  // 0: a team-level message
+    std::u16string player_name;   // as stored; empty for a team-level message
+    std::u16string text;          // as the report writes it, closing "; " included
+};
+
 struct TeamReport {
     std::u16string text;
     int errors = 0;
+    std::vector<ReportMessage> messages;  // in report order
 };
 
 // Checks every listed player of `team` in squad order (every non-zero slot

@@ -12,10 +12,6 @@ namespace fe::aatf {
 
 namespace {
 
-// The game stores form, injury resistance and weak foot 0-based; managers
-// and the rules speak of the value shown in the game.
-int shown(std::uint8_t stored) { return stored + 1; }
-
 template <typename Range, typename Value>
 bool contains(const Range& range, const Value& value) {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
@@ -24,18 +20,24 @@ bool contains(const Range& range, const Value& value) {
 // Message text of one check; every message is one error unless told otherwise.
 class Findings {
 public:
-    explicit Findings(int& errors) : errors_(errors) {}
+    explicit Findings(AatfTally& tally) : tally_(tally) {}
     void add(std::initializer_list<std::u16string_view> parts) {
-        for (std::u16string_view part : parts) text_ += part;
-        ++errors_;
+        std::u16string message;
+        for (std::u16string_view part : parts) message += part;
+        add_text(message);
+        ++tally_.errors;
     }
-    void add_text(std::u16string_view text) { text_ += text; }
-    void count_error() { ++errors_; }
+    void add_text(std::u16string_view text) {
+        if (text.empty()) return;
+        text_ += text;
+        tally_.messages.emplace_back(text);
+    }
+    void count_error() { ++tally_.errors; }
     std::u16string take() { return std::move(text_); }
 
 private:
     std::u16string text_;
-    int& errors_;
+    AatfTally& tally_;
 };
 
 // What the later steps need of the earlier ones.
@@ -59,12 +61,6 @@ std::u16string_view player_name(const PlayerEntry& player) { return text16_view(
 
 bool carries_prefix(const PlayerEntry& player, std::u16string_view prefix) {
     return player_name(player).starts_with(prefix);
-}
-
-bool carries_medal_prefix(const PlayerEntry& player) {
-    return std::any_of(kClasses.begin(), kClasses.end(), [&](const PlayerClass& cls) {
-        return !cls.prefix.empty() && carries_prefix(player, cls.prefix);
-    });
 }
 
 void check_positions(PlayerFacts& f, Findings& out, AatfTally& tally) {
@@ -127,9 +123,9 @@ void check_age_and_weight(const PlayerEntry& p, Findings& out) {
 }
 
 void check_form(const PlayerClass& cls, const PlayerFacts& f, Findings& out) {
-    const int required = f.goalkeeper ? cls.goalkeeper_form : cls.form;
-    if (required < 0) return;
-    const int form = shown(f.player.form);
+    if (f.goalkeeper && cls.goalkeeper_form < 0) return;  // a 185 cm goalkeeper's form is free
+    const int required = class_form(cls, f.goalkeeper);
+    const int form = shown_value(f.player.form);
     if (form != required) out.add({u"Form is ", decimal_text(form), u", should be ", decimal_text(required), u"; "});
 }
 
@@ -137,7 +133,7 @@ void check_class(int class_index, const PlayerFacts& f, Findings& out, AatfTally
     const PlayerClass& cls = kClasses[static_cast<std::size_t>(class_index)];
     const int count = ++tally.class_counts[static_cast<std::size_t>(class_index)];
     const bool prefix_wrong =
-        cls.prefix.empty() ? carries_medal_prefix(f.player) : !carries_prefix(f.player, cls.prefix);
+        cls.prefix.empty() ? medal_of(f.player) != Medal::None : !carries_prefix(f.player, cls.prefix);
     if (prefix_wrong) out.add({cls.prefix_message});
     if (!cls.too_many_message.empty() && count > cls.team_count) out.add({cls.too_many_message});
     if (cls.reserves_positions && !contains(tally.reserved_positions, f.player.reg_pos)) {
@@ -168,16 +164,16 @@ int same_group_a_positions(const PlayerClass& cls, const PlayerFacts& f) {
 }
 
 void check_injury_and_weak_foot(const PlayerClass& cls, const PlayerEntry& p, Findings& out) {
-    const int injury = shown(p.injury_resist);
+    const int injury = shown_value(p.injury_resist);
     if (injury != kBudget.injury_resist) {
         out.add(
             {u"Injury resist is ", decimal_text(injury), u", should be ", decimal_text(kBudget.injury_resist), u"; "});
     }
-    const int w = contains(kTwoFootedStyles, p.play_style) ? cls.weak_foot_two_footed : cls.weak_foot;
-    if (shown(p.weak_foot_use) != w) {
+    const int w = class_weak_foot(cls, p.play_style);
+    if (shown_value(p.weak_foot_use) != w) {
         out.add({u"Wrong weak foot usage, allowed weak foot usage is ", decimal_text(w), u"; "});
     }
-    if (shown(p.weak_foot_acc) != w) {
+    if (shown_value(p.weak_foot_acc) != w) {
         out.add({u"Wrong weak foot accuracy, allowed weak foot accuracy is ", decimal_text(w), u"; "});
     }
 }
@@ -287,7 +283,7 @@ bool is_captain(const PlayerEntry& player, const TeamEntry& team) {
 }
 
 std::u16string check_player(const PlayerEntry& player, const TeamEntry& team, int game_version, AatfTally& tally) {
-    Findings out(tally.errors);
+    Findings out(tally);
     PlayerFacts f{player, position_info(player.reg_pos), player.reg_pos == kGoalkeeper, is_captain(player, team)};
     check_positions(f, out, tally);
     check_skill_cards(f, game_version, out);
@@ -320,8 +316,9 @@ TeamFindings check_team_level(const TeamEntry& team, std::span<const PlayerEntry
         result.goalkeeper_message =
             u"Has " + decimal_text(keepers) + u"/" + decimal_text(kRequiredGoalkeepers) + u" GKs; ";
         tally.errors += std::abs(keepers - kRequiredGoalkeepers);
+        tally.messages.push_back(result.goalkeeper_message);
     }
-    Findings out(tally.errors);
+    Findings out(tally);
     for (std::size_t c = 0; c < kClasses.size(); ++c) {
         const int count = tally.class_counts[c];
         if (count != kClasses[c].team_count) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "aatf/aatf_tables.h"
+#include "aatf/league_recipe.h"
 #include "model/player_entry.h"
 #include "model/team_entry.h"
 
@@ -21,6 +21,8 @@ struct AatfTally {
     std::vector<std::uint8_t>
         reserved_positions;  // registered positions of reserves_positions players, first met first
     int errors = 0;
+    // Every message so far, one entry each, in the order the report shows them.
+    std::vector<std::u16string> messages;
 };
 
 // The messages of one player, concatenated (empty when he is clean); updates

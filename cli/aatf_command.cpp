@@ -1,13 +1,11 @@
 // aatf: the league's rule check of the named teams, or of every shown team,
 // printed as the report window would show it (or one summary line a team).
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "aatf/aatf_report.h"
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "model/text.h"
 
 namespace fe::cli {
@@ -21,58 +19,38 @@ struct AatfOptions {
     bool summary = false;
 };
 
-// Indices of the teams to check; false (after a message) when an ID names no team.
-bool chosen_teams(const EditorState& state, const std::vector<std::uint32_t>& team_ids, std::vector<int>& teams) {
-    if (team_ids.empty()) {
-        teams = aatf::selectable_teams(state);
-        return true;
-    }
-    for (std::uint32_t id : team_ids) {
-        const int index = state.Index.team_by_id(id);
-        if (index < 0) {
-            std::fprintf(stderr, "fedit: no team with ID %u\n", static_cast<unsigned>(id));
-            return false;
-        }
-        teams.push_back(index);
-    }
-    return true;
-}
-
 void print_reports(const EditorState& state, const std::vector<aatf::TeamReport>& reports,
-                   const std::vector<int>& teams, bool summary) {
+                   const std::vector<int>& teams, bool summary, CommandResult& result) {
     for (std::size_t k = 0; k < reports.size(); ++k) {
         if (summary) {
             const TeamEntry& team = state.Teams[static_cast<std::size_t>(teams[k])];
             const std::string name = utf16_to_utf8(text16_view(team.team_name, std::size(team.team_name)));
-            std::printf("%s\t%d\n", name.c_str(), reports[k].errors);
+            result.print("%s\t%d\n", name.c_str(), reports[k].errors);
         } else {
-            if (k > 0) std::fputs("\n", stdout);
-            std::fputs(terminal_text(reports[k].text).c_str(), stdout);
+            if (k > 0) result.out += '\n';
+            result.out += terminal_text(reports[k].text);
         }
     }
 }
 
-// Checks and prints the chosen teams of the loaded file; the exit code.
-int check_loaded_file(const EditorState& state, const AatfOptions& options) {
+// Checks and prints the chosen teams of the loaded file (every shown team
+// when none is named); exit 1 when any has errors.
+CommandResult check_loaded_file(const LoadedFile& file, const AatfOptions& options) {
     std::vector<int> teams;
-    if (!chosen_teams(state, options.team_ids, teams)) return kExitUsage;
-    const std::vector<aatf::TeamReport> reports = aatf::check_teams(state, teams);
-    print_reports(state, reports, teams, options.summary);
-    for (const aatf::TeamReport& report : reports) {
-        if (report.errors != 0) return kExitFindings;
+    if (options.team_ids.empty()) teams = aatf::selectable_teams(file.state());
+    for (std::uint32_t id : options.team_ids) {
+        CommandResult missing;
+        const int index = file.team_index(id, &missing);
+        if (index < 0) return missing;
+        teams.push_back(index);
     }
-    return kExitOk;
-}
-
-int run_aatf(const AatfOptions& options) {
-    auto crypter = bind_crypter();
-    // Without the crypter no file can be loaded; exit code 1 would read as findings.
-    if (!crypter) return kExitLoadFailed;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    const int code = check_loaded_file(state, options);
-    release_file(state, *crypter);
-    return code;
+    const std::vector<aatf::TeamReport> reports = aatf::check_teams(file.state(), teams);
+    CommandResult result;
+    print_reports(file.state(), reports, teams, options.summary, result);
+    for (const aatf::TeamReport& report : reports) {
+        if (report.errors != 0) result.code = kExitFindings;
+    }
+    return result;
 }
 
 }  // namespace
@@ -80,10 +58,13 @@ int run_aatf(const AatfOptions& options) {
 CommandRun setup_aatf(CLI::App& command) {
     auto options = std::make_shared<AatfOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("--team", options->team_ids, "Check only this team (repeatable); default: every shown team");
     command.add_flag("--summary", options->summary, "Print one line per team: its name, a tab, the error count");
-    return [options] { return run_aatf(*options); };
+    return [options] {
+        return run_on_file({options->generation, options->file, {}},
+                           [&](LoadedFile& file) { return check_loaded_file(file, *options); });
+    };
 }
 
 }  // namespace fe::cli

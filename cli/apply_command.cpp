@@ -5,15 +5,14 @@
 //
 // Every patch is checked before anything changes: an unknown ID or field, or
 // a value of the wrong type or range, writes nothing.
-#include <cstdio>
 #include <fstream>
 #include <type_traits>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "edit_io/generation_codec.h"
 #include "model/record_json.h"
+#include "tools/record_operations.h"
 
 namespace fe::cli {
 
@@ -32,8 +31,10 @@ struct PatchTarget {
     std::span<const FieldInfo> fields;
 };
 
-bool usage_error(const std::string& message) {
-    std::fprintf(stderr, "fedit apply: %s\n", message.c_str());
+// Records a usage error in `result`; false, for the caller to return.
+bool refuse(CommandResult& result, std::string message) {
+    result.code = kExitUsage;
+    result.warn(std::move(message));
     return false;
 }
 
@@ -48,7 +49,8 @@ bool patchable(const FieldInfo& field) {
 }
 
 // Warns when the generation keeps fewer bits than the value needs.
-void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits, std::uint32_t id) {
+void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits, std::uint32_t id,
+                    CommandResult& result) {
     if (field.is_text() || stored_bits <= 0 || stored_bits >= 32) return;
     const std::uint32_t mask = (1u << stored_bits) - 1;
     for (int i = 0; i < field.count; ++i) {
@@ -56,58 +58,44 @@ void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits,
         if ((value & mask) == value) continue;
         std::string name(field.name);
         if (field.is_array) name += "[" + std::to_string(i) + "]";
-        std::fprintf(stderr, "fedit apply: warning: %s of %u is %u, stored in %d bits as %u\n", name.c_str(), id,
-                     value, stored_bits, value & mask);
+        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + std::to_string(value) + ", stored in " +
+                    std::to_string(stored_bits) + " bits as " + std::to_string(value & mask));
     }
 }
 
 template <typename Entry>
 bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, const PatchTarget& target,
-                  const GenerationCodec& codec) {
+                  const GenerationCodec& codec, CommandResult& result) {
     for (const auto& [key, value] : patch.items()) {
         if (key == target.id_field) continue;
         const FieldInfo* field = find_field(target.fields, key);
-        if (!field) return usage_error(std::string("unknown ") + target.kind + " field \"" + key + "\"");
-        if (!patchable(*field)) return usage_error(std::string("field \"") + key + "\" cannot be patched");
+        if (!field) return refuse(result, std::string("unknown ") + target.kind + " field \"" + key + "\"");
+        if (!patchable(*field)) return refuse(result, std::string("field \"") + key + "\" cannot be patched");
         std::string error;
-        if (!field_from_json(&record, *field, value, &error)) return usage_error("field \"" + key + "\" " + error);
+        if (!field_from_json(&record, *field, value, &error)) return refuse(result, "field \"" + key + "\" " + error);
         using FieldEnum = std::conditional_t<std::is_same_v<Entry, PlayerEntry>, PlayerField, TeamField>;
         const auto field_enum = static_cast<FieldEnum>(field - target.fields.data());
-        warn_if_masked(*field, &record, codec.stored_bits(field_enum), id);
+        warn_if_masked(*field, &record, codec.stored_bits(field_enum), id, result);
     }
     return true;
 }
 
-// Applies the flags the editor sets along with an edit.
-void mark_player_edit(PlayerEntry& edited, const PlayerEntry& stored) {
-    edited.modified = 1;
-    if (!field_equal(&edited, &stored, player_field(PlayerField::name))) edited.edited_flag = 1;
-}
-
-void mark_team_edit(TeamEntry& edited, const TeamEntry& stored) {
-    edited.modified = 1;
-    if (!field_equal(&edited, &stored, team_field(TeamField::team_name)) ||
-        !field_equal(&edited, &stored, team_field(TeamField::team_abbr))) {
-        edited.team_flag = 1;
-    }
-    if (edited.stadium_id != stored.stadium_id) edited.stadium_flag = 1;
-}
-
-bool read_id(const nlohmann::json& patch, const char* id_field, std::uint32_t* id) {
+bool read_id(const nlohmann::json& patch, const char* id_field, std::uint32_t* id, CommandResult& result) {
     if (!patch.is_object() || !patch.contains(id_field) || !patch[id_field].is_number_unsigned() ||
         patch[id_field].get<std::uint64_t>() > 0xFFFFFFFFu) {
-        return usage_error(std::string("every patch needs an integer \"") + id_field + "\"");
+        return refuse(result, std::string("every patch needs an integer \"") + id_field + "\"");
     }
     *id = patch[id_field].get<std::uint32_t>();
     return true;
 }
 
 // Checks every patch into copies; only when all are good are they stored.
-bool apply_patches(EditorState& state, const nlohmann::json& document, const GenerationCodec& codec) {
-    if (!document.is_object()) return usage_error("the patch must be a JSON object");
+bool apply_patches(EditorState& state, const nlohmann::json& document, const GenerationCodec& codec,
+                   CommandResult& result) {
+    if (!document.is_object()) return refuse(result, "the patch must be a JSON object");
     for (const auto& [key, value] : document.items()) {
-        if (key != "players" && key != "teams") return usage_error("unknown key \"" + key + "\"");
-        if (!value.is_array()) return usage_error("\"" + key + "\" must be an array");
+        if (key != "players" && key != "teams") return refuse(result, "unknown key \"" + key + "\"");
+        if (!value.is_array()) return refuse(result, "\"" + key + "\" must be an array");
     }
     std::vector<PlayerEntry> players = state.Players;
     std::vector<TeamEntry> teams = state.Teams;
@@ -115,20 +103,20 @@ bool apply_patches(EditorState& state, const nlohmann::json& document, const Gen
     const PatchTarget team_target{"team", "team_id", team_fields()};
     for (const nlohmann::json& patch : document.value("players", nlohmann::json::array())) {
         std::uint32_t id = 0;
-        if (!read_id(patch, "player_id", &id)) return false;
+        if (!read_id(patch, "player_id", &id, result)) return false;
         const int index = state.Index.player_by_id(id);
-        if (index < 0) return usage_error("no player with ID " + std::to_string(id));
+        if (index < 0) return refuse(result, "no player with ID " + std::to_string(id));
         PlayerEntry& edited = players[static_cast<std::size_t>(index)];
-        if (!patch_record(edited, id, patch, player_target, codec)) return false;
+        if (!patch_record(edited, id, patch, player_target, codec, result)) return false;
         mark_player_edit(edited, state.Players[static_cast<std::size_t>(index)]);
     }
     for (const nlohmann::json& patch : document.value("teams", nlohmann::json::array())) {
         std::uint32_t id = 0;
-        if (!read_id(patch, "team_id", &id)) return false;
+        if (!read_id(patch, "team_id", &id, result)) return false;
         const int index = state.Index.team_by_id(id);
-        if (index < 0) return usage_error("no team with ID " + std::to_string(id));
+        if (index < 0) return refuse(result, "no team with ID " + std::to_string(id));
         TeamEntry& edited = teams[static_cast<std::size_t>(index)];
-        if (!patch_record(edited, id, patch, team_target, codec)) return false;
+        if (!patch_record(edited, id, patch, team_target, codec, result)) return false;
         mark_team_edit(edited, state.Teams[static_cast<std::size_t>(index)]);
     }
     state.Players = std::move(players);
@@ -137,29 +125,19 @@ bool apply_patches(EditorState& state, const nlohmann::json& document, const Gen
     return true;
 }
 
-int run_apply(const ApplyOptions& options) {
+CommandResult run_apply(const ApplyOptions& options) {
     nlohmann::json document;
     {
         std::ifstream in(options.patch, std::ios::binary);
-        if (!in) return usage_error("cannot read " + options.patch), kExitUsage;
+        if (!in) return CommandResult::failure(kExitUsage, "cannot read " + options.patch);
         document = nlohmann::json::parse(in, nullptr, false);
-        if (document.is_discarded()) return usage_error(options.patch + " is not valid JSON"), kExitUsage;
+        if (document.is_discarded()) return CommandResult::failure(kExitUsage, options.patch + " is not valid JSON");
     }
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    if (!apply_patches(state, document, *codec_for(options.generation))) {
-        release_file(state, *crypter);
-        return kExitUsage;
-    }
-    const SaveOutcome outcome = save_edit_file(state, *crypter, options.output.empty() ? options.file : options.output);
-    release_file(state, *crypter);
-    if (!outcome.saved) {
-        std::fprintf(stderr, "fedit apply: nothing saved: %s\n", outcome.error.c_str());
-        return kExitWriteFailed;
-    }
-    return kExitOk;
+    return run_edit(options.generation, options.file, options.output, [&](LoadedFile& file) {
+        CommandResult result;
+        apply_patches(file.state(), document, *codec_for(options.generation), result);
+        return result;
+    });
 }
 
 }  // namespace
@@ -167,9 +145,9 @@ int run_apply(const ApplyOptions& options) {
 CommandRun setup_apply(CLI::App& command) {
     auto options = std::make_shared<ApplyOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("PATCH", options->patch, "JSON patch")->required();
-    command.add_option("-o,--output", options->output, "Where to save (default: FILE itself, after a .BACKUP copy)");
+    add_output_option(command, options->output);
     return [options] { return run_apply(*options); };
 }
 

@@ -1,10 +1,8 @@
 // boot-ids: boots and GK gloves IDs for the players t x 100 + 1 .. t x 100 + 23.
-#include <cstdio>
 #include <optional>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
@@ -21,7 +19,7 @@ struct BootIdsOptions {
     std::string output;
 };
 
-int run_boot_ids(const BootIdsOptions& options) {
+BootGloveRequest request_of(const BootIdsOptions& options) {
     BootGloveRequest request;
     request.team_number = options.team_number;
     if (options.boots_base) {
@@ -33,12 +31,7 @@ int run_boot_ids(const BootIdsOptions& options) {
         request.gloves = GloveChoice::SameId;
         request.gloves_id = *options.gloves_id;
     }
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    std::printf("%zu player(s) found\n", set_boot_glove_ids(state, request).size());
-    return save_and_release(state, *crypter, options.file, options.output, "boot-ids");
+    return request;
 }
 
 }  // namespace
@@ -46,14 +39,20 @@ int run_boot_ids(const BootIdsOptions& options) {
 CommandRun setup_boot_ids(CLI::App& command) {
     auto options = std::make_shared<BootIdsOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("--team", options->team_number, "Team ID t: the players are t x 100 + 1 to t x 100 + 23")
         ->required();
     command.add_option("--boots", options->boots_base, "Boots ID of player 1; each next player one more");
     auto* like = command.add_flag("--gloves-like-boots", options->gloves_like_boots, "GK gloves ID = boots ID");
     command.add_option("--gloves", options->gloves_id, "GK gloves ID for every player")->excludes(like);
-    command.add_option("-o,--output", options->output, "Where to save (default: FILE itself, after a .BACKUP copy)");
-    return [options] { return run_boot_ids(*options); };
+    add_output_option(command, options->output);
+    return [options] {
+        return run_edit(options->generation, options->file, options->output, [&](LoadedFile& file) {
+            CommandResult result;
+            result.print("%zu player(s) found\n", set_boot_glove_ids(file.state(), request_of(*options)).size());
+            return result;
+        });
+    };
 }
 
 }  // namespace fe::cli

@@ -1,22 +1,19 @@
 // The fedit subcommands: a table of {name, help, setup}. Each setup adds the
 // command's options to its CLI11 subcommand and returns the function that
-// runs it and yields the exit code.
+// runs it and yields its result (cli/command_result.h); main prints it.
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "edit_io/crypter_binding.h"
-#include "model/editor_state.h"
+#include "cli/command_result.h"
 
 namespace fe::cli {
 
-using CommandRun = std::function<int()>;
+using CommandRun = std::function<CommandResult()>;
 
 struct Command {
     const char* name;
@@ -49,14 +46,9 @@ CommandRun setup_boot_ids(CLI::App& command);
 // (stdout turns them into the platform's own line end).
 std::string terminal_text(std::u16string_view report);
 void add_generation_option(CLI::App& command, int& generation);
-// Binds the crypter beside the executable; prints the failure text and returns null.
-std::unique_ptr<CrypterLibrary> bind_crypter();
-// Loads FILE into `state`; prints the loader's message and returns false on failure.
-bool load_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path);
-// The record tools' pieces (cli/team_op_command.cpp): "--team ID"; the team's index or -1 with a message;
-// saving to OUTPUT (FILE when empty) through the save pipeline, then releasing the file: the exit code.
-void add_team_option(CLI::App& command, std::uint32_t& team_id);
-int team_index_for(const EditorState& state, std::uint32_t team_id, const char* command);
-int save_and_release(EditorState& state, const CrypterLibrary& crypter, const std::string& file, const std::string& output, const char* command);
+void add_file_option(CLI::App& command, std::string& file);  // FILE, the encrypted EDIT file
+// -o/--output of the commands that save: where to, FILE itself when empty.
+void add_output_option(CLI::App& command, std::string& output);
+void add_team_option(CLI::App& command, std::uint32_t& team_id);  // --team ID, required
 
 }  // namespace fe::cli

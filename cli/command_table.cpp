@@ -1,11 +1,5 @@
 #include <array>
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
-#include "edit_io/generation_codec.h"
-#include "edit_io/load_errors.h"
 #include "model/text.h"
 
 namespace fe::cli {
@@ -49,21 +43,16 @@ void add_generation_option(CLI::App& command, int& generation) {
         ->check(CLI::Range(16, 21));
 }
 
-std::unique_ptr<CrypterLibrary> bind_crypter() {
-    std::string error;
-    auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-    if (!crypter) std::fprintf(stderr, "%s\n", error.c_str());
-    return crypter;
+void add_file_option(CLI::App& command, std::string& file) {
+    command.add_option("FILE", file, "Encrypted EDIT file")->required();
 }
 
-bool load_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path) {
-    if (!codec_for(generation)) {
-        std::fprintf(stderr, "fedit: PES%d EDIT files are not supported yet\n", generation);
-        return false;
-    }
-    const int code = load_edit_file(state, crypter, generation, path);
-    if (code != 0) std::fprintf(stderr, "%s\n", load_failure_message(code).c_str());
-    return code == 0;
+void add_output_option(CLI::App& command, std::string& output) {
+    command.add_option("-o,--output", output, "Where to save (default: FILE itself, after a .BACKUP copy)");
+}
+
+void add_team_option(CLI::App& command, std::uint32_t& team_id) {
+    command.add_option("--team", team_id, "Team ID")->required();
 }
 
 }  // namespace fe::cli

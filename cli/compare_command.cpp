@@ -1,10 +1,6 @@
 // compare: the comparison report of file A against file B of the same generation.
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
-#include "model/text.h"
+#include "cli/file_runner.h"
 #include "tools/edit_comparison.h"
 
 namespace fe::cli {
@@ -17,21 +13,17 @@ struct CompareOptions {
     std::string file_b;
 };
 
-int run_compare(const CompareOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file_a)) return kExitLoadFailed;
-    const ComparisonOutcome outcome = compare_with_file(state, *crypter, options.file_b);
-    release_file(state, *crypter);
+// Exit 1 when the files differ.
+CommandResult compare(const LoadedFile& a, const std::string& file_b) {
+    const ComparisonOutcome outcome = compare_with_file(a.state(), a.crypter(), file_b);
     if (outcome.error != 0) {
-        std::fprintf(stderr, "%s\n", comparison_failure_message(outcome.error).c_str());
-        return kExitLoadFailed;
+        return CommandResult::editor_failure(kExitLoadFailed, comparison_failure_message(outcome.error));
     }
-    const std::string report = terminal_text(outcome.report);
-    std::fputs(report.c_str(), stdout);
-    if (!report.ends_with('\n')) std::fputs("\n", stdout);
-    return outcome.report == u"No changes found!" ? kExitOk : kExitFindings;
+    CommandResult result;
+    result.out = terminal_text(outcome.report);
+    if (!result.out.ends_with('\n')) result.out += '\n';
+    result.code = outcome.changed ? kExitFindings : kExitOk;
+    return result;
 }
 
 }  // namespace
@@ -41,7 +33,10 @@ CommandRun setup_compare(CLI::App& command) {
     add_generation_option(command, options->generation);
     command.add_option("A", options->file_a, "Encrypted EDIT file (the edited one)")->required();
     command.add_option("B", options->file_b, "Encrypted EDIT file to compare with")->required();
-    return [options] { return run_compare(*options); };
+    return [options] {
+        return run_on_file({options->generation, options->file_a, {}},
+                           [&](LoadedFile& a) { return compare(a, options->file_b); });
+    };
 }
 
 }  // namespace fe::cli

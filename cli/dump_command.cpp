@@ -1,9 +1,5 @@
-#include <cstdio>
-#include <iostream>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "model/record_json.h"
 
 namespace fe::cli {
@@ -25,11 +21,7 @@ bool wanted(const std::vector<std::uint32_t>& ids, std::uint32_t id, bool no_fil
     return false;
 }
 
-int run_dump(const DumpOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
+CommandResult dump(const EditorState& state, const DumpOptions& options) {
     // Without filters everything is dumped; with filters, only what they name.
     const bool no_filter = options.player_ids.empty() && options.team_ids.empty();
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -42,9 +34,10 @@ int run_dump(const DumpOptions& options) {
     for (const TeamEntry& t : state.Teams) {
         if (wanted(options.team_ids, t.team_id, no_filter)) out["teams"].push_back(team_to_json(t));
     }
-    std::cout << out.dump(1) << '\n';
-    release_file(state, *crypter);
-    return kExitOk;
+    CommandResult result;
+    result.out = out.dump(1);
+    result.out += '\n';
+    return result;
 }
 
 }  // namespace
@@ -52,10 +45,13 @@ int run_dump(const DumpOptions& options) {
 CommandRun setup_dump(CLI::App& command) {
     auto options = std::make_shared<DumpOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("--player", options->player_ids, "Dump only this player (repeatable)");
     command.add_option("--team", options->team_ids, "Dump only this team (repeatable)");
-    return [options] { return run_dump(*options); };
+    return [options] {
+        return run_on_file({options->generation, options->file, {}},
+                           [&](LoadedFile& file) { return dump(file.state(), *options); });
+    };
 }
 
 }  // namespace fe::cli

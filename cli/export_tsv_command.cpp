@@ -1,9 +1,6 @@
 // export-tsv: every roster as tab-separated text.
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "tools/roster_export.h"
 
 namespace fe::cli {
@@ -16,19 +13,10 @@ struct ExportTsvOptions {
     std::string output = kRosterFileName;
 };
 
-int run_export_tsv(const ExportTsvOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
+CommandResult export_rosters(const EditorState& state, const std::string& output) {
     std::string error;
-    const bool written = write_roster_file(state, options.output, &error);
-    release_file(state, *crypter);
-    if (!written) {
-        std::fprintf(stderr, "fedit export-tsv: %s\n", error.c_str());
-        return kExitWriteFailed;
-    }
-    return kExitOk;
+    if (!write_roster_file(state, output, &error)) return CommandResult::failure(kExitWriteFailed, error);
+    return {};
 }
 
 }  // namespace
@@ -36,9 +24,12 @@ int run_export_tsv(const ExportTsvOptions& options) {
 CommandRun setup_export_tsv(CLI::App& command) {
     auto options = std::make_shared<ExportTsvOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("-o,--output", options->output, "TSV file to write")->capture_default_str();
-    return [options] { return run_export_tsv(*options); };
+    return [options] {
+        return run_on_file({options->generation, options->file, {}},
+                           [&](LoadedFile& file) { return export_rosters(file.state(), options->output); });
+    };
 }
 
 }  // namespace fe::cli

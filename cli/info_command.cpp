@@ -1,8 +1,5 @@
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 
 namespace fe::cli {
 
@@ -13,23 +10,19 @@ struct InfoOptions {
     std::string file;
 };
 
-int run_info(const InfoOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
+CommandResult describe(const EditorState& state) {
     int listed = 0;
     for (const PlayerEntry& p : state.Players) listed += p.shown;
     int shown_teams = 0;
     for (const TeamEntry& t : state.Teams) shown_teams += t.shown;
-    std::printf("generation: PES%d\n", state.GameVersion);
-    std::printf("players: %d\n", state.PlayerCount);
-    std::printf("listed players: %d\n", listed);
-    std::printf("teams: %d\n", state.TeamCount);
-    std::printf("shown teams: %d\n", shown_teams);
-    std::printf("payload bytes: %zu\n", state.PayloadLength);
-    release_file(state, *crypter);
-    return kExitOk;
+    CommandResult result;
+    result.print("generation: PES%d\n", state.GameVersion);
+    result.print("players: %d\n", state.PlayerCount);
+    result.print("listed players: %d\n", listed);
+    result.print("teams: %d\n", state.TeamCount);
+    result.print("shown teams: %d\n", shown_teams);
+    result.print("payload bytes: %zu\n", state.PayloadLength);
+    return result;
 }
 
 }  // namespace
@@ -37,8 +30,11 @@ int run_info(const InfoOptions& options) {
 CommandRun setup_info(CLI::App& command) {
     auto options = std::make_shared<InfoOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
-    return [options] { return run_info(*options); };
+    add_file_option(command, options->file);
+    return [options] {
+        return run_on_file({options->generation, options->file, {}},
+                           [](LoadedFile& file) { return describe(file.state()); });
+    };
 }
 
 }  // namespace fe::cli

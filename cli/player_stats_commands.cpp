@@ -1,10 +1,7 @@
 // copy-stats and swap-stats: the gameplay data of one player laid onto
 // another, or exchanged between two.
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
@@ -14,7 +11,6 @@ namespace {
 using StatsOperation = bool (*)(EditorState&, std::uint32_t, std::uint32_t);
 
 struct StatsOptions {
-    const char* command = "";
     StatsOperation operation = nullptr;
     int generation = 0;
     std::string file;
@@ -23,41 +19,35 @@ struct StatsOptions {
     std::string output;
 };
 
-int run_stats_operation(const StatsOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    if (!options.operation(state, options.first, options.second)) {
-        std::fprintf(stderr, "fedit %s: no player with ID %u\n", options.command,
-                     state.Index.player_by_id(options.first) < 0 ? options.first : options.second);
-        release_file(state, *crypter);
-        return kExitUsage;
-    }
-    return save_and_release(state, *crypter, options.file, options.output, options.command);
+CommandResult run_stats_operation(EditorState& state, const StatsOptions& options) {
+    if (options.operation(state, options.first, options.second)) return {};
+    const std::uint32_t missing = state.Index.player_by_id(options.first) < 0 ? options.first : options.second;
+    return CommandResult::failure(kExitUsage, "no player with ID " + std::to_string(missing));
 }
 
-CommandRun setup_stats_operation(CLI::App& command, const char* name, StatsOperation operation,
-                                 const char* from_help, const char* to_help) {
+CommandRun setup_stats_operation(CLI::App& command, StatsOperation operation, const char* from_help,
+                                 const char* to_help) {
     auto options = std::make_shared<StatsOptions>();
-    options->command = name;
     options->operation = operation;
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     command.add_option("--from", options->first, from_help)->required();
     command.add_option("--to", options->second, to_help)->required();
-    command.add_option("-o,--output", options->output, "Where to save (default: FILE itself, after a .BACKUP copy)");
-    return [options] { return run_stats_operation(*options); };
+    add_output_option(command, options->output);
+    return [options] {
+        return run_edit(options->generation, options->file, options->output,
+                        [&](LoadedFile& file) { return run_stats_operation(file.state(), *options); });
+    };
 }
 
 }  // namespace
 
 CommandRun setup_copy_stats(CLI::App& command) {
-    return setup_stats_operation(command, "copy-stats", copy_gameplay, "Source player ID", "Destination player ID");
+    return setup_stats_operation(command, copy_gameplay, "Source player ID", "Destination player ID");
 }
 
 CommandRun setup_swap_stats(CLI::App& command) {
-    return setup_stats_operation(command, "swap-stats", swap_gameplay, "One player ID", "The other player ID");
+    return setup_stats_operation(command, swap_gameplay, "One player ID", "The other player ID");
 }
 
 }  // namespace fe::cli

@@ -1,8 +1,6 @@
 // squad-export: writes a team's squad settings file.
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
+#include "cli/file_runner.h"
 #include "edit_io/edit_file.h"
 #include "tools/squad_file.h"
 
@@ -17,29 +15,21 @@ struct SquadExportOptions {
     std::string output;
 };
 
-int run_squad_export(const SquadExportOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    const int team = team_index_for(state, options.team_id, "squad-export");
-    if (team < 0) {
-        release_file(state, *crypter);
-        return kExitUsage;
-    }
-    const std::vector<std::uint8_t> squad = build_squad_file(state, team);
+// Writes the squad file and prints its name.
+CommandResult export_squad(const LoadedFile& file, const SquadExportOptions& options) {
+    CommandResult result;
+    const int team = file.team_index(options.team_id, &result);
+    if (team < 0) return result;
+    const std::vector<std::uint8_t> squad = build_squad_file(file.state(), team);
     const std::filesystem::path target =
-        options.output.empty() ? std::filesystem::path(default_squad_file_name(state.Teams[static_cast<std::size_t>(team)]))
-                               : std::filesystem::path(options.output);
-    release_file(state, *crypter);
+        options.output.empty()
+            ? std::filesystem::path(default_squad_file_name(file.state().Teams[static_cast<std::size_t>(team)]))
+            : std::filesystem::path(options.output);
     std::string error;
-    if (!write_file_atomically(target, squad, &error)) {
-        std::fprintf(stderr, "fedit squad-export: %s\n", error.c_str());
-        return kExitWriteFailed;
-    }
+    if (!write_file_atomically(target, squad, &error)) return CommandResult::failure(kExitWriteFailed, error);
     const std::u8string shown = target.u8string();  // the name may hold characters the console code page lacks
-    std::printf("%s\n", reinterpret_cast<const char*>(shown.c_str()));
-    return kExitOk;
+    result.print("%s\n", reinterpret_cast<const char*>(shown.c_str()));
+    return result;
 }
 
 }  // namespace
@@ -47,10 +37,13 @@ int run_squad_export(const SquadExportOptions& options) {
 CommandRun setup_squad_export(CLI::App& command) {
     auto options = std::make_shared<SquadExportOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     add_team_option(command, options->team_id);
     command.add_option("-o,--output", options->output, "Squad file to write (default: the team abbreviation + .squad)");
-    return [options] { return run_squad_export(*options); };
+    return [options] {
+        return run_on_file({options->generation, options->file, {}},
+                           [&](LoadedFile& file) { return export_squad(file, *options); });
+    };
 }
 
 }  // namespace fe::cli

@@ -1,9 +1,6 @@
 // stat-update: the team stat update, then save.
-#include <cstdio>
-
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "tools/team_stat_update.h"
 
 namespace fe::cli {
@@ -17,24 +14,19 @@ struct StatUpdateOptions {
     std::string output;
 };
 
-int run_stat_update(const StatUpdateOptions& options) {
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    const int team = team_index_for(state, options.team_id, "stat-update");
-    if (team < 0) {
-        release_file(state, *crypter);
-        return kExitUsage;
+// The update's message is the editor's own text; missing medals stop it (exit 1).
+CommandResult update_stats(LoadedFile& file, std::uint32_t team_id) {
+    CommandResult result;
+    const int team = file.team_index(team_id, &result);
+    if (team < 0) return result;
+    const StatUpdateResult update = update_team_stats(file.state(), team);
+    if (!update.message.empty()) result.messages.push_back({update.message, true});
+    if (update.outcome == StatUpdateOutcome::MissingMedals) {
+        result.code = kExitFindings;
+        return result;
     }
-    const StatUpdateResult result = update_team_stats(state, team);
-    if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
-    if (result.outcome == StatUpdateOutcome::MissingMedals) {
-        release_file(state, *crypter);
-        return kExitFindings;
-    }
-    std::printf("%zu player(s) updated\n", result.members.size());
-    return save_and_release(state, *crypter, options.file, options.output, "stat-update");
+    result.print("%zu player(s) updated\n", update.members.size());
+    return result;
 }
 
 }  // namespace
@@ -42,10 +34,13 @@ int run_stat_update(const StatUpdateOptions& options) {
 CommandRun setup_stat_update(CLI::App& command) {
     auto options = std::make_shared<StatUpdateOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     add_team_option(command, options->team_id);
-    command.add_option("-o,--output", options->output, "Where to save (default: FILE itself, after a .BACKUP copy)");
-    return [options] { return run_stat_update(*options); };
+    add_output_option(command, options->output);
+    return [options] {
+        return run_edit(options->generation, options->file, options->output,
+                        [&](LoadedFile& file) { return update_stats(file, options->team_id); });
+    };
 }
 
 }  // namespace fe::cli

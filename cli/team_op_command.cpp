@@ -1,37 +1,13 @@
 // team-op: the team bulk operations on every player of a team's squad (there
-// is no shown player here), and the squad trim. Also the pieces the other
-// record tools share: the team option and saving.
+// is no shown player here), and the squad trim.
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "edit_io/edit_file.h"
+#include "cli/file_runner.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
-
-void add_team_option(CLI::App& command, std::uint32_t& team_id) {
-    command.add_option("--team", team_id, "Team ID")->required();
-}
-
-int team_index_for(const EditorState& state, std::uint32_t team_id, const char* command) {
-    const int index = state.Index.team_by_id(team_id);
-    if (index < 0) std::fprintf(stderr, "fedit %s: no team with ID %u\n", command, team_id);
-    return index;
-}
-
-int save_and_release(EditorState& state, const CrypterLibrary& crypter, const std::string& file,
-                     const std::string& output, const char* command) {
-    const SaveOutcome outcome = save_edit_file(state, crypter, output.empty() ? file : output);
-    release_file(state, crypter);
-    if (!outcome.saved) {
-        std::fprintf(stderr, "fedit %s: nothing saved: %s\n", command, outcome.error.c_str());
-        return kExitWriteFailed;
-    }
-    return kExitOk;
-}
 
 namespace {
 
@@ -56,23 +32,21 @@ struct TeamOpOptions {
     std::string output;
 };
 
-int run_team_op(const TeamOpOptions& options) {
-    const TeamOperation* operation = nullptr;
-    for (const TeamOperation& candidate : kOperations) {
-        if (candidate.name == options.operation) operation = &candidate;
+const TeamOperation* find_operation(std::string_view name) {
+    for (const TeamOperation& operation : kOperations) {
+        if (operation.name == name) return &operation;
     }
-    auto crypter = bind_crypter();
-    if (!crypter) return kExitFindings;
-    EditorState state;
-    if (!load_file(state, *crypter, options.generation, options.file)) return kExitLoadFailed;
-    const int team = team_index_for(state, options.team_id, "team-op");
-    if (team < 0 || !operation) {
-        release_file(state, *crypter);
-        return kExitUsage;
-    }
-    const int changed = operation->run(state, team);
-    std::printf("%d record(s) changed\n", changed);
-    return save_and_release(state, *crypter, options.file, options.output, "team-op");
+    return nullptr;
+}
+
+CommandResult run_team_op(LoadedFile& file, const TeamOpOptions& options) {
+    CommandResult result;
+    const int team = file.team_index(options.team_id, &result);
+    if (team < 0) return result;
+    const TeamOperation* operation = find_operation(options.operation);
+    if (!operation) return CommandResult::failure(kExitUsage, "no operation " + options.operation);
+    result.print("%d record(s) changed\n", operation->run(file.state(), team));
+    return result;
 }
 
 std::vector<std::string> operation_names() {
@@ -86,13 +60,16 @@ std::vector<std::string> operation_names() {
 CommandRun setup_team_op(CLI::App& command) {
     auto options = std::make_shared<TeamOpOptions>();
     add_generation_option(command, options->generation);
-    command.add_option("FILE", options->file, "Encrypted EDIT file")->required();
+    add_file_option(command, options->file);
     add_team_option(command, options->team_id);
     command.add_option("OPERATION", options->operation, "The operation")
         ->required()
         ->check(CLI::IsMember(operation_names()));
-    command.add_option("-o,--output", options->output, "Where to save (default: FILE itself, after a .BACKUP copy)");
-    return [options] { return run_team_op(*options); };
+    add_output_option(command, options->output);
+    return [options] {
+        return run_edit(options->generation, options->file, options->output,
+                        [&](LoadedFile& file) { return run_team_op(file, *options); });
+    };
 }
 
 }  // namespace fe::cli

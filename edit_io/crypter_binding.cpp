@@ -85,7 +85,12 @@ const void* CrypterLibrary::key_for(int generation) const {
 
 std::filesystem::path executable_folder() { return running_executable_path().parent_path(); }
 
-std::filesystem::path default_crypter_path() { return executable_folder() / "lib" / kCrypterFileName; }
+std::filesystem::path crypter_path_beside(const std::filesystem::path& executable) {
+    if (executable.empty() || !executable.is_absolute()) return {};
+    return executable.parent_path() / "lib" / kCrypterFileName;
+}
+
+std::filesystem::path default_crypter_path() { return crypter_path_beside(running_executable_path()); }
 
 std::uint8_t* descriptor_payload(FileDescriptor descriptor) {
     if (descriptor == nullptr) return nullptr;

@@ -53,8 +53,12 @@ private:
 // lib/libpesXcrypter.dll (Windows) or lib/libpesXcrypter.so (elsewhere),
 // resolved against the folder of the running executable, never the current
 // directory: a library picked up from wherever the program was started could
-// be planted there.
+// be planted there. Empty when the system will not say where the executable
+// is: binding it then fails with the missing-library message.
 std::filesystem::path default_crypter_path();
+// The same for the executable at `executable`; empty unless that is an
+// absolute path.
+std::filesystem::path crypter_path_beside(const std::filesystem::path& executable);
 // The folder that holds the running executable.
 std::filesystem::path executable_folder();
 

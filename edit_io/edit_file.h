@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
+#include "edit_io/file_lock.h"
+#include "edit_io/file_replacement.h"
 #include "edit_io/generation_codec.h"
 #include "model/editor_state.h"
 
@@ -35,8 +36,24 @@ struct DecodedRecords {
 // against the payload and its section before it is read.
 int decode_payload(int generation, ConstPayload payload, DecodedRecords& out);
 
-// Reads a whole file; false when it cannot be opened, sized or read.
-bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+// The largest payload any generation's sections fill: its tactics section
+// ending after as many records as its team and squad-list sections hold.
+std::size_t max_edit_payload_size();
+// The largest EDIT file: that payload plus room for the crypter's framing.
+std::size_t max_edit_file_size();
+
+enum class ReadOutcome { Ok, Unreadable, TooLarge };
+
+// Reads a whole file of at most `max_size` bytes. A larger file is refused
+// from its size alone, before anything is allocated or read.
+ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
+                              std::vector<std::uint8_t>& bytes);
+// The same as a yes or no; false when the file cannot be opened, sized or
+// read, or is larger than `max_size` (by default: than any EDIT file).
+bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                     std::size_t max_size = max_edit_file_size());
+// Reads an EDIT file for loading: 0, kLoadFileUnreadable or kLoadFileTooLarge.
+int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
 // The load command after the user picked `path` for `generation`: sets
 // GameVersion and BackupPending, releases the previous file, decrypts and
@@ -70,6 +87,8 @@ public:
 
 struct SaveOutcome {
     bool saved = false;
+    // ".BACKUP" now holds the target as it was before this save (it stays
+    // true when the save failed after the backup was made).
     bool backup_made = false;
     std::string error;  // why nothing was saved
 };
@@ -79,23 +98,20 @@ struct SaveOutcome {
 // tactics, each section in array order from its start.
 void encode_records(const EditorState& state, MutablePayload payload);
 
-// The save pipeline: commit, encode, encrypt, and write the image to a
-// temporary file beside `path` that replaces it only once every byte is on
-// disk. The backup rule runs just before the replacement: while
-// BackupPending, an existing target is first copied to "<path>.BACKUP". On any
-// failure the target and its backup stay as they were.
+// The save pipeline: commit, encode, encrypt, then under the target's
+// FileLock (`held_lock` when the caller already holds the lock of `path`,
+// else one taken here): refuse a target that is a link, a folder or
+// read-only, remove temporary files an interrupted save left, write the
+// image to a new temporary file beside `path`, and while BackupPending copy
+// an existing target to "<path>.BACKUP" the same way (its own temporary file,
+// renamed over the old backup when complete); only then does the image
+// replace the target. A backup that cannot be made stops the save. After any
+// failure the target and its backup are each the old or the new complete
+// file, no temporary file is left, and `error` says what went wrong.
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
-                           SaveView* view = nullptr);
+                           SaveView* view = nullptr, const FileLock* held_lock = nullptr);
 
 // The encrypted image of the loaded payload (for commands that write it elsewhere).
 bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);
-
-// Writes `bytes` to `path` through a temporary file in the same folder; the
-// target is replaced only when everything was written and flushed.
-// `before_replace` runs just before the replacement, `on_replace_failed` when
-// it fails (the target is then unchanged and the temporary file removed).
-bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                           std::string* error, const std::function<void()>& before_replace = {},
-                           const std::function<void()>& on_replace_failed = {});
 
 }  // namespace fe

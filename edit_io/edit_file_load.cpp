@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -75,15 +76,58 @@ int decode_payload(int generation, ConstPayload payload, DecodedRecords& out) {
     return result;
 }
 
-bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+namespace {
+
+// What a crypter may add around the payload. Ours adds a 24-byte header and an
+// 8-byte check; another library may frame the payload more generously. 64 KiB
+// leaves it ample room and still refuses at once any file far larger than an
+// EDIT file can be.
+constexpr std::size_t kCrypterFramingRoom = 64 * 1024;
+
+}  // namespace
+
+std::size_t max_edit_payload_size() {
+    std::size_t largest = 0;
+    for (int generation = 16; generation <= 21; ++generation) {
+        if (const GenerationCodec* codec = codec_for(generation))
+            largest = std::max(largest, codec->payload_end(codec->team_capacity()));
+    }
+    return largest;
+}
+
+std::size_t max_edit_file_size() {
+    static const std::size_t size = max_edit_payload_size() + kCrypterFramingRoom;
+    return size;
+}
+
+ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
+                              std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > std::numeric_limits<std::size_t>::max()) return false;
+    if (ec) return ReadOutcome::Unreadable;
+    if (size > max_size) return ReadOutcome::TooLarge;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ReadOutcome::Unreadable;
     bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return false;
-    return true;
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return ReadOutcome::Unreadable;
+    // A file that grew after it was sized is not read half-way.
+    if (in.peek() != std::ifstream::traits_type::eof()) return ReadOutcome::Unreadable;
+    return ReadOutcome::Ok;
+}
+
+bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::size_t max_size) {
+    return read_file_bounded(path, max_size, bytes) == ReadOutcome::Ok;
+}
+
+int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+    switch (read_file_bounded(path, max_edit_file_size(), bytes)) {
+        case ReadOutcome::Ok: return kLoadOk;
+        case ReadOutcome::TooLarge: return kLoadFileTooLarge;
+        case ReadOutcome::Unreadable: break;
+    }
+    return kLoadFileUnreadable;
 }
 
 FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
@@ -145,7 +189,9 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
               LoadView* view) {
     if (view) view->load_beginning(generation);
     if (!codec_for(generation)) return kLoadNoCodec;
-    if (!read_whole_file(path, state.FileBytes)) return kLoadFileUnreadable;
+    // A temporary file of ours may be cut short or never have been finished.
+    if (is_save_leftover(path)) return kLoadSaveLeftover;
+    if (int error = read_edit_file(path, state.FileBytes)) return error;
     int error = kLoadOk;
     state.Descriptor = decrypt_file(crypter, generation, state.FileBytes, &state.PayloadLength, &error);
     if (!state.Descriptor) return error;

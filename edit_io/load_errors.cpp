@@ -3,8 +3,10 @@
 namespace fe {
 
 std::string load_failure_message(int code) {
-    return "File loading failed with code " + std::to_string(code) +
-           ".\nThe EDIT file may be from a different PES version or may be malformed.";
+    std::string message = "File loading failed with code " + std::to_string(code) +
+                          ".\nThe EDIT file may be from a different PES version or may be malformed.";
+    if (code == kLoadNoGenerationFits) message += "\nno generation's key fits";
+    return message;
 }
 
 }  // namespace fe

@@ -19,12 +19,15 @@ enum LoadError : int {
     kLoadTooManyTeams = 7,          // the team count exceeds the team or squad-list section's room
     kLoadRecordsBeyondPayload = 8,  // the counted records run past the end of the payload
     kLoadAppearanceBeyondSection = 9,  // PES16 appearance records run past their section
-    kLoadFileTooLarge = 10,         // the file is larger than the crypter interface can pass (4 GiB)
+    kLoadFileTooLarge = 10,         // the file is larger than any EDIT file can be (refused unread)
+    kLoadSaveLeftover = 11,         // a temporary file of an interrupted save, never loaded
+    kLoadNoGenerationFits = 12,     // no generation was named and none decrypts and decodes the file
     kLoadOutOfMemory = -529697949,  // a failed memory allocation
 };
 
 // "File loading failed with code %d.\nThe EDIT file may be from a different
-// PES version or may be malformed."
+// PES version or may be malformed.", for kLoadNoGenerationFits followed by
+// "\nno generation's key fits".
 std::string load_failure_message(int code);
 
 }  // namespace fe

@@ -12,10 +12,10 @@
 namespace fe {
 namespace {
 
+// Only an absolute path is loaded: a relative one would be looked up from the
+// current directory, where anyone may have put a library of that name.
 std::filesystem::path absolute_or_empty(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? std::filesystem::path{} : absolute;
+    return path.is_absolute() ? path : std::filesystem::path{};
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    // Loads the library at `path` (made absolute first, so no search path is
-    // consulted for the library itself). Closes any library held before.
+    // Loads the library at `path`, which must be absolute (no search path or
+    // current directory is consulted for the library itself); false for a
+    // relative or empty path. Closes any library held before.
     bool open(const std::filesystem::path& path);
     // The address of an exported function or data symbol, or null.
     void* symbol(const char* name) const;

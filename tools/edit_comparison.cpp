@@ -95,22 +95,26 @@ std::u16string name_text(const PlayerEntry& player) {
     return std::u16string(text16_view(player.name, std::size(player.name)));
 }
 
-void add_pair(std::u16string& out, std::u16string_view label, std::u16string_view a, std::u16string_view b) {
-    out.append(label).append(a).append(u" / ").append(b).append(u"\r\n");
+void add_change(std::vector<FieldChange>& out, PlayerField field, int element, std::u16string label,
+                std::u16string a, std::u16string b) {
+    out.push_back({field, element, std::move(label), std::move(a), std::move(b)});
 }
 
-void add_details(std::u16string& out, int generation, const PlayerEntry& a, const PlayerEntry& b) {
-    if (!field_equal(&a, &b, player_field(P::name))) add_pair(out, u"\tName: ", name_text(a), name_text(b));
+std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, const PlayerEntry& b) {
+    std::vector<FieldChange> out;
+    if (!field_equal(&a, &b, player_field(P::name))) add_change(out, P::name, -1, u"\tName: ", name_text(a), name_text(b));
     if (!field_equal(&a, &b, player_field(P::shirt_name))) {
-        add_pair(out, u"\tShirt Name: ", bytes_text(a), bytes_text(b));
+        add_change(out, P::shirt_name, -1, u"\tShirt Name: ", bytes_text(a), bytes_text(b));
     }
-    if (a.player_id != b.player_id) add_pair(out, u"\tPlayerID: ", number(a.player_id), number(b.player_id));
+    if (a.player_id != b.player_id) {
+        add_change(out, P::player_id, -1, u"\tPlayerID: ", number(a.player_id), number(b.player_id));
+    }
     for (const DetailRow& row : kByteDetails) {
         if (!row.generations.contain(generation)) continue;
         const FieldInfo& field = player_field(row.field);
         const std::uint32_t va = get_element(&a, field, 0);
         const std::uint32_t vb = get_element(&b, field, 0);
-        if (va != vb) add_pair(out, row.label, number(va), number(vb));
+        if (va != vb) add_change(out, row.field, -1, std::u16string(row.label), number(va), number(vb));
     }
     for (const ArrayDetailRow& row : kArrayDetails) {
         const FieldInfo& field = player_field(row.field);
@@ -121,9 +125,10 @@ void add_details(std::u16string& out, int generation, const PlayerEntry& a, cons
             if (va == vb) continue;
             std::u16string label(row.label);
             label.append(number(static_cast<std::uint32_t>(i + 1))).append(u": ");
-            add_pair(out, label, number(va), number(vb));
+            add_change(out, row.field, i, std::move(label), number(va), number(vb));
         }
     }
+    return out;
 }
 
 // The player of a squad slot; null when no record carries the ID.
@@ -132,48 +137,72 @@ const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, 
     return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
 }
 
-std::u16string team_body(int generation, const RecordSet& a, const TeamEntry& team_a, const RecordSet& b,
+TeamChanges team_changes(int generation, const RecordSet& a, const TeamEntry& team_a, const RecordSet& b,
                          const TeamEntry& team_b) {
-    std::u16string body;
-    const int size_a = team_a.squad_size;
-    const int size_b = team_b.squad_size;
-    if (size_a != size_b) {
-        body += u"WARNING: Size of squad differs, A: " + number(static_cast<std::uint32_t>(size_a)) + u", B: " +
-                number(static_cast<std::uint32_t>(size_b)) + u"\r\n";
-    }
+    TeamChanges changes;
+    changes.team_id = team_a.team_id;
+    changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
+    changes.squad_size_a = team_a.squad_size;
+    changes.squad_size_b = team_b.squad_size;
     // squad_size counts non-zero slots, which never exceed the 40 slots.
-    const int common = std::min({size_a, size_b, kSquadSlots});
+    const int common = std::min({changes.squad_size_a, changes.squad_size_b, kSquadSlots});
     for (int slot = 0; slot < common; ++slot) {
         const PlayerEntry* pa = slot_player(a, team_a, slot);
         const PlayerEntry* pb = slot_player(b, team_b, slot);
         if (!pa || !pb || pa->equals(*pb)) continue;
-        body += u"    Player " + number(static_cast<std::uint32_t>(slot + 1)) + u" (PID " + number(pa->player_id) +
-                u")\r\n";
-        add_details(body, generation, *pa, *pb);
+        changes.players.push_back({slot, pa->player_id, field_changes(generation, *pa, *pb)});
     }
-    return body;
+    return changes;
+}
+
+std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t b) {
+    return u"WARNING: " + std::u16string(what) + u" differs, A: " + number(static_cast<std::uint32_t>(a)) + u", B: " +
+           number(static_cast<std::uint32_t>(b)) + u"\r\n";
+}
+
+std::u16string team_block(const TeamChanges& team) {
+    std::u16string block = u"Changes for " + team.team_name + u":\r\n";
+    if (team.squad_size_a != team.squad_size_b) {
+        block += size_warning(u"Size of squad", static_cast<std::size_t>(team.squad_size_a),
+                              static_cast<std::size_t>(team.squad_size_b));
+    }
+    for (const PlayerChange& player : team.players) {
+        block += u"    Player " + number(static_cast<std::uint32_t>(player.slot + 1)) + u" (PID " +
+                 number(player.player_id) + u")\r\n";
+        for (const FieldChange& field : player.fields) {
+            block.append(field.label).append(field.a).append(u" / ").append(field.b).append(u"\r\n");
+        }
+    }
+    return block + u"\r\n";
 }
 
 }  // namespace
 
-std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b) {
+Comparison compare_records(int generation, const RecordSet& a, const RecordSet& b) {
+    Comparison comparison;
+    comparison.team_count_a = a.teams.size();
+    comparison.team_count_b = b.teams.size();
+    for (std::size_t t = 0; t < std::min(comparison.team_count_a, comparison.team_count_b); ++t) {
+        TeamChanges changes = team_changes(generation, a, a.teams[t], b, b.teams[t]);
+        if (changes.players.empty() && changes.squad_size_a == changes.squad_size_b) continue;
+        changes.team_index = t;
+        comparison.teams.push_back(std::move(changes));
+    }
+    return comparison;
+}
+
+std::u16string comparison_report(const Comparison& comparison) {
     std::u16string report;
-    const std::size_t count_a = a.teams.size();
-    const std::size_t count_b = b.teams.size();
-    if (count_a != count_b) {
-        report += u"WARNING: Number of teams differs, A: " + number(static_cast<std::uint32_t>(count_a)) + u", B: " +
-                  number(static_cast<std::uint32_t>(count_b)) + u"\r\n";
+    if (comparison.team_count_a != comparison.team_count_b) {
+        report += size_warning(u"Number of teams", comparison.team_count_a, comparison.team_count_b);
     }
-    for (std::size_t t = 0; t < std::min(count_a, count_b); ++t) {
-        const TeamEntry& team_a = a.teams[t];
-        const std::u16string body = team_body(generation, a, team_a, b, b.teams[t]);
-        if (body.empty()) continue;
-        report += u"Changes for ";
-        report += text16_view(team_a.team_name, std::size(team_a.team_name));
-        report += u":\r\n" + body + u"\r\n";
-    }
+    for (const TeamChanges& team : comparison.teams) report += team_block(team);
     if (report.empty()) report = u"No changes found!";
     return report;
+}
+
+std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b) {
+    return comparison_report(compare_records(generation, a, b));
 }
 
 ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibrary& crypter,
@@ -181,10 +210,8 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     ComparisonOutcome outcome;
     const int generation = state.GameVersion;
     std::vector<std::uint8_t> file_bytes;
-    if (!read_whole_file(path_b, file_bytes)) {
-        outcome.error = kLoadFileUnreadable;
-        return outcome;
-    }
+    outcome.error = read_edit_file(path_b, file_bytes);
+    if (outcome.error) return outcome;
     std::size_t payload_length = 0;
     FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &payload_length, &outcome.error);
     if (!descriptor) return outcome;
@@ -192,8 +219,10 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);
     crypter.set_for(generation).destroy(descriptor);
     if (outcome.error == 0) {
-        outcome.report =
-            comparison_report(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+        outcome.comparison =
+            compare_records(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+        outcome.report = comparison_report(outcome.comparison);
+        outcome.changed = !outcome.comparison.no_changes();
     }
     return outcome;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
@@ -12,12 +13,53 @@
 
 namespace fe {
 
-// The report text ("\r\n" line ends) for two sets of records of `generation`.
+// One differing field of a player: a detail line of the report.
+struct FieldChange {
+    PlayerField field;
+    int element = -1;       // the array element, -1 for a field of one value
+    std::u16string label;   // as the report writes it, e.g. "\tdrib: " or "\tPlayer skill 5: "
+    std::u16string a;       // A's value as the report shows it
+    std::u16string b;       // B's value
+};
+
+// A squad slot whose players differ (possibly in fields without a detail line).
+struct PlayerChange {
+    int slot = 0;                // 0-based squad slot
+    std::uint32_t player_id = 0; // A's player
+    std::vector<FieldChange> fields;
+};
+
+// A team pair with differing players or squad sizes.
+struct TeamChanges {
+    std::size_t team_index = 0;  // the same in A and B: teams pair by position
+    std::uint32_t team_id = 0;   // A's team
+    std::u16string team_name;    // A's team
+    int squad_size_a = 0;
+    int squad_size_b = 0;
+    std::vector<PlayerChange> players;
+};
+
+struct Comparison {
+    std::size_t team_count_a = 0;
+    std::size_t team_count_b = 0;
+    std::vector<TeamChanges> teams;  // only the pairs that differ, in team order
+
+    bool no_changes() const { return team_count_a == team_count_b && teams.empty(); }
+};
+
+// What differs between two sets of records of `generation`: teams by
+// position, squad slots by position, fields in report order.
+Comparison compare_records(int generation, const RecordSet& a, const RecordSet& b);
+
+// The report text ("\r\n" line ends) of a comparison; "No changes found!" when nothing differs.
+std::u16string comparison_report(const Comparison& comparison);
 std::u16string comparison_report(int generation, const RecordSet& a, const RecordSet& b);
 
 struct ComparisonOutcome {
     int error = 0;          // 0, or the load error code of file B
+    Comparison comparison;  // when error is 0
     std::u16string report;  // the report when error is 0
+    bool changed = false;   // the files differ (the report lists how)
 };
 
 // Reads, decrypts and decodes file B for state.GameVersion into records of

@@ -1,88 +1,65 @@
 #include "tools/player_templates.h"
 
-#include "model/text.h"
-
 namespace fe {
 
 namespace {
 
-using P = PlayerField;
+constexpr std::size_t kTemplateClass[] = {aatf::kClassGold, aatf::kClassSilver, aatf::kClass180, aatf::kClass185};
 
-// One row per ability: gold, silver, 180cm, 185cm.
-struct AbilityRow {
-    PlayerField field;
-    std::array<std::uint8_t, 4> values;
-};
+std::size_t class_index(PlayerTemplate which) { return kTemplateClass[static_cast<std::size_t>(which)]; }
 
-constexpr AbilityRow kAbilityTable[kAbilityCount] = {
-    {P::atk, {99, 88, 87, 92}},
-    {P::ball_ctrl, {99, 88, 87, 87}},
-    {P::drib, {99, 88, 87, 92}},
-    {P::lowpass, {99, 88, 87, 87}},
-    {P::loftpass, {99, 88, 87, 87}},
-    {P::finish, {99, 88, 87, 87}},
-    {P::place_kick, {93, 88, 70, 70}},
-    {P::swerve, {99, 88, 87, 87}},
-    {P::header, {99, 95, 77, 77}},
-    {P::def, {55, 66, 77, 47}},
-    {P::ball_win, {93, 88, 72, 60}},
-    {P::kick_pwr, {99, 88, 87, 92}},
-    {P::speed, {93, 88, 77, 92}},
-    {P::exp_pwr, {93, 88, 77, 92}},
-    {P::body_ctrl, {99, 88, 77, 92}},
-    {P::phys_cont, {93, 88, 72, 77}},
-    {P::jump, {99, 95, 72, 77}},
-    {P::stamina, {93, 88, 67, 62}},
-    {P::gk, {99, 88, 77, 77}},
-    {P::catching, {99, 88, 70, 70}},
-    {P::clearing, {99, 88, 77, 77}},
-    {P::reflex, {99, 88, 73, 73}},
-    {P::cover, {99, 88, 73, 73}},
-    {P::tight_possession, {99, 95, 87, 87}},
-    {P::aggression, {99, 88, 95, 87}},
-};
-
-constexpr std::uint8_t kTemplateHeight[4] = {197, 192, 180, 185};
-
-template <typename F>
-constexpr auto column(F pick) {
-    std::array<decltype(pick(kAbilityTable[0])), kAbilityCount> out{};
-    for (int i = 0; i < kAbilityCount; ++i) out[static_cast<std::size_t>(i)] = pick(kAbilityTable[i]);
+template <typename Pick>
+auto in_pane_order(Pick pick) {
+    std::array<decltype(pick(aatf::kAbilities[0])), kAbilityCount> out{};
+    const auto& rules = aatf::abilities_in_pane_order();
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] = pick(*rules[k]);
     return out;
 }
 
 }  // namespace
 
+const aatf::PlayerClass& template_class(PlayerTemplate which) { return aatf::kClasses[class_index(which)]; }
+
 const std::array<PlayerField, kAbilityCount>& ability_fields() {
-    static constexpr auto kFields = column([](const AbilityRow& row) { return row.field; });
+    static const auto kFields = in_pane_order([](const aatf::AbilityRule& rule) { return rule.field; });
     return kFields;
 }
 
 const std::array<std::uint8_t, kAbilityCount>& template_abilities(PlayerTemplate which) {
-    static constexpr std::array<std::array<std::uint8_t, kAbilityCount>, 4> kColumns = {
-        column([](const AbilityRow& row) { return row.values[0]; }),
-        column([](const AbilityRow& row) { return row.values[1]; }),
-        column([](const AbilityRow& row) { return row.values[2]; }),
-        column([](const AbilityRow& row) { return row.values[3]; }),
-    };
+    static const std::array<std::array<std::uint8_t, kAbilityCount>, 4> kColumns = [] {
+        std::array<std::array<std::uint8_t, kAbilityCount>, 4> out{};
+        for (std::size_t t = 0; t < out.size(); ++t) {
+            const std::size_t c = kTemplateClass[t];
+            out[t] = in_pane_order([c](const aatf::AbilityRule& rule) { return rule.required[c]; });
+        }
+        return out;
+    }();
     return kColumns[static_cast<std::size_t>(which)];
 }
 
-std::uint8_t template_height(PlayerTemplate which) { return kTemplateHeight[static_cast<std::size_t>(which)]; }
+std::uint8_t template_height(PlayerTemplate which) { return template_class(which).height; }
+
+int template_form(PlayerTemplate which, bool goalkeeper) { return aatf::class_form(template_class(which), goalkeeper); }
+
+int template_weak_foot(PlayerTemplate which, std::uint8_t play_style) {
+    return aatf::class_weak_foot(template_class(which), play_style);
+}
+
+int template_injury_resist() { return aatf::kBudget.injury_resist; }
+
+std::u16string template_name(std::u16string_view name, PlayerTemplate which) {
+    for (const aatf::PlayerClass& cls : aatf::kClasses) {
+        if (!cls.prefix.empty() && name.starts_with(cls.prefix)) {
+            name.remove_prefix(cls.prefix.size());
+            break;
+        }
+    }
+    return std::u16string(template_class(which).prefix) + std::u16string(name);
+}
 
 void apply_template_abilities(PlayerEntry& player, PlayerTemplate which) {
     const auto& values = template_abilities(which);
-    for (int i = 0; i < kAbilityCount; ++i) {
-        set_element(&player, player_field(ability_fields()[static_cast<std::size_t>(i)]), 0,
-                    values[static_cast<std::size_t>(i)]);
-    }
-}
-
-Medal medal_of(const PlayerEntry& player) {
-    const std::u16string_view name = text16_view(player.name, std::size(player.name));
-    if (name.starts_with(kGoldPrefix)) return Medal::Gold;
-    if (name.starts_with(kSilverPrefix)) return Medal::Silver;
-    return Medal::None;
+    for (std::size_t k = 0; k < values.size(); ++k) set_element(&player, player_field(ability_fields()[k]), 0, values[k]);
 }
 
 }  // namespace fe

@@ -1,10 +1,16 @@
-// The four stat templates of the league recipe and the medal name prefixes.
+// The four player templates behind the form's template buttons, built from
+// the league recipe (aatf/league_recipe.h): a template writes what the check
+// requires of its class, and beyond that (deliberately, not a rule of the
+// check) always sets injury resistance and Malicia, clears Long Throw and
+// gives a 185 cm goalkeeper the regulars' form.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "aatf/league_recipe.h"
 #include "model/generation.h"
 #include "model/player_entry.h"
 
@@ -12,7 +18,15 @@ namespace fe {
 
 enum class PlayerTemplate : std::uint8_t { Gold, Silver, Height180, Height185 };
 
-inline constexpr int kAbilityCount = 25;
+using aatf::kAbilityCount;
+using aatf::kGoldPrefix;
+using aatf::kMaliciaSkill;
+using aatf::kSilverPrefix;
+using aatf::Medal;
+using aatf::medal_of;
+
+// The recipe's class of a template.
+const aatf::PlayerClass& template_class(PlayerTemplate which);
 
 // The 25 ability fields in the order of the Stats pane's ability edits.
 const std::array<PlayerField, kAbilityCount>& ability_fields();
@@ -20,19 +34,16 @@ const std::array<PlayerField, kAbilityCount>& ability_fields();
 const std::array<std::uint8_t, kAbilityCount>& template_abilities(PlayerTemplate which);
 // The template's height in cm.
 std::uint8_t template_height(PlayerTemplate which);
+// The shown form the template gives a player registered GK or not.
+int template_form(PlayerTemplate which, bool goalkeeper);
+// The shown weak foot usage and accuracy the template gives a player of `play_style`.
+int template_weak_foot(PlayerTemplate which, std::uint8_t play_style);
+// The shown injury resistance every template gives.
+int template_injury_resist();
+// `name` without any medal prefix, then the template's own prefix (none for 180 and 185).
+std::u16string template_name(std::u16string_view name, PlayerTemplate which);
 
 // Writes the template's 25 abilities into `player`.
 void apply_template_abilities(PlayerEntry& player, PlayerTemplate which);
-
-// The 10-character colour prefix of a medal name: U+0011, 'c', RRGGBBAA.
-inline constexpr std::u16string_view kGoldPrefix = u"\u0011ccc9900ff";
-inline constexpr std::u16string_view kSilverPrefix = u"\u0011c51bbc4ff";
-
-enum class Medal : std::uint8_t { None, Gold, Silver };
-Medal medal_of(const PlayerEntry& player);
-
-
-// Skill index of "Malicia".
-inline constexpr int kMaliciaSkill = 21;
 
 }  // namespace fe

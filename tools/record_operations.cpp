@@ -52,77 +52,37 @@ bool clear_flags(PlayerEntry& player) {
     return changed;
 }
 
-// Which generations a rule row applies to.
-enum class Gens : std::uint8_t { All, Pes16To17, Pes16To18, Pes18 };
+constexpr std::uint32_t kSleevesShort = 1;
+constexpr std::uint32_t kSleevesLong = 2;
+constexpr std::uint32_t kSkinCustom = 7;
+constexpr std::uint32_t kSocksShort = 2;
+constexpr int kGoalkeeper = 0;
 
-bool applies(Gens gens, int generation) {
-    switch (gens) {
-    case Gens::All: return true;
-    case Gens::Pes16To17: return generation == 16 || generation == 17;
-    case Gens::Pes16To18: return generation >= 16 && generation <= 18;
-    case Gens::Pes18: return generation == 18;
-    }
-    return false;
-}
+using G = FpcGenerations;
+using V = FpcValue;
 
-// A value a rule writes: fixed, or the generation's FPC boots/gloves ID.
-enum class Value : std::uint8_t { Fixed, FpcBoots, FpcGloves, FpcSleeves };
-
-struct FpcRow {
-    PlayerField field;
-    Value value;
-    std::uint32_t fixed;
-    Gens gens;
+constexpr FpcSetting kFpcOn[] = {
+    {P::shirttail, V::Fixed, 0, G::All},
+    {P::sleeves, V::Sleeves, 0, G::All},
+    {P::skin_color, V::Fixed, kSkinCustom, G::Pes16To17},
+    {P::boots_id, V::Boots, 0, G::Pes16To18},
+    {P::gloves_id, V::Gloves, 0, G::Pes16To18},
+    {P::sock_length, V::Fixed, kSocksShort, G::All},
+    {P::wrist_taping, V::Fixed, 0, G::All},
+    {P::ankle_taping, V::Fixed, 0, G::All},
+    {P::inners, V::Fixed, 0, G::All},
+    {P::gloves, V::Fixed, 1, G::Pes18},
+    {P::undershorts, V::Fixed, 0, G::All, false},  // team-mates keep theirs
 };
 
-constexpr std::uint8_t kSleevesShort = 1;
-constexpr std::uint8_t kSleevesLong = 2;
-constexpr std::uint8_t kSkinCustom = 7;
-constexpr std::uint8_t kSocksShort = 2;
-
-// Team-mates with FPC invisibility set.
-constexpr FpcRow kFpcOn[] = {
-    {P::shirttail, Value::Fixed, 0, Gens::All},
-    {P::sleeves, Value::FpcSleeves, 0, Gens::All},
-    {P::skin_color, Value::Fixed, kSkinCustom, Gens::Pes16To17},
-    {P::boots_id, Value::FpcBoots, 0, Gens::Pes16To18},
-    {P::gloves_id, Value::FpcGloves, 0, Gens::Pes16To18},
-    {P::sock_length, Value::Fixed, kSocksShort, Gens::All},
-    {P::wrist_taping, Value::Fixed, 0, Gens::All},
-    {P::ankle_taping, Value::Fixed, 0, Gens::All},
-    {P::inners, Value::Fixed, 0, Gens::All},
-    {P::gloves, Value::Fixed, 1, Gens::Pes18},
+constexpr FpcRemoval kFpcOff[] = {
+    {P::shirttail, V::Fixed, 0, 1, G::All},
+    {P::sleeves, V::Fixed, kSleevesLong, kSleevesShort, G::All},
+    {P::boots_id, V::Boots, 0, 0, G::Pes16To18},
+    {P::gloves_id, V::Gloves, 0, 0, G::Pes16To18},
+    {P::sock_length, V::Fixed, kSocksShort, 0, G::All},
+    {P::gloves, V::Fixed, 1, 0, G::Pes18},
 };
-
-// Removing it: value `from` becomes `to` (other values stay).
-struct FpcOffRow {
-    PlayerField field;
-    Value from;
-    std::uint32_t fixed_from;
-    std::uint32_t to;
-    Gens gens;
-};
-
-constexpr FpcOffRow kFpcOff[] = {
-    {P::shirttail, Value::Fixed, 0, 1, Gens::All},
-    {P::sleeves, Value::Fixed, kSleevesLong, kSleevesShort, Gens::All},
-    {P::boots_id, Value::FpcBoots, 0, 0, Gens::Pes16To18},
-    {P::gloves_id, Value::FpcGloves, 0, 0, Gens::Pes16To18},
-    {P::sock_length, Value::Fixed, kSocksShort, 0, Gens::All},
-    {P::gloves, Value::Fixed, 1, 0, Gens::Pes18},
-};
-
-std::uint32_t value_for(Value value, std::uint32_t fixed, int generation, const PlayerEntry& player) {
-    switch (value) {
-    case Value::Fixed: return fixed;
-    case Value::FpcBoots: return fpc_boots_id(generation);
-    case Value::FpcGloves: return fpc_gloves_id(generation);
-    case Value::FpcSleeves:
-        // In PES16 and PES17 team-mate goalkeepers get short sleeves.
-        return player.reg_pos == 0 && (generation == 16 || generation == 17) ? kSleevesShort : kSleevesLong;
-    }
-    return fixed;
-}
 
 bool fix_player(PlayerEntry& player) {
     bool changed = false;
@@ -149,6 +109,20 @@ void relink(EditorState& state, std::span<const std::uint32_t> removed) {
 }
 
 }  // namespace
+
+void mark_player_edit(PlayerEntry& edited, const PlayerEntry& stored) {
+    edited.modified = 1;
+    if (!field_equal(&edited, &stored, player_field(PlayerField::name))) edited.edited_flag = 1;
+}
+
+void mark_team_edit(TeamEntry& edited, const TeamEntry& stored) {
+    edited.modified = 1;
+    if (!field_equal(&edited, &stored, team_field(TeamField::team_name)) ||
+        !field_equal(&edited, &stored, team_field(TeamField::team_abbr))) {
+        edited.team_flag = 1;
+    }
+    if (edited.stadium_id != stored.stadium_id) edited.stadium_flag = 1;
+}
 
 bool copy_gameplay(EditorState& state, std::uint32_t from_id, std::uint32_t to_id) {
     PlayerEntry* source = player_by_id(state, from_id);
@@ -202,9 +176,9 @@ int set_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown
     const int generation = state.GameVersion;
     return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
         bool changed = false;
-        for (const FpcRow& row : kFpcOn) {
-            if (!applies(row.gens, generation)) continue;
-            changed |= set_field(player, row.field, value_for(row.value, row.fixed, generation, player));
+        for (const FpcSetting& row : kFpcOn) {
+            if (!row.team_mates || !fpc_applies(row.generations, generation)) continue;
+            changed |= set_field(player, row.field, fpc_value(row.value, row.fixed, generation, player.reg_pos, false));
         }
         return changed;
     });
@@ -214,12 +188,40 @@ int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t sh
     const int generation = state.GameVersion;
     return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
         bool changed = false;
-        for (const FpcOffRow& row : kFpcOff) {
-            if (!applies(row.gens, generation)) continue;
-            changed |= replace_field(player, row.field, value_for(row.from, row.fixed_from, generation, player), row.to);
+        for (const FpcRemoval& row : kFpcOff) {
+            if (!fpc_applies(row.generations, generation)) continue;
+            const std::uint32_t from = fpc_value(row.from, row.fixed_from, generation, player.reg_pos, false);
+            changed |= replace_field(player, row.field, from, row.to);
         }
         return changed;
     });
+}
+
+bool fpc_applies(FpcGenerations generations, int generation) {
+    switch (generations) {
+    case G::All: return true;
+    case G::Pes16To17: return generation == 16 || generation == 17;
+    case G::Pes16To18: return generation >= 16 && generation <= 18;
+    case G::Pes18: return generation == 18;
+    }
+    return false;
+}
+
+std::span<const FpcSetting> fpc_settings() { return kFpcOn; }
+std::span<const FpcRemoval> fpc_removals() { return kFpcOff; }
+
+std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int reg_pos, bool shown_player) {
+    switch (value) {
+    case V::Fixed: return fixed;
+    case V::Boots: return fpc_boots_id(generation);
+    case V::Gloves: return fpc_gloves_id(generation);
+    case V::Sleeves: {
+        const bool old_generation = generation == 16 || generation == 17;
+        const bool short_sleeves = old_generation && ((reg_pos == kGoalkeeper) != shown_player);
+        return short_sleeves ? kSleevesShort : kSleevesLong;
+    }
+    }
+    return fixed;
 }
 
 std::uint32_t fpc_boots_id(int generation) {

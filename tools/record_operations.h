@@ -4,11 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/editor_state.h"
 
 namespace fe {
+
+// The flags an edit carries, set on `edited` (the changed copy of `stored`)
+// by every editing path: the editor's form commit and fedit's patches.
+// Players: `modified`, and `edited_flag` when the name changed. Teams:
+// `modified`, `team_flag` when the name or the abbreviation changed,
+// `stadium_flag` when the stadium ID changed.
+void mark_player_edit(PlayerEntry& edited, const PlayerEntry& stored);
+void mark_team_edit(TeamEntry& edited, const TeamEntry& stored);
 
 // Copies the gameplay group of player `from_id` onto player `to_id` (first
 // record of each ID) and marks the target modified. False when an ID names
@@ -42,6 +51,38 @@ int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t sh
 // FPC boots and gloves IDs of a generation; 0 where it does not use them.
 std::uint32_t fpc_boots_id(int generation);
 std::uint32_t fpc_gloves_id(int generation);
+
+// The FPC settings, one table for the team-mates' records and the shown
+// player's form (the GUI maps each field to its control).
+enum class FpcGenerations : std::uint8_t { All, Pes16To17, Pes16To18, Pes18 };
+bool fpc_applies(FpcGenerations generations, int generation);
+
+// A value the settings write: fixed, the generation's FPC boots or gloves
+// ID, or the sleeves rule.
+enum class FpcValue : std::uint8_t { Fixed, Boots, Gloves, Sleeves };
+// Switching on: `field` gets the value. Some settings are the shown player's only.
+struct FpcSetting {
+    PlayerField field;
+    FpcValue value;
+    std::uint32_t fixed;
+    FpcGenerations generations;
+    bool team_mates = true;
+};
+// Switching off: a team-mate's `field` holding the value `from` becomes
+// `to`. The shown player's form gets `to` outright, except the ID edits,
+// which go back only when they show the FPC ID.
+struct FpcRemoval {
+    PlayerField field;
+    FpcValue from;
+    std::uint32_t fixed_from;
+    std::uint32_t to;
+    FpcGenerations generations;
+};
+std::span<const FpcSetting> fpc_settings();
+std::span<const FpcRemoval> fpc_removals();
+// In PES16 and PES17 a team-mate goalkeeper gets short sleeves, while the
+// shown player gets short sleeves when outfield.
+std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int reg_pos, bool shown_player);
 
 // Repairs model IDs and clears the visual-settings flags of every player.
 int fix_database(EditorState& state);

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "aatf/league_recipe.h"
 #include "edit_io/edit_file.h"
 #include "model/text.h"
-#include "tools/player_templates.h"
 
 namespace fe {
 
@@ -14,42 +14,6 @@ namespace {
 
 constexpr std::string_view kPositions[] = {"GK",  "CB",  "LB",  "RB",  "DMF", "CMF", "LMF",
                                            "RMF", "AMF", "LWF", "RWF", "SS",  "CF"};
-
-constexpr std::string_view kStylesPes16[] = {
-    "None",           "Goal Poacher",       "Dummy Runner",       "Fox in the Box",       "Prolific Winger",
-    "Classic No. 10", "Hole Player",        "Box to Box",         "Anchor Man",           "The Destroyer",
-    "Extra Frontman", "Offensive Fullback", "Defensive Fullback", "Target Man",           "Creative Playmaker",
-    "Build Up",       "Offensive Goalkeeper", "Defensive Goalkeeper"};
-
-constexpr std::string_view kStylesPes19[] = {
-    "None",          "Goal Poacher",        "Dummy Runner",       "Fox in the Box",     "Target Man",
-    "Creative Playmaker", "Prolific Winger", "Roaming Flank",     "Crossing Specialist", "Classic No. 10",
-    "Hole Player",   "Box to Box",          "The Destroyer",      "Orchestrator",       "Anchor Man",
-    "Build Up",      "Offensive Fullback",  "Fullback Finisher",  "Defensive Fullback", "Extra Frontman",
-    "Offensive Goalkeeper", "Defensive Goalkeeper"};
-
-constexpr std::string_view kStylesPes20[] = {
-    "None",          "Goal Poacher",        "Dummy Runner",       "Fox in the Box",     "Target Man",
-    "Creative Playmaker", "Prolific Winger", "Roaming Flank",     "Crossing Specialist", "Classic No. 10",
-    "Hole Player",   "Box to Box",          "The Destroyer",      "Orchestrator",       "Anchor Man",
-    "Offensive Fullback", "Fullback Finisher", "Defensive Fullback", "Build Up",        "Extra Frontman",
-    "Offensive Goalkeeper", "Defensive Goalkeeper"};
-
-constexpr std::string_view kSkills[] = {
-    "Scissors Feint",   "Flip Flap",         "Marseille Turn",     "Sombrero",
-    "Cut Behind & Turn", "Scotch Move",      "Heading",            "Long Range Drive",
-    "Knuckle Shot",     "Acro Finishing",    "Heel Trick",         "First Time Shot",
-    "One Touch Pass",   "Weighted Pass",     "Pinpoint Crossing",  "Outside Curler",
-    "Rabona",           "Low Lofted Pass",   "Low Punt Trajectory", "Long Throw",
-    "GK Long Throw",    "Malicia",           "Man Marking",        "Track Back",
-    "Acro Clear",       "Captaincy",         "Super Sub",          "Fighting Spirit",
-    "Double Touch",     "Crossover Turn",    "Step on Skill",      "Chip Shot",
-    "Dipping Shots",    "Rising Shots",      "No Look Pass",       "GK High Punt Trajectory",
-    "Penalty Specialist", "GK Penalty Specialist", "Interception", "Long Range Shooting",
-    "Through Passing"};
-
-constexpr std::string_view kComStyles[] = {"Trickster",        "Mazing Runner", "Speeding Bullet", "Incisive Run",
-                                           "Long Ball Expert", "Early Cross",   "Long Ranger"};
 
 std::string_view name_at(std::span<const std::string_view> table, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)]
@@ -84,17 +48,32 @@ void append_player_line(std::string& out, int generation, const TeamEntry& team,
 
 std::string_view position_name(int reg_pos) { return name_at(kPositions, reg_pos); }
 
-std::string_view play_style_name(int generation, int play_style) {
-    if (generation <= 18) {
-        // PES16 stores the goalkeeper styles one code above their list position.
-        if (generation == 16 && play_style > 16) --play_style;
-        return name_at(kStylesPes16, play_style);
-    }
-    return name_at(generation == 19 ? std::span<const std::string_view>(kStylesPes19) : kStylesPes20, play_style);
+namespace {
+
+template <typename Table, typename Pick>
+std::string utf8_name_at(const Table& table, int index, Pick pick) {
+    return index >= 0 && static_cast<std::size_t>(index) < std::size(table)
+               ? utf16_to_utf8(pick(table[static_cast<std::size_t>(index)]))
+               : std::string{};
 }
 
-std::string_view skill_name(int skill) { return name_at(kSkills, skill); }
-std::string_view com_style_name(int com_style) { return name_at(kComStyles, com_style); }
+std::u16string_view same(std::u16string_view name) { return name; }
+
+}  // namespace
+
+std::string play_style_name(int generation, int play_style) {
+    // PES16 stores the goalkeeper styles one code above their list position.
+    if (generation == 16 && play_style > 16) --play_style;
+    return utf8_name_at(aatf::playing_style_names(generation), play_style, same);
+}
+
+std::string skill_name(int skill) {
+    return utf8_name_at(aatf::kSkillCards, skill, [](const aatf::SkillCard& card) { return card.name; });
+}
+
+std::string com_style_name(int com_style) {
+    return utf8_name_at(aatf::kComStyles, com_style, [](const aatf::ComStyle& style) { return style.name; });
+}
 
 std::string roster_tsv(const EditorState& state) {
     std::string out = "\xEF\xBB\xBF";

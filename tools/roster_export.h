@@ -20,8 +20,9 @@ bool write_roster_file(const EditorState& state, const std::filesystem::path& pa
 
 // Names of the generation's tables, "" outside them.
 std::string_view position_name(int reg_pos);
-std::string_view play_style_name(int generation, int play_style);
-std::string_view skill_name(int skill);
-std::string_view com_style_name(int com_style);
+// Names from the league recipe's vocabulary, in UTF-8; empty for an unknown code.
+std::string play_style_name(int generation, int play_style);
+std::string skill_name(int skill);
+std::string com_style_name(int com_style);
 
 }  // namespace fe

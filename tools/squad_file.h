@@ -22,6 +22,8 @@ inline constexpr std::size_t kSquadBlockSize = 356;
 inline constexpr std::size_t kSquadShirtBytes = 80;
 inline constexpr std::size_t kSquadMaxBlocks = 40;
 inline constexpr char kSquadTag[] = "20a";
+// The largest well-formed file: the header, 40 blocks and the shirt numbers.
+inline constexpr std::size_t kSquadMaxFileSize = kSquadHeaderSize + kSquadMaxBlocks * kSquadBlockSize + kSquadShirtBytes;
 
 // The file for team `team_index` of the loaded state (empty for no team).
 std::vector<std::uint8_t> build_squad_file(const EditorState& state, int team_index);

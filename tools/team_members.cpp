@@ -11,16 +11,19 @@ int leading_squad_count(const TeamEntry& team) {
 }
 
 std::vector<int> team_members(const RecordSet& records, const TeamEntry& team) {
-    const int n = leading_squad_count(team);
+    const std::size_t n = static_cast<std::size_t>(leading_squad_count(team));
+    std::vector<std::uint32_t> ids(team.squad_ids, team.squad_ids + n);
+    std::sort(ids.begin(), ids.end());
     std::vector<int> members;
-    members.reserve(static_cast<std::size_t>(n));
-    for (int slot = 0; slot < n; ++slot) {
-        const int index = records.index.player_by_id(team.squad_ids[slot]);
-        if (index >= 0) members.push_back(index);
+    members.reserve(n);
+    // Every record whose ID is listed counts, a second record with the same
+    // ID too, until there are as many members as listed IDs: stored squad
+    // files depend on exactly this order.
+    for (std::size_t index = 0; index < records.players.size() && members.size() < n; ++index) {
+        if (std::binary_search(ids.begin(), ids.end(), records.players[index].player_id)) {
+            members.push_back(static_cast<int>(index));
+        }
     }
-    // A squad may list an ID twice; the record is still one member.
-    std::sort(members.begin(), members.end());
-    members.erase(std::unique(members.begin(), members.end()), members.end());
     return members;
 }
 

@@ -20,10 +20,10 @@ inline RecordSet records_of(const EditorState& state) { return {state.Players, s
 // Squad entries before the first empty slot (at most 40).
 int leading_squad_count(const TeamEntry& team);
 
-// Team members in list order: the players whose ID is among the team's
-// leading squad IDs, in PlayerEntry order (the order of the team's player
-// list, the squad settings file and the team stat update). Each ID stands
-// for the first record that carries it.
+// Team members in list order: walking PlayerEntry in index order, every
+// record whose ID is among the team's n leading squad IDs, until n are found
+// (the order of the team's player list, the squad settings file and the team
+// stat update). Two records with one ID can both be members.
 std::vector<int> team_members(const RecordSet& records, const TeamEntry& team);
 std::vector<int> team_members(const EditorState& state, int team_index);
 

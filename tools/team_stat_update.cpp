@@ -9,28 +9,18 @@ namespace fe {
 
 namespace {
 
-constexpr int kGoalkeeperPosition = 0;
+constexpr int kGoalkeeperPosition = aatf::kGoalkeeper;
 
-// The record values each class gets beside its ability template.
-struct ClassValues {
-    PlayerTemplate abilities;
-    std::uint8_t height;
-    std::uint8_t form;
-    bool weak_foot_by_style;  // 1 instead of 3 for the styles below
+// The template each stat class gets: its abilities, height, form (a
+// goalkeeper gets the 180 cm class's goalkeeper form) and weak foot, all
+// stored 0-based.
+constexpr PlayerTemplate kClassTemplate[] = {
+    /* Gold */ PlayerTemplate::Gold,
+    /* Silver */ PlayerTemplate::Silver,
+    /* Goalkeeper */ PlayerTemplate::Height180,
+    /* Buffed */ PlayerTemplate::Height185,
+    /* Regular */ PlayerTemplate::Height180,
 };
-
-constexpr ClassValues kClassValues[] = {
-    /* Gold */ {PlayerTemplate::Gold, 197, 7, true},
-    /* Silver */ {PlayerTemplate::Silver, 192, 7, true},
-    /* Goalkeeper */ {PlayerTemplate::Height180, 180, 7, false},
-    /* Buffed */ {PlayerTemplate::Height185, 185, 3, false},
-    /* Regular */ {PlayerTemplate::Height180, 180, 3, false},
-};
-
-// Playing styles whose medal players get weak foot 1 (list items 1, 11, 14).
-constexpr std::uint8_t kLowWeakFootStyles[] = {1, 11, 14};
-constexpr std::uint8_t kWeakFoot = 3;
-constexpr std::uint8_t kLowWeakFoot = 1;
 
 bool is_outfield_non_medal(const PlayerEntry& player) {
     return medal_of(player) == Medal::None && player.reg_pos != kGoalkeeperPosition;
@@ -47,14 +37,12 @@ StatClass class_of(const PlayerEntry& player, int buffed) {
 }
 
 void set_class_values(PlayerEntry& player, StatClass stat_class) {
-    const ClassValues& values = kClassValues[static_cast<int>(stat_class)];
-    apply_template_abilities(player, values.abilities);
-    player.height = values.height;
-    player.form = values.form;
-    player.injury_resist = 0;
-    const bool low = values.weak_foot_by_style && std::ranges::find(kLowWeakFootStyles, player.play_style) !=
-                                                      std::end(kLowWeakFootStyles);
-    player.weak_foot_use = player.weak_foot_acc = low ? kLowWeakFoot : kWeakFoot;
+    const PlayerTemplate which = kClassTemplate[static_cast<int>(stat_class)];
+    apply_template_abilities(player, which);
+    player.height = template_height(which);
+    player.form = aatf::stored_value(template_form(which, stat_class == StatClass::Goalkeeper));
+    player.injury_resist = aatf::stored_value(template_injury_resist());
+    player.weak_foot_use = player.weak_foot_acc = aatf::stored_value(template_weak_foot(which, player.play_style));
     player.skills[kMaliciaSkill] = 1;
 }
 

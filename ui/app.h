@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
@@ -25,6 +27,14 @@ inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
 inline constexpr float kScrollAspectThreshold = 1.718f;  // width / height below which the scroll bar shows
+
+// The raw contents of the form's controls (texts, check states, list items,
+// slider positions) as ShowPlayer left them: a commit stores nothing unless
+// the form has changed since (a user's edit or a command's form change).
+struct FormSnapshot {
+    std::vector<std::wstring> player;
+    std::vector<std::wstring> team;
+};
 
 struct App {
     explicit App(HINSTANCE instance_handle, ModalServices& modal_services)
@@ -51,6 +61,8 @@ struct App {
     float LayoutScale = 1.0f;    // client height / 642
     int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
     std::array<HBRUSH, 2> swatch_brushes{};
+    int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
+    FormSnapshot shown_form;  // the form as ShowPlayer left it
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 
     bool file_loaded() const { return state.has_file(); }

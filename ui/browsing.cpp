@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/text.h"
+#include "tools/record_operations.h"
 #include "tools/team_members.h"
 #include "ui/app.h"
 #include "ui/commands.h"
@@ -43,6 +44,8 @@ void fill_rows(App& app, std::vector<int> players) {
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
     app.state.RowToPlayer = std::move(players);
     SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.state.RowToPlayer.size()), 0);
+    // A new list starts at its top, whatever the old one was scrolled to.
+    if (!app.state.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     InvalidateRect(list, nullptr, TRUE);
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
@@ -80,10 +83,16 @@ void fill_list_for_all(App& app) {
     app.state.SelectedRow = -1;
 }
 
+void commit_forms(App& app, int player_index);
+
 void fill_list_for_team(App& app, int team) {
     fill_rows(app, team_members(app.state, team));
     app.state.CurrentTeam = team;
     if (app.state.RowToPlayer.empty()) {
+        // No row will take the remembered player's edits: store them now,
+        // before the cleared form replaces them.
+        if (app.state.PendingCommit) commit_forms(app, app.state.PendingCommitPlayer);
+        app.state.PendingCommit = false;
         app.state.SelectedRow = -1;
         ShowPlayer(app, -1);
         return;
@@ -115,14 +124,15 @@ void fill_team_selector(App& app) {
 }
 
 // Commits the form of player `player_index` into its record; true when the
-// record changed. A changed name marks the player edited.
+// record changed. A changed name marks the player edited. Only the player
+// the form shows, and only after its form was changed: viewing a player
+// never rewrites it.
 bool commit_player_form(App& app, int player_index) {
+    if (player_index != app.FormPlayer || !PlayerFormChanged(app)) return false;
     PlayerEntry copy = ReadPlayerForm(app, player_index);
     PlayerEntry& stored = app.state.Players[std::size_t(player_index)];
     if (copy.equals(stored)) return false;
-    if (text16_view(copy.name, std::size(copy.name)) != text16_view(stored.name, std::size(stored.name))) {
-        copy.edited_flag = 1;
-    }
+    mark_player_edit(copy, stored);
     stored = copy;
     return true;
 }
@@ -140,11 +150,13 @@ void refresh_selector_item(App& app, int team) {
 }
 
 void commit_team_form(App& app, int player_index) {
+    if (player_index != app.FormPlayer || !TeamFormChanged(app)) return;
     TeamEntry scratch;
     if (!ReadTeamForm(app, player_index, scratch)) return;
     const int team = app.state.Players[std::size_t(player_index)].team_index;
     TeamEntry& stored = app.state.Teams[std::size_t(team)];
     if (scratch.equals(stored)) return;
+    mark_team_edit(scratch, stored);
     stored = scratch;
     refresh_selector_item(app, team);
 }
@@ -185,13 +197,16 @@ void on_list_item_changed(App& app, const NMLISTVIEW& change) {
 }  // namespace
 
 int ShownPlayerIndex(const App& app) {
+    // The form may still show the player of the previous list (or the first
+    // player after a load) while no row is picked.
+    return app.state.valid_player(app.FormPlayer) ? app.FormPlayer : -1;
+}
+
+int SelectedPlayerIndex(const App& app) {
     const EditorState& state = app.state;
-    if (state.SelectedRow >= 0 && state.SelectedRow < int(state.RowToPlayer.size())) {
-        return state.RowToPlayer[std::size_t(state.SelectedRow)];
-    }
-    // The form still shows the player of the previous list (or the first
-    // player after a load) until a row is picked.
-    return state.PendingCommit && state.valid_player(state.PendingCommitPlayer) ? state.PendingCommitPlayer : -1;
+    if (state.SelectedRow < 0 || state.SelectedRow >= int(state.RowToPlayer.size())) return -1;
+    const int player = state.RowToPlayer[std::size_t(state.SelectedRow)];
+    return state.valid_player(player) ? player : -1;
 }
 
 void ShowCurrentPlayerAgain(App& app) {
@@ -231,10 +246,10 @@ void on_team_selected(App& app) {
     if (item < 0 || item > int(state.ComboToTeam.size())) return;
     const int target = item == 0 ? -1 : state.ComboToTeam[std::size_t(item - 1)];
     if (target == state.CurrentTeam) return;
-    if (state.SelectedRow >= 0) {
-        state.PendingCommitPlayer = ShownPlayerIndex(app);
-        state.PendingCommit = state.PendingCommitPlayer >= 0;
-    }
+    // The shown player's edits go to it at the next row pick (the player
+    // shown after a load included).
+    state.PendingCommitPlayer = ShownPlayerIndex(app);
+    state.PendingCommit = state.PendingCommitPlayer >= 0;
     if (target < 0) fill_list_for_all(app);
     else fill_list_for_team(app, target);
 }
@@ -257,7 +272,7 @@ void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
     if (!app.file_loaded() || state.SelectedRow < 0) return;
     CheckDlgButton(app.main, 1146, BST_CHECKED);
-    const int shown = ShownPlayerIndex(app);
+    const int shown = SelectedPlayerIndex(app);
     if (!state.valid_player(shown)) return;
     const PlayerEntry& player = state.Players[std::size_t(shown)];
     if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
@@ -299,10 +314,8 @@ void select_neighbour_row(App& app, int step) {
 
 void RefreshTeamPlayerList(App& app) {
     if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
-    if (app.state.SelectedRow >= 0) {
-        app.state.PendingCommitPlayer = ShownPlayerIndex(app);
-        app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
-    }
+    app.state.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
     fill_list_for_team(app, app.state.CurrentTeam);
 }
 

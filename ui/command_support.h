@@ -25,6 +25,19 @@ inline void warn(App& app, const std::wstring& text, const wchar_t* caption = nu
     app.modal->message_box(app.main, text, caption, icon | MB_OK);
 }
 
+// A file that could not be written: which one, why, and that what was on
+// disk is as it was (every write goes through a temporary file).
+inline void report_write_failure(App& app, const std::wstring& path, std::string_view error) {
+    // The writer's text names the temporary file and the failed step; the
+    // user needs only the system's reason at its end.
+    const std::size_t colon = error.rfind(": ");
+    const std::string_view reason = colon == std::string_view::npos ? error : error.substr(colon + 2);
+    app.modal->message_box(app.main,
+                           L"The file could not be saved:\r\n" + path + L"\r\n\r\nReason: " + widen_utf8(reason) +
+                               L".\r\n\r\nThe file on disk was not changed.",
+                           L"Error!", MB_ICONWARNING | MB_OK);
+}
+
 // Unsigned decimal text the C library's way: text that is not a number, or
 // a number no 32-bit ID can hold, reads as 0 (no player has ID 0).
 inline std::uint32_t parse_id(const std::wstring& text) {
@@ -32,7 +45,9 @@ inline std::uint32_t parse_id(const std::wstring& text) {
     return value > 0xFFFFFFFFull ? 0u : std::uint32_t(value);
 }
 
-// The shown player's team and ID: the team a team operation works on.
+// The selected row's player, its team and ID: the team a team operation
+// works on. With no row selected there is none, even while the form shows
+// a player (after a load, or after a list rebuild).
 struct ShownTeam {
     int player = -1;         // index into Players, -1 when nobody is shown
     int team = -1;           // the player's team_index
@@ -40,7 +55,7 @@ struct ShownTeam {
 };
 inline ShownTeam shown_team(const App& app) {
     ShownTeam shown;
-    shown.player = ShownPlayerIndex(app);
+    shown.player = SelectedPlayerIndex(app);
     if (!app.state.valid_player(shown.player)) return ShownTeam{};
     const PlayerEntry& player = app.state.Players[std::size_t(shown.player)];
     shown.team = player.team_index;

@@ -78,7 +78,7 @@ void save_file(App& app) {
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
     const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, &app.view);
-    if (!outcome.saved) app.modal->message_box(app.main, widen_utf8(outcome.error), nullptr, MB_ICONWARNING | MB_OK);
+    if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }
 
 template <PlayerTemplate Which>

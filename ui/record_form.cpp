@@ -76,7 +76,9 @@ Versions skill_versions(int k) {
     return {22, 21};
 }
 
-// The player controls in the order ShowPlayer fills them.
+// The player controls in the order ShowPlayer fills them. A control that a
+// generation does not fill is not read in it either: it still holds the
+// clear value or a player of another generation, never this player's data.
 std::vector<FormRow> build_player_rows() {
     using F = PlayerField;
     using T = Transfer;
@@ -92,7 +94,7 @@ std::vector<FormRow> build_player_rows() {
         row(1134, M, F::age, T::Number, 0, kEmpty),
         row(1137, M, F::edited_flag, T::Check),
         row(1138, M, F::strong_foot, T::List),
-        only(row(1522, A, F::dribble_hand, T::List), late_stats, kAll),
+        only(row(1522, A, F::dribble_hand, T::List), late_stats, late_stats),
         row(1139, M, F::reg_pos, T::List),
         row(1140, M, F::play_style, T::PlayStyle),
     };
@@ -105,7 +107,7 @@ std::vector<FormRow> build_player_rows() {
     const auto& abilities = ability_fields();
     for (int k = 0; k < kAbilityCount; ++k) {
         FormRow ability = row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40);
-        if (ability.control == id::kPhysicalContactEdit) ability.shown = {17, 21};  // PES16 has no such edit
+        if (ability.control == id::kPhysicalContactEdit) ability.shown = ability.read = {17, 21};  // PES16 has no such edit
         if (ability.control == id::kTightPossessionEdit || ability.control == id::kAggressionEdit) {
             ability = only(ability, late_stats, late_stats);
         }
@@ -116,8 +118,8 @@ std::vector<FormRow> build_player_rows() {
         row(1302, S, F::weak_foot_acc, T::Number, 1),
         row(1304, S, F::form, T::Number, 1),
         row(1306, S, F::injury_resist, T::Number, 1),
-        only(row(3001, A, F::star_rating, T::Number), {19, 21}, kAll),
-        only(row(3004, A, F::playing_attitude, T::Number), late_stats, kAll),
+        only(row(3001, A, F::star_rating, T::Number), {19, 21}, {19, 21}),
+        only(row(3004, A, F::playing_attitude, T::Number), late_stats, late_stats),
         row(1401, A, F::edited_face, T::Check),
         row(1402, A, F::edited_hairstyle, T::Check),
         row(1403, A, F::edited_physique, T::Check),
@@ -153,7 +155,7 @@ std::vector<FormRow> build_player_rows() {
     rows.insert(rows.end(), {
         row(1514, A, F::goal_celebration_1, T::Number),
         row(1516, A, F::goal_celebration_2, T::Number),
-        only(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number), late_stats, kAll),
+        only(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number), late_stats, late_stats),
     });
     return rows;
 }
@@ -342,13 +344,19 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
             return;
         case Transfer::Check: store(is_checked(window, form_row.control) ? 1 : 0); return;
         case Transfer::Slider: store(send_to(window, form_row.control, TBM_GETPOS)); return;
-        case Transfer::Name:
-            store_text16(player.name, std::size(player.name), as_u16(read_text(window, form_row.control, name_chars(generation))));
+        // Texts are stored only when they read differently: the bytes after
+        // a stored text's terminator stay as the file had them.
+        case Transfer::Name: {
+            const std::u16string name = as_u16(read_text(window, form_row.control, name_chars(generation)));
+            if (name != text16_view(player.name, std::size(player.name))) store_text16(player.name, std::size(player.name), name);
             return;
+        }
         case Transfer::ShirtName: {
             const std::size_t bytes = shirt_name_bytes(generation);
-            store_upper_8bit(player.shirt_name, std::size(player.shirt_name),
-                             read_text(window, form_row.control, int(bytes)), bytes);
+            char shirt_name[sizeof(player.shirt_name)]{};
+            store_upper_8bit(shirt_name, sizeof(shirt_name), read_text(window, form_row.control, int(bytes)), bytes);
+            if (widened(shirt_name, sizeof(shirt_name)) == widened(player.shirt_name, sizeof(player.shirt_name))) return;
+            std::copy(std::begin(shirt_name), std::end(shirt_name), player.shirt_name);
             return;
         }
         case Transfer::CopyFlag:
@@ -405,17 +413,16 @@ void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry&
     const std::wstring text = read_text(window, team_row.control, team_row.read_chars);
     const FieldInfo& field = team_field(team_row.field);
     switch (team_row.how) {
+        // The commit sets team_flag for a changed name or abbreviation.
         case TeamTransfer::Name:
             if (as_u16(text) == text16_view(team.team_name, std::size(team.team_name))) return;
             store_text16(team.team_name, std::size(team.team_name), as_u16(text));
-            team.team_flag = 1;
             return;
         case TeamTransfer::Abbr: {
             char abbr[sizeof(team.team_abbr)]{};
             store_upper_8bit(abbr, sizeof(abbr), text, 3);
             if (widened(abbr, sizeof(abbr)) == widened(team.team_abbr, sizeof(team.team_abbr))) return;
             std::copy(std::begin(abbr), std::end(abbr), team.team_abbr);
-            team.team_flag = 1;
             return;
         }
         case TeamTransfer::ShirtNumber: {
@@ -425,14 +432,43 @@ void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry&
             return;
         }
         case TeamTransfer::Captain: return;
-        case TeamTransfer::Stadium: {
-            const std::uint32_t before = team.stadium_id;
-            set_element(&team, field, 0, std::uint32_t(decimal_of(text)));
-            if (team.stadium_id != before) team.stadium_flag = 1;
-            return;
-        }
+        case TeamTransfer::Stadium:  // the commit sets stadium_flag for a changed ID
         case TeamTransfer::Number: set_element(&team, field, 0, std::uint32_t(decimal_of(text))); return;
     }
+}
+
+// A control's raw contents as text: what the user sees, before any rule of
+// the transfer is applied to it.
+constexpr int kSnapshotChars = 256;
+std::wstring raw_contents(HWND window, int control, Transfer how) {
+    switch (how) {
+        case Transfer::Number:
+        case Transfer::Name:
+        case Transfer::ShirtName: return read_text(window, control, kSnapshotChars);
+        case Transfer::Check:
+        case Transfer::CopyFlag: return is_checked(window, control) ? L"1" : L"0";
+        case Transfer::Slider: return std::to_wstring(send_to(window, control, TBM_GETPOS));
+        case Transfer::List:
+        case Transfer::SkinColour:
+        case Transfer::PlayStyle:
+        case Transfer::Shirttail: return std::to_wstring(selected_item(window, control));
+    }
+    return {};
+}
+
+FormSnapshot capture_form(const App& app) {
+    FormSnapshot snapshot;
+    for (const FormRow& form_row : player_rows()) {
+        if (form_row.read.has(app.state.GameVersion)) {
+            snapshot.player.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
+        }
+    }
+    for (const TeamRow& team_row : kTeamRows) {
+        HWND window = window_of(app, team_row.where);
+        snapshot.team.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
+                                                                      : read_text(window, team_row.control, kSnapshotChars));
+    }
+    return snapshot;
 }
 
 void clear_player_form(App& app) {
@@ -448,6 +484,7 @@ void ShowPlayer(App& app, int player_index) {
     EditorState& state = app.state;
     if (!state.valid_player(player_index)) {
         clear_player_form(app);
+        app.FormPlayer = -1;  // a cleared form is nobody's data
         return;
     }
     PlayerEntry& player = state.Players[std::size_t(player_index)];
@@ -455,11 +492,18 @@ void ShowPlayer(App& app, int player_index) {
         if (form_row.shown.has(state.GameVersion)) show_player_row(app, form_row, player);
     }
     const SquadPlace place = state.Index.squad_place(player.player_id);
-    if (!state.valid_team(place.team_index)) return;  // the team controls keep what they showed
-    player.team_index = place.team_index;
-    player.squad_slot = place.slot;
-    show_team(app, state.Teams[std::size_t(place.team_index)], place.slot, player.player_id);
+    if (state.valid_team(place.team_index)) {  // otherwise the team controls keep what they showed
+        player.team_index = place.team_index;
+        player.squad_slot = place.slot;
+        show_team(app, state.Teams[std::size_t(place.team_index)], place.slot, player.player_id);
+    }
+    app.FormPlayer = player_index;
+    app.shown_form = capture_form(app);
 }
+
+bool PlayerFormChanged(const App& app) { return capture_form(app).player != app.shown_form.player; }
+
+bool TeamFormChanged(const App& app) { return capture_form(app).team != app.shown_form.team; }
 
 PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));

@@ -18,5 +18,9 @@ PlayerEntry ReadPlayerForm(const App& app, int player_index);
 // Fills `out` from the stored team of player `player_index` and the team
 // controls; false (out untouched) when the player has no team.
 bool ReadTeamForm(const App& app, int player_index, TeamEntry& out);
+// Whether the player (or team) controls differ from what ShowPlayer put
+// there: only then does a commit read the form back.
+bool PlayerFormChanged(const App& app);
+bool TeamFormChanged(const App& app);
 
 }  // namespace fe::ui

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "resources/resource_ids.h"
+#include "tools/record_operations.h"
 #include "ui/app.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
@@ -89,14 +90,10 @@ void toggle_hidden_controls(App& app) {
 }
 
 void trim_squad_to_23(App& app) {
-    constexpr int kKept = 23;
     if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
-    TeamEntry& team = app.state.Teams[std::size_t(app.state.CurrentTeam)];
-    int filled = 0;  // the squad ends at its first empty slot
-    while (filled < kSquadSlots && team.squad_ids[filled] != 0) ++filled;
-    for (int slot = kKept; slot < filled; ++slot) team.squad_ids[slot] = 0;
-    team.modified = 1;
-    RefreshTeamPlayerList(app);
+    // The core trims, rebuilds the squad look-ups and marks the team; a squad
+    // of 23 or fewer is left alone.
+    if (trim_squad(app.state, app.state.CurrentTeam)) RefreshTeamPlayerList(app);
 }
 
 }  // namespace fe::ui

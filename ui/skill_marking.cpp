@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "aatf/aatf_tables.h"
+#include "aatf/league_recipe.h"
 #include "ui/control_ids.h"
 #include "ui/win_text.h"
 

@@ -17,13 +17,12 @@ namespace fe::ui {
 namespace {
 
 constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
-constexpr std::size_t kLargestSquadFile = kSquadHeaderSize + kSquadBlockSize * kSquadMaxBlocks + kSquadShirtBytes;
 
 // At most one byte more than the largest well-formed file, so that an
 // oversized file is told apart without reading all of it.
 std::vector<std::uint8_t> read_squad_file(const std::wstring& path) {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::vector<std::uint8_t> bytes(kLargestSquadFile + 1);
+    std::vector<std::uint8_t> bytes(kSquadMaxFileSize + 1);
     if (!file) return {};
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     bytes.resize(std::size_t(file.gcount()));
@@ -80,8 +79,11 @@ void SaveSquadSettings(App& app) {
     CommitShownRecords(app);
     std::wstring path = to_wide(default_squad_file_name(app.state.Teams[std::size_t(team)]));
     if (!app.modal->save_file(app.main, L"Save squad settings", nullptr, path)) return;
-    // Saving reports nothing; a target that cannot be written is left as it was.
-    write_file_atomically(std::filesystem::path(path), build_squad_file(app.state, team), nullptr);
+    // A target that cannot be written is left as it was, and the user is told.
+    std::string error;
+    if (!write_file_atomically(std::filesystem::path(path), build_squad_file(app.state, team), &error)) {
+        report_write_failure(app, path, error);
+    }
 }
 
 void LoadSquadSettings(App& app) {

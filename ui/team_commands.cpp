@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <span>
 #include <string>
 
 #include "tools/record_operations.h"
@@ -20,62 +19,40 @@ namespace {
 
 constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
 
-// AppearancePane controls the FPC settings touch.
-constexpr int kBootsId = 1437;
-constexpr int kGlovesId = 1438;
-constexpr int kWristTaping = 1439;
-constexpr int kSleeves = 1452;
-constexpr int kInners = 1453;
+// The AppearancePane control of each field the FPC settings touch.
+enum class Kind : std::uint8_t { List, Check, Id };
+struct FpcControl {
+    PlayerField field;
+    int id;
+    Kind kind;
+};
+constexpr FpcControl kFpcControls[] = {
+    {PlayerField::skin_color, id::kSkinColour, Kind::List}, {PlayerField::wrist_taping, 1439, Kind::List},
+    {PlayerField::sleeves, 1452, Kind::List},               {PlayerField::inners, 1453, Kind::List},
+    {PlayerField::sock_length, 1454, Kind::List},           {PlayerField::shirttail, 1456, Kind::List},
+    {PlayerField::undershorts, 1459, Kind::List},           {PlayerField::ankle_taping, 1457, Kind::Check},
+    {PlayerField::gloves, 1458, Kind::Check},               {PlayerField::boots_id, 1437, Kind::Id},
+    {PlayerField::gloves_id, 1438, Kind::Id},
+};
 constexpr int kSockLength = 1454;
-constexpr int kShirttail = 1456;
-constexpr int kAnkleTaping = 1457;
-constexpr int kGloves = 1458;
-constexpr int kUndershorts = 1459;
+constexpr int kShortSocks = 2;
+constexpr int kGoalkeeper = 0;
 constexpr int kIdChars = 19;
 
-constexpr int kCustomSkin = 7;
-constexpr int kShortSleeves = 1;
-constexpr int kLongSleeves = 2;
-constexpr int kShortSocks = 2;
-constexpr int kStandardSocks = 0;
-constexpr int kTucked = 0;
-constexpr int kUntucked = 1;
-constexpr int kGoalkeeper = 0;
-
-enum Generations : unsigned { All = 0x3F, Pes16And17 = 0x03, Pes16To18 = 0x07, Pes18 = 0x04 };
-bool applies(unsigned generations, int generation) {
-    return generation >= 16 && generation <= 21 && (generations >> (generation - 16) & 1u) != 0;
+const FpcControl& control_of(PlayerField field) {
+    for (const FpcControl& control : kFpcControls) {
+        if (control.field == field) return control;
+    }
+    return kFpcControls[0];  // every field of the FPC tables has a row above
 }
-
-struct ComboSetting {
-    int id;
-    int item;
-    unsigned generations;
-};
-
-// Switching on: the combo items every generation (or the ones named) gets.
-constexpr ComboSetting kFpcOnCombos[] = {
-    {id::kSkinColour, kCustomSkin, Pes16And17}, {kWristTaping, 0, All}, {kSockLength, kShortSocks, All},
-    {kShirttail, kTucked, All},                {kInners, 0, All},      {kUndershorts, 0, All},
-};
-// Switching off.
-constexpr ComboSetting kFpcOffCombos[] = {
-    {kSleeves, kShortSleeves, All}, {kSockLength, kStandardSocks, All}, {kShirttail, kUntucked, All}};
 
 int combo_item(HWND pane, int id) { return int(SendDlgItemMessageW(pane, id, CB_GETCURSEL, 0, 0)); }
-void set_combo_item(HWND pane, int id, int item) { SendDlgItemMessageW(pane, id, CB_SETCURSEL, WPARAM(item), 0); }
-void set_check(HWND pane, int id, bool on) { CheckDlgButton(pane, id, on ? BST_CHECKED : BST_UNCHECKED); }
 
-void apply_combos(const App& app, std::span<const ComboSetting> settings) {
-    for (const ComboSetting& setting : settings) {
-        if (applies(setting.generations, app.state.GameVersion)) set_combo_item(app.AppearancePane, setting.id, setting.item);
-    }
-}
-
-// An ID edit that shows the FPC value, compared as text, goes back to "0".
-void clear_if_fpc(const App& app, int id, std::uint32_t fpc_value) {
-    if (item_text(app.AppearancePane, id, kIdChars) == std::to_wstring(fpc_value)) {
-        SetDlgItemTextW(app.AppearancePane, id, L"0");
+void set_control(const App& app, const FpcControl& control, std::uint32_t value) {
+    switch (control.kind) {
+        case Kind::List: SendDlgItemMessageW(app.AppearancePane, control.id, CB_SETCURSEL, WPARAM(value), 0); break;
+        case Kind::Check: CheckDlgButton(app.AppearancePane, control.id, value ? BST_CHECKED : BST_UNCHECKED); break;
+        case Kind::Id: set_item_number(app.AppearancePane, control.id, value); break;
     }
 }
 
@@ -93,31 +70,27 @@ bool fpc_form_is_on(const App& app) { return combo_item(app.AppearancePane, kSoc
 
 void switch_fpc_form_on(App& app) {
     const int generation = app.state.GameVersion;
-    apply_combos(app, kFpcOnCombos);
-    // The shown player gets short sleeves when outfield in PES16/17 (team-mates the reverse).
-    const bool outfield = combo_item(app.main, id::kRegisteredPosition) != kGoalkeeper;
-    const bool short_sleeves = outfield && applies(Pes16And17, generation);
-    set_combo_item(app.AppearancePane, kSleeves, short_sleeves ? kShortSleeves : kLongSleeves);
-    set_check(app.AppearancePane, kAnkleTaping, false);
-    if (applies(Pes16To18, generation)) {
-        set_item_number(app.AppearancePane, kBootsId, fpc_boots_id(generation));
-        set_item_number(app.AppearancePane, kGlovesId, fpc_gloves_id(generation));
+    const int reg_pos = combo_item(app.main, id::kRegisteredPosition) == kGoalkeeper ? kGoalkeeper : 1;
+    for (const FpcSetting& setting : fpc_settings()) {
+        if (!fpc_applies(setting.generations, generation)) continue;
+        set_control(app, control_of(setting.field), fpc_value(setting.value, setting.fixed, generation, reg_pos, true));
     }
-    if (applies(Pes18, generation)) set_check(app.AppearancePane, kGloves, true);
 }
 
 void switch_fpc_form_off(App& app) {
     const int generation = app.state.GameVersion;
-    apply_combos(app, kFpcOffCombos);
-    if (applies(Pes16To18, generation)) {
-        clear_if_fpc(app, kBootsId, fpc_boots_id(generation));
-        clear_if_fpc(app, kGlovesId, fpc_gloves_id(generation));
+    for (const FpcRemoval& removal : fpc_removals()) {
+        if (!fpc_applies(removal.generations, generation)) continue;
+        const FpcControl& control = control_of(removal.field);
+        // An ID edit goes back only when it shows the FPC ID, compared as text.
+        const std::uint32_t fpc_id = fpc_value(removal.from, removal.fixed_from, generation, 0, true);
+        if (control.kind == Kind::Id && item_text(app.AppearancePane, control.id, kIdChars) != std::to_wstring(fpc_id)) continue;
+        set_control(app, control, removal.to);
     }
-    if (applies(Pes18, generation)) set_check(app.AppearancePane, kGloves, false);
 }
 
 void SetTeamEditedFlag(App& app) {
-    set_check(app.main, id::kEditedPlayer, true);
+    CheckDlgButton(app.main, id::kEditedPlayer, BST_CHECKED);
     const ShownTeam shown = shown_team(app);
     set_edited_flag(app.state, shown.team, shown.player_id);
 }
@@ -147,6 +120,9 @@ void UpdateTeamStats(App& app) {
     RefreshTeamPlayerList(app);
 }
 
-void ExportRosters(App& app) { write_roster_file(app.state, kRosterFileName, nullptr); }
+void ExportRosters(App& app) {
+    std::string error;
+    if (!write_roster_file(app.state, kRosterFileName, &error)) report_write_failure(app, widen_utf8(kRosterFileName), error);
+}
 
 }  // namespace fe::ui

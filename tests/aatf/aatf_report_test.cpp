@@ -49,6 +49,44 @@ TEST(AatfReport, LaysOutPlayerTeamAndCountLines) {
     EXPECT_EQ(report.errors, 6);
 }
 
+TEST(AatfReport, ListsEachMessageWithThePlayerItIsAbout) {
+    std::vector<PlayerEntry> players = {
+        fixtures::make_class_player(1, PlayerClass::Regular180, 0, u"Keeper"),
+        fixtures::make_class_player(2, PlayerClass::Regular180, 0, u"Other Keeper"),
+    };
+    players[0].playable_positions[0] = 2;  // a second A position (CF) for a goalkeeper
+    players[0].playable_positions[1] = 1;  // and a B position (SS)
+    players[1].drib = 80;
+    TeamEntry team = fixtures::make_team(9, u"Pair", {1, 2});
+    team.captain_slot = 39;
+    RecordIndex index;
+    index.rebuild(players, {team});
+
+    const TeamReport report = check_team(team, players, index, 21);
+
+    // The goalkeeper message has no closing separator; the list still keeps it apart.
+    const struct {
+        std::uint32_t player_id;
+        std::u16string player_name;
+        std::u16string text;
+    } expected[] = {
+        {1, u"Keeper", u"GKs may not have any second A positions"},
+        {1, u"Keeper", u"No B positions allowed; "},
+        {2, u"Other Keeper", u"Dribbling is 80, should be 87; "},
+        {0, u"", u"Number of 180cm players is 2, should be 8; "},
+        {0, u"", u"Number of 185cm players is 0, should be 10; "},
+        {0, u"", u"Number of Silver medals is 0, should be 3; "},
+        {0, u"", u"Number of Gold medals is 0, should be 2; "},
+    };
+    ASSERT_EQ(report.messages.size(), std::size(expected));
+    for (std::size_t m = 0; m < std::size(expected); ++m) {
+        EXPECT_EQ(report.messages[m].player_id, expected[m].player_id) << m;
+        EXPECT_EQ(utf16_to_utf8(report.messages[m].player_name), utf16_to_utf8(expected[m].player_name)) << m;
+        EXPECT_EQ(utf16_to_utf8(report.messages[m].text), utf16_to_utf8(expected[m].text)) << m;
+    }
+    EXPECT_EQ(report.errors, 7);
+}
+
 TEST(AatfReport, ButtonCaptionPraisesOnlyACleanTeam) {
     EXPECT_EQ(ok_button_caption(0), u"Your oshi is proud of you");
     EXPECT_EQ(ok_button_caption(1), u"KWAB");

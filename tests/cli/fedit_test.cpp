@@ -154,7 +154,7 @@ TEST_F(FeditTest, WithoutTheCrypterLibraryItSaysSo) {
     std::filesystem::create_directories(lonely);
     std::filesystem::copy_file(std::filesystem::path(FE_BIN_DIR) / "fedit", lonely / "fedit");
     const ProgramResult r = fixtures::run_program(lonely / "fedit", {"info", "--pes", "21", file_.string()}, folder_.path());
-    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.exit_code, 3);
     EXPECT_EQ(r.err, "Failed to load libpesXcrypter.dll\n");
 }
 

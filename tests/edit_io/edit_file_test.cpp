@@ -57,6 +57,14 @@ protected:
         return write_file(fixtures::build_payload(f, 3), f.generation, name);
     }
 
+    // A file of `size` zero bytes that takes no room on disk.
+    std::filesystem::path sparse_file(const std::string& name, std::uintmax_t size) {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary).close();
+        std::filesystem::resize_file(path, size);
+        return path;
+    }
+
     static std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
         std::vector<std::uint8_t> bytes;
         EXPECT_TRUE(read_whole_file(path, bytes));
@@ -118,6 +126,12 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
         {write_file(too_many_teams, 21, "teams"), 21, kLoadTooManyTeams},
         {write_file(short_payload, 21, "short"), 21, kLoadRecordsBeyondPayload},
         {write_file(header_only, 21, "header"), 21, kLoadHeaderBeyondPayload},
+        // Refused from their size alone: 5 GB, and one byte more than the
+        // largest EDIT file (PES21: tactics at 10524800, 766 records of 628
+        // bytes, plus 64 KiB for the crypter's framing).
+        {sparse_file("huge", 5'000'000'000ull), 21, kLoadFileTooLarge},
+        {sparse_file("just_too_large", 10524800 + 766 * 628 + 65536 + 1), 21, kLoadFileTooLarge},
+        {sparse_file("largest", 10524800 + 766 * 628 + 65536), 21, kLoadDecryptFailed},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(load_edit_file(state_, *crypter_, 21, good), 0);
@@ -134,6 +148,29 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     }
     EXPECT_EQ(load_failure_message(8),
               "File loading failed with code 8.\nThe EDIT file may be from a different PES version or may be malformed.");
+}
+
+TEST_F(EditFileTest, BoundedReadsRefuseLargerFilesWithoutReadingThem) {
+    struct Case { std::uintmax_t size; std::size_t limit; ReadOutcome outcome; };
+    const Case cases[] = {
+        {14325, 14325, ReadOutcome::Ok},  // the largest squad settings file
+        {14326, 14325, ReadOutcome::TooLarge},
+        {5'000'000'000ull, 14325, ReadOutcome::TooLarge},
+        {0, 14325, ReadOutcome::Ok},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes;
+        EXPECT_EQ(read_file_bounded(sparse_file("f", c.size), c.limit, bytes), c.outcome) << c.size;
+        if (c.outcome == ReadOutcome::Ok) {
+            EXPECT_EQ(bytes.size(), c.size);
+        } else {
+            EXPECT_EQ(bytes.capacity(), 0u);  // nothing allocated for it
+        }
+    }
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(read_file_bounded(folder_ / "missing", 100, bytes), ReadOutcome::Unreadable);
+    EXPECT_EQ(read_file_bounded(folder_.path(), 100, bytes), ReadOutcome::Unreadable);  // a folder
+    EXPECT_EQ(max_edit_payload_size(), 10524800u + 766u * 628u);
 }
 
 TEST_F(EditFileTest, SavingWritesEditsAndKeepsEverythingElse) {
@@ -210,6 +247,12 @@ TEST_F(EditFileTest, FailedSaveLeavesTargetAndBackupAsTheyWere) {
         leftovers += entry.path().filename().string().find(".saving-") != std::string::npos;
     }
     EXPECT_EQ(leftovers, 0u);
+}
+
+TEST_F(EditFileTest, AWriteThatFailsWithoutAnErrorTextWantedStillFailsSafely) {
+    const std::filesystem::path target = folder_ / "no-such-folder" / "out.squad";
+    EXPECT_FALSE(write_file_atomically(target, {1, 2, 3}, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 }  // namespace

@@ -62,6 +62,35 @@ TEST(EditComparison, ReportsTeamsSlotsAndDetailLinesInOrder) {
               u"    Player 3 (PID 103)\r\n"
               u"\r\n");
     EXPECT_EQ(comparison_report(21, set_of(a), set_of(a)), u"No changes found!");
+
+    // The same findings as data: fields by name and element, values as shown.
+    const Comparison comparison = compare_records(21, set_of(a), set_of(b));
+    EXPECT_FALSE(comparison.no_changes());
+    ASSERT_EQ(comparison.teams.size(), 1u);
+    const TeamChanges& team = comparison.teams[0];
+    EXPECT_EQ(team.team_index, 0u);
+    EXPECT_EQ(team.team_name, u"Alpha");
+    EXPECT_EQ(team.squad_size_a, 3);
+    EXPECT_EQ(team.squad_size_b, 4);
+    ASSERT_EQ(team.players.size(), 2u);
+    EXPECT_EQ(team.players[0].slot, 1);
+    EXPECT_EQ(team.players[0].player_id, 102u);
+    const struct {
+        std::string_view field;
+        int element;
+        std::u16string a, b;
+    } expected[] = {{"name", -1, u"Bob", u"Bobby"},   {"shirt_name", -1, u"AB", u"AC"}, {"atk", -1, u"75", u"80"},
+                    {"playable_positions", 12, u"2", u"0"}, {"skills", 40, u"0", u"1"}};
+    ASSERT_EQ(team.players[0].fields.size(), std::size(expected));
+    for (std::size_t k = 0; k < std::size(expected); ++k) {
+        const FieldChange& change = team.players[0].fields[k];
+        EXPECT_EQ(player_field(change.field).name, expected[k].field);
+        EXPECT_EQ(change.element, expected[k].element);
+        EXPECT_EQ(change.a, expected[k].a);
+        EXPECT_EQ(change.b, expected[k].b);
+    }
+    EXPECT_TRUE(team.players[1].fields.empty());  // nationality has no detail line
+    EXPECT_TRUE(compare_records(21, set_of(a), set_of(a)).no_changes());
 }
 
 TEST(EditComparison, SwappedPlayersShowAsTwoSlotsWithTheirIds) {

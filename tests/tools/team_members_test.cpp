@@ -34,6 +34,15 @@ TEST(TeamMembers, FollowPlayerOrderUpToTheFirstEmptySlot) {
     EXPECT_TRUE(team_members(league({1}), 1).empty());
 }
 
+TEST(TeamMembers, TwoRecordsWithOneIdAreBothTakenUntilTheSquadCountIsReached) {
+    std::vector<PlayerEntry> players;
+    for (std::uint32_t id : {2u, 5u, 2u, 1u, 3u}) players.push_back(make_player(id, u"P"));
+    const EditorState state = testing::make_state(21, std::move(players),
+                                                  {make_team(90, u"T", {1, 2}), make_team(91, u"U", {3, 2, 1})});
+    EXPECT_EQ(team_members(state, 0), (std::vector<int>{0, 2}));  // player 1 comes too late
+    EXPECT_EQ(team_members(state, 1), (std::vector<int>{0, 2, 3}));
+}
+
 TEST(TeamMates, WalkAllSlotsInSquadOrderPastGapsAndSkipTheShownPlayer) {
     const EditorState state = league({3, 1, 0, 5, 77, 6});
     EXPECT_EQ(team_mates(state, 0, 1), (std::vector<int>{5, 0, 4}));

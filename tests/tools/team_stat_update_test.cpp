@@ -42,19 +42,36 @@ struct Expected {
     int height, form, weak_foot;
 };
 
+// The league's ability values, written out: gold, silver, 180 cm, 185 cm.
+struct AbilityValues {
+    PlayerField field;
+    std::array<int, 4> by_template;  // indexed by PlayerTemplate
+};
+using P = PlayerField;
+constexpr AbilityValues kAbilityValues[] = {
+    {P::atk, {99, 88, 87, 92}},        {P::ball_ctrl, {99, 88, 87, 87}}, {P::drib, {99, 88, 87, 92}},
+    {P::lowpass, {99, 88, 87, 87}},    {P::loftpass, {99, 88, 87, 87}},  {P::finish, {99, 88, 87, 87}},
+    {P::place_kick, {93, 88, 70, 70}}, {P::swerve, {99, 88, 87, 87}},    {P::header, {99, 95, 77, 77}},
+    {P::def, {55, 66, 77, 47}},        {P::ball_win, {93, 88, 72, 60}},  {P::kick_pwr, {99, 88, 87, 92}},
+    {P::speed, {93, 88, 77, 92}},      {P::exp_pwr, {93, 88, 77, 92}},   {P::body_ctrl, {99, 88, 77, 92}},
+    {P::phys_cont, {93, 88, 72, 77}},  {P::jump, {99, 95, 72, 77}},      {P::stamina, {93, 88, 67, 62}},
+    {P::gk, {99, 88, 77, 77}},         {P::catching, {99, 88, 70, 70}},  {P::clearing, {99, 88, 77, 77}},
+    {P::reflex, {99, 88, 73, 73}},     {P::cover, {99, 88, 73, 73}},     {P::tight_possession, {99, 95, 87, 87}},
+    {P::aggression, {99, 88, 95, 87}},
+};
+
 void expect_class(const PlayerEntry& p, const Expected& e) {
     SCOPED_TRACE(p.player_id);
-    const auto& values = template_abilities(e.abilities);
-    for (int i = 0; i < kAbilityCount; ++i) {
-        EXPECT_EQ(get_element(&p, player_field(ability_fields()[static_cast<std::size_t>(i)]), 0),
-                  values[static_cast<std::size_t>(i)]);
+    for (const AbilityValues& row : kAbilityValues) {
+        EXPECT_EQ(get_element(&p, player_field(row.field), 0), row.by_template[static_cast<std::size_t>(e.abilities)])
+            << player_field(row.field).name;
     }
     EXPECT_EQ(p.height, e.height);
     EXPECT_EQ(p.form, e.form);
     EXPECT_EQ(p.injury_resist, 0);
     EXPECT_EQ(p.weak_foot_use, e.weak_foot);
     EXPECT_EQ(p.weak_foot_acc, e.weak_foot);
-    EXPECT_EQ(p.skills[kMaliciaSkill], 1);
+    EXPECT_EQ(p.skills[21], 1);  // Malicia
     EXPECT_EQ(p.skills[19], 1);
     EXPECT_EQ(p.modified, 1);
 }

@@ -1,7 +1,13 @@
-// The league's recipe as data: positions and their colour groups, the skill
-// cards and which are free, the COM playing styles, the four player classes,
-// the required ability values, and the per-player budget. The rule walk in
-// aatf_rules.cpp reads these tables and names no value of its own.
+// The league's recipe and its vocabulary as data, the one home of both:
+// positions and their colour groups, the skill cards (names, pane labels,
+// which are free), the COM playing styles, the playing-style lists of each
+// generation, the medal name prefixes, the four player classes (height, form,
+// weak foot) and their 25 ability values, and the per-player budget.
+// The rule walk in aatf_rules.cpp, the template buttons and the team stat
+// update (tools/) and the panes (ui/) read these tables and name no value of
+// their own. The check's requirements and what the template buttons write
+// are deliberately separate rules built from the same rows: see
+// tools/player_templates.h for what a template does beyond the check.
 #pragma once
 
 #include "model/generation.h"
@@ -56,7 +62,8 @@ enum class CardCost : std::uint8_t {
 enum class CardRule : std::uint8_t { None, Required, Banned };
 
 struct SkillCard {
-    std::u16string_view name;
+    std::u16string_view name;        // as the report and the roster export name it
+    std::u16string_view pane_label;  // the Stats pane's caption, before the free markers
     CardCost cost;
     CardRule rule;
 };
@@ -65,6 +72,11 @@ struct SkillCard {
 extern const std::array<SkillCard, 41> kSkillCards;
 // Heights whose players get the FreeForRegulars cards free.
 inline constexpr std::array<std::uint8_t, 2> kRegularHeights = {180, 185};
+
+// Index of "Malicia" (required of everybody).
+inline constexpr int kMaliciaSkill = 21;
+// Index of "Long Throw".
+inline constexpr int kLongThrowSkill = 19;
 
 // How many skill flags the game version holds: skill_card_count in model/generation.h.
 
@@ -76,16 +88,42 @@ struct ComStyle {
 // Indexed like PlayerEntry::com_styles.
 extern const std::array<ComStyle, 7> kComStyles;
 
+// ---- Playing styles ------------------------------------------------------------
+
+// The generation's playing-style names; the list index is the code the
+// editor shows (PES16 stores its goalkeeper styles one code higher).
+std::span<const std::u16string_view> playing_style_names(int generation);
+
+// ---- Medal name prefixes ------------------------------------------------------
+
+// The 10-character colour prefix of a medal name: U+0011, 'c', RRGGBBAA.
+inline constexpr std::u16string_view kGoldPrefix = u"\u0011ccc9900ff";
+inline constexpr std::u16string_view kSilverPrefix = u"\u0011c51bbc4ff";
+
+enum class Medal : std::uint8_t { None, Gold, Silver };
+// The medal a player's name prefix gives.
+Medal medal_of(const PlayerEntry& player);
+
 // ---- Player classes ----------------------------------------------------------
 
+// The game stores form, injury resistance and weak foot 0-based; managers
+// and the recipe speak of the value shown in the game.
+inline constexpr int shown_value(std::uint8_t stored) { return stored + 1; }
+inline constexpr std::uint8_t stored_value(int shown) { return static_cast<std::uint8_t>(shown - 1); }
+
 inline constexpr std::size_t kClassCount = 4;
+// Indices into kClasses (and AbilityRule::required).
+inline constexpr std::size_t kClass180 = 0;
+inline constexpr std::size_t kClass185 = 1;
+inline constexpr std::size_t kClassSilver = 2;
+inline constexpr std::size_t kClassGold = 3;
 
 struct PlayerClass {
     std::u16string_view height_text;  // "180" ...: how messages name a regular class
     std::uint8_t height;
     std::uint8_t swerve;                // 0: any swerve
     std::uint8_t form;                  // shown form required
-    std::int8_t goalkeeper_form;        // shown form required when registered GK; -1: not checked
+    std::int8_t goalkeeper_form;        // shown form required when registered GK; -1: as `form`, not checked
     std::uint8_t weak_foot;             // shown weak foot usage and accuracy required
     std::uint8_t weak_foot_two_footed;  // the same for the play styles of kTwoFootedStyles
     int free_com_slots;
@@ -111,18 +149,28 @@ inline constexpr std::uint8_t kPositionIntruderHeight = 180;
 
 // Index into kClasses of the class `player` belongs to, or -1.
 int find_class(const PlayerEntry& player);
+// The shown form a class's player should have, registered GK or not.
+int class_form(const PlayerClass& cls, bool goalkeeper);
+// The shown weak foot usage and accuracy a class's player with `play_style` should have.
+int class_weak_foot(const PlayerClass& cls, std::uint8_t play_style);
 
 // ---- Abilities -----------------------------------------------------------------
 
+inline constexpr int kAbilityCount = 25;
+
 struct AbilityRule {
     PlayerField field;
-    std::u16string_view label;
+    std::u16string_view label;       // how the report names it, up to the value
+    std::u16string_view pane_label;  // the Stats pane's caption
+    int pane_row;                    // its row in the Stats pane's ability column
     int first_version;                               // checked from this game version on
     std::array<std::uint8_t, kClassCount> required;  // by class, as in kClasses
 };
 
 // In the order the check reports them.
-extern const std::array<AbilityRule, 25> kAbilities;
+extern const std::array<AbilityRule, kAbilityCount> kAbilities;
+// kAbilities in the Stats pane's order.
+const std::array<const AbilityRule*, kAbilityCount>& abilities_in_pane_order();
 
 // ---- Budget and bounds -----------------------------------------------------------
 

@@ -1,0 +1,84 @@
+// Running a command on an EDIT file: bind the crypter, (for writers) hold the
+// target's lock, load, run the command's work, save, release, and turn every
+// failure and every exception into a CommandResult with the right exit code.
+// The commands only say what to do with a loaded file.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cli/command_result.h"
+#include "edit_io/crypter_binding.h"
+#include "model/editor_state.h"
+
+namespace fe::cli {
+
+// The crypter library beside the executable, bound once per process (safe to
+// call from several threads); null with the binding's message in `error`.
+const CrypterLibrary* shared_crypter(std::string* error);
+
+// A loaded EDIT file; the destructor releases it (descriptor and records).
+class LoadedFile {
+public:
+    // Loads `path` as `generation`; load_error() tells whether it worked.
+    // Every exception while loading counts as a failed allocation, as in the editor.
+    LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path);
+    ~LoadedFile();
+    LoadedFile(const LoadedFile&) = delete;
+    LoadedFile& operator=(const LoadedFile&) = delete;
+
+    int load_error() const { return load_error_; }
+    EditorState& state() { return state_; }
+    const EditorState& state() const { return state_; }
+    const CrypterLibrary& crypter() const { return crypter_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Saves through the editor's save pipeline (with the .BACKUP rule) to
+    // `output`, or over the file itself when `output` is empty. Exit 4 with
+    // "nothing saved: ..." when it fails; the target is then as it was.
+    CommandResult save(const std::filesystem::path& output = {});
+
+    // The team's index, or -1; `missing` then says "no team with ID N" (exit 2).
+    int team_index(std::uint32_t team_id, CommandResult* missing) const;
+
+private:
+    const CrypterLibrary& crypter_;
+    std::filesystem::path path_;
+    EditorState state_;
+    int load_error_ = 0;
+};
+
+// One command's run on one file.
+struct FileTask {
+    int generation = 0;
+    std::filesystem::path file;
+    // Commands that write name their target here (FILE itself or -o OUTPUT):
+    // the run then holds the target's lock from before the load until after
+    // the save, so that two writers cannot lose each other's edits.
+    std::filesystem::path write_target;
+};
+
+using FileWork = std::function<CommandResult(LoadedFile&)>;
+using CrypterWork = std::function<CommandResult(const CrypterLibrary&)>;
+
+// Binds the crypter and runs `work` with it. A missing crypter library is
+// exit 3 (no EDIT file can be read or made without it) with the binding's message.
+CommandResult run_with_crypter(const CrypterWork& work);
+
+// Binds, locks (writers), loads `task.file` and runs `work` on it. A failed
+// load is exit 3 with the loader's message; an exception from `work` is an
+// internal fault (exit 5), and nothing is saved.
+CommandResult run_on_file(const FileTask& task, const FileWork& work);
+
+// For commands that change a file: runs `edit` on FILE and, when it succeeded,
+// saves to `output` (FILE itself when empty), holding the lock on what is
+// written for the whole run. The edit's output and messages come first.
+CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
+                       const FileWork& edit);
+
+// The result for an exception that reached the top of a command: out of
+// memory or a fault of fedit's own, said as such (exit 5).
+CommandResult internal_fault_result(const std::exception_ptr& fault);
+
+}  // namespace fe::cli

@@ -1,0 +1,28 @@
+// Telling an EDIT file's generation from its bytes: the generation whose key
+// decrypts the file and whose loader accepts the payload.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "edit_io/crypter_binding.h"
+#include "model/editor_state.h"
+
+namespace fe {
+
+// The generation (16..21) of the encrypted `file_bytes`, trying 21 down to 16
+// so that the newest generation wins if a library lets several keys decrypt;
+// 0 when no key decrypts them into a payload that decodes.
+int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes);
+
+// The same for a file on disk; 0 also when the file cannot be read.
+int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesystem::path& path);
+
+// Loads `path` as load_edit_file does, for `generation`, or, when it is 0,
+// for the generation detected. Returns 0 or the failure code: the file's
+// own (kLoadFileUnreadable) or kLoadNoGenerationFits when no generation fits.
+int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                     const std::filesystem::path& path);
+
+}  // namespace fe

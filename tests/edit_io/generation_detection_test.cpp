@@ -1,0 +1,89 @@
+// Telling a file's generation by the key that decrypts it and the loader's checks.
+#include "edit_io/generation_detection.h"
+
+#include <gtest/gtest.h>
+
+#include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
+#include "tests/crypter/crypter_harness.h"
+#include "tests/support/demo_league.h"
+#include "tests/support/temp_folder.h"
+
+namespace fe {
+namespace {
+
+using crypter_test::crypter;
+
+std::vector<std::uint8_t> demo_image(int generation) {
+    return fixtures::encrypt_payload(crypter(), generation, fixtures::build_payload(fixtures::demo_league(generation)));
+}
+
+TEST(GenerationDetection, FindsEveryGenerationOfTheDemoLeague) {
+    for (int generation : crypter_test::kGenerations) {
+        const std::vector<std::uint8_t> image = demo_image(generation);
+        ASSERT_FALSE(image.empty()) << generation;
+        EXPECT_EQ(detect_generation(crypter(), image), generation);
+    }
+}
+
+TEST(GenerationDetection, FindsNoneForBytesNoGenerationAccepts) {
+    std::vector<std::uint8_t> truncated = demo_image(19);
+    truncated.resize(truncated.size() - 1);
+    // Decrypts with the PES21 key, but the payload is too short for its header.
+    const std::vector<std::uint8_t> short_payload =
+        fixtures::encrypt_payload(crypter(), 21, std::vector<std::uint8_t>(64, 0));
+    ASSERT_FALSE(short_payload.empty());
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"random", crypter_test::random_bytes(4096, 7)},
+        {"truncated image", truncated},
+        {"payload the loader rejects", short_payload},
+    };
+    for (const auto& c : cases) EXPECT_EQ(detect_generation(crypter(), c.bytes), 0) << c.what;
+}
+
+TEST(GenerationDetection, ReadsTheFileFirst) {
+    fixtures::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(17), &error)) << error;
+    EXPECT_EQ(detect_generation_of_file(crypter(), folder / "EDIT"), 17);
+    EXPECT_EQ(detect_generation_of_file(crypter(), folder / "missing"), 0);
+}
+
+TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
+    fixtures::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(18), &error)) << error;
+    ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
+    const struct {
+        int named;
+        const char* file;
+        int result;
+        int generation_loaded;  // 0: no file afterwards
+    } cases[] = {
+        {0, "EDIT", kLoadOk, 18},
+        {18, "EDIT", kLoadOk, 18},
+        {21, "EDIT", kLoadDecryptFailed, 0},
+        {0, "junk", kLoadNoGenerationFits, 0},
+        {0, "missing", kLoadFileUnreadable, 0},
+    };
+    for (const auto& c : cases) {
+        EditorState state;
+        EXPECT_EQ(load_edit_file_of_any_generation(state, crypter(), c.named, folder / c.file), c.result) << c.file;
+        EXPECT_EQ(state.has_file(), c.generation_loaded != 0) << c.file;
+        if (c.generation_loaded != 0) {
+            EXPECT_EQ(state.GameVersion, c.generation_loaded);
+            EXPECT_EQ(state.TeamCount, 8);  // the demo league
+        }
+        release_file(state, crypter());
+    }
+    EXPECT_EQ(load_failure_message(kLoadNoGenerationFits),
+              "File loading failed with code 12.\nThe EDIT file may be from a different PES version or may be "
+              "malformed.\nno generation's key fits");
+}
+
+}  // namespace
+}  // namespace fe
