@@ -456,20 +456,27 @@ std::wstring raw_contents(HWND window, int control, Transfer how) {
     return {};
 }
 
-FormSnapshot capture_form(const App& app) {
-    FormSnapshot snapshot;
+std::vector<std::wstring> capture_player_form(const App& app) {
+    std::vector<std::wstring> contents;
     for (const FormRow& form_row : player_rows()) {
         if (form_row.read.has(app.state.GameVersion)) {
-            snapshot.player.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
+            contents.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
         }
     }
+    return contents;
+}
+
+std::vector<std::wstring> capture_team_form(const App& app) {
+    std::vector<std::wstring> contents;
     for (const TeamRow& team_row : kTeamRows) {
         HWND window = window_of(app, team_row.where);
-        snapshot.team.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
-                                                                      : read_text(window, team_row.control, kSnapshotChars));
+        contents.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
+                                                                 : read_text(window, team_row.control, kSnapshotChars));
     }
-    return snapshot;
+    return contents;
 }
+
+FormSnapshot capture_form(const App& app) { return FormSnapshot{capture_player_form(app), capture_team_form(app)}; }
 
 void clear_player_form(App& app) {
     for (const FormRow& form_row : player_rows()) {
@@ -501,9 +508,9 @@ void ShowPlayer(App& app, int player_index) {
     app.shown_form = capture_form(app);
 }
 
-bool PlayerFormChanged(const App& app) { return capture_form(app).player != app.shown_form.player; }
+bool PlayerFormChanged(const App& app) { return capture_player_form(app) != app.shown_form.player; }
 
-bool TeamFormChanged(const App& app) { return capture_form(app).team != app.shown_form.team; }
+bool TeamFormChanged(const App& app) { return capture_team_form(app) != app.shown_form.team; }
 
 PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));
