@@ -288,6 +288,7 @@ TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
         {"apply", {file, (folder_ / "ok.json").string()}},
         {"aatf", {file}},
         {"compare", {file, file}},
+        {"check", {"--reference", file, file}},
         {"squad-export", {file, "--team", "10", "-o", out}},
         {"squad-import", {file, "--team", "10", squad}},
         {"stat-update", {file, "--team", "10"}},
