@@ -235,7 +235,7 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     // Without --pes the generation is detected; a raw payload cannot tell it.
     const ProgramResult detected = fedit({"info", file_.string()});
     EXPECT_EQ(detected.exit_code, 0);
-    EXPECT_EQ(detected.out.rfind("generation: PES21\n", 0), 0u) << detected.out;
+    EXPECT_EQ(detected.out.rfind(lines("generation: PES21\n"), 0), 0u) << detected.out;
     EXPECT_EQ(decrypted_detecting(file_), payload_);
     EXPECT_EQ(fedit({"encrypt", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 2);
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
