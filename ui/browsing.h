@@ -20,7 +20,7 @@ void on_browse_notify(App& app, NMHDR& header);
 void on_search_changed(App& app);
 // Enter in the search box: the first match is picked like a clicked row.
 void select_first_search_match(App& app);
-// Ctrl+F.
+// Ctrl+E.
 void focus_search_box(App& app);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);

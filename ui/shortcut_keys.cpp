@@ -44,8 +44,9 @@ constexpr Shortcut kShortcuts[] = {
     {'S', kCtrl, IDM_FILE_SAVE, nullptr},
     {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
     {'B', kCtrlShift, 0, play_sound},
-    {'F', kCtrl, 0, focus_search_box},
-    {'F', kCtrlShift, 0, clear_visual_flags_if_players},
+    {'F', kCtrl, 0, clear_visual_flags_if_players},
+    // Ctrl+F is the team's visual flags, as it always was; the search box has Ctrl+E.
+    {'E', kCtrl, 0, focus_search_box},
     {'I', kCtrl, 0, ToggleFpcSettings},
     {'H', kCtrlShift, 0, toggle_hidden_controls},
     {'P', kCtrlShift, 0, ApplyHotkeyPreset},

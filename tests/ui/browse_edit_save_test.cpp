@@ -325,11 +325,11 @@ TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWh
     EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea", L"Eve"}));
 }
 
-TEST_F(SearchBoxTest, CtrlFPutsTheFocusInTheBoxAndALoadEmptiesIt) {
+TEST_F(SearchBoxTest, CtrlEPutsTheFocusInTheBoxAndALoadEmptiesIt) {
     load(file_);
     type(L"ann");
     SetFocus(GetDlgItem(main(), 1131));
-    HandleShortcutKey(*app, 'F', kCtrl);
+    HandleShortcutKey(*app, 'E', kCtrl);
     EXPECT_EQ(GetFocus(), GetDlgItem(main(), id::kSearchBox));
     load(file_);
     EXPECT_EQ(text(main(), id::kSearchBox), L"");
