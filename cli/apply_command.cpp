@@ -1,7 +1,5 @@
-// apply: patch records from JSON and save through the editor's save pipeline.
-//
-//   {"players": [{"player_id": ID, FIELD: VALUE, ...}],
-//    "teams":   [{"team_id": ID, FIELD: VALUE, ...}]}
+// apply: patch records from JSON (cli/json_patch.h) and save through the
+// editor's save pipeline.
 //
 // Every patch is checked before anything changes: an unknown ID or field, or
 // a value of the wrong type or range, writes nothing.
@@ -10,6 +8,7 @@
 
 #include "cli/command.h"
 #include "cli/file_runner.h"
+#include "cli/json_patch.h"
 #include "edit_io/generation_codec.h"
 #include "model/record_json.h"
 #include "tools/record_operations.h"
@@ -89,7 +88,14 @@ bool read_id(const nlohmann::json& patch, const char* id_field, std::uint32_t* i
     return true;
 }
 
-// Checks every patch into copies; only when all are good are they stored.
+}  // namespace
+
+bool parse_patch(std::string_view text, const std::string& name, nlohmann::json& document, CommandResult& result) {
+    document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (!document.is_discarded()) return true;
+    return refuse(result, name + " is not valid JSON");
+}
+
 bool apply_patches(EditorState& state, const nlohmann::json& document, const GenerationCodec& codec,
                    CommandResult& result) {
     if (!document.is_object()) return refuse(result, "the patch must be a JSON object");
@@ -125,13 +131,16 @@ bool apply_patches(EditorState& state, const nlohmann::json& document, const Gen
     return true;
 }
 
+namespace {
+
 CommandResult run_apply(const ApplyOptions& options) {
     nlohmann::json document;
     {
         std::ifstream in(options.patch, std::ios::binary);
         if (!in) return CommandResult::failure(kExitUsage, "cannot read " + options.patch);
-        document = nlohmann::json::parse(in, nullptr, false);
-        if (document.is_discarded()) return CommandResult::failure(kExitUsage, options.patch + " is not valid JSON");
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        CommandResult refused;
+        if (!parse_patch(text, options.patch, document, refused)) return refused;
     }
     return run_edit(options.generation, options.file, options.output, [&](LoadedFile& file) {
         CommandResult result;
