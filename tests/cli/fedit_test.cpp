@@ -297,6 +297,7 @@ TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
         {"copy-stats", {file, "--from", "1", "--to", "2"}},
         {"swap-stats", {file, "--from", "1", "--to", "2"}},
         {"boot-ids", {file, "--team", "10", "--boots", "30"}},
+        {"check", {"--reference", file, file}},
     };
     // A copy of fedit with no lib/ folder beside it.
     const std::filesystem::path lonely = folder_ / "lonely";
