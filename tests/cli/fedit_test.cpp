@@ -279,6 +279,7 @@ TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
         {"apply", {file, (folder_ / "ok.json").string()}},
         {"aatf", {file}},
         {"compare", {file, file}},
+        {"check", {"--reference", file, file}},
         {"squad-export", {file, "--team", "10", "-o", out}},
         {"squad-import", {file, "--team", "10", squad}},
         {"stat-update", {file, "--team", "10"}},
@@ -288,7 +289,6 @@ TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
         {"copy-stats", {file, "--from", "1", "--to", "2"}},
         {"swap-stats", {file, "--from", "1", "--to", "2"}},
         {"boot-ids", {file, "--team", "10", "--boots", "30"}},
-        {"check", {"--reference", file, file}},
     };
     // A copy of fedit with no lib/ folder beside it.
     const std::filesystem::path lonely = folder_ / "lonely";

@@ -25,9 +25,11 @@ TEST(FileReports, FactsOfAFailedLoadHashTheFileWhenItCanBeRead) {
     EXPECT_EQ(gone.sha256, "");
 
     const Json json = file_json(gone);
-    EXPECT_EQ(json, Json::parse(R"({"file": ")" + (folder / "gone").string() + R"(", "sha256": null,
+    Json expected = Json::parse(R"({"file": "", "sha256": null,
         "generation": null, "error": {"code": 1, "message":
-        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})"));
+        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})");
+    expected["file"] = (folder / "gone").string();  // a Windows path has backslashes to escape
+    EXPECT_EQ(json, expected);
 }
 
 TEST(FileReports, InfoCountsListedPlayersAndShownTeams) {
