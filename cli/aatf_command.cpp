@@ -1,5 +1,6 @@
 // aatf: the league's rule check of the named teams, or of every shown team,
 // printed as the report window would show it (or one summary line a team).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,14 @@ CommandResult check_loaded_file(const LoadedFile& file, const AatfOptions& optio
         if (index < 0) return missing;
         teams.push_back(index);
     }
-    const std::vector<aatf::TeamReport> reports = aatf::check_teams(file.state(), teams);
+    std::vector<aatf::TeamReport> reports;
+    for (int team : teams) {
+        std::optional<aatf::TeamReport> report = aatf::check_team(file.state(), team);
+        if (!report) continue;
+        // A summary prints only the counts: the texts and messages of every
+        // team of a full-size file together would take many times its memory.
+        reports.push_back(options.summary ? aatf::TeamReport{{}, report->errors, {}} : std::move(*report));
+    }
     CommandResult result;
     print_reports(file.state(), reports, teams, options.summary, result);
     for (const aatf::TeamReport& report : reports) {
