@@ -33,19 +33,27 @@ int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint
 
 int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(path, bytes)) return 0;
+    if (read_edit_file(path, bytes) != kLoadOk) return 0;
     return detect_generation(crypter, bytes);
 }
+
+namespace {
+
+// Failures that no other generation's key could mend.
+bool fails_for_every_generation(int load_error) {
+    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
+           load_error == kLoadOutOfMemory;
+}
+
+}  // namespace
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path) {
     if (generation != 0) return load_edit_file(state, crypter, generation, path);
-    // Each generation's load in turn, newest first, rather than detecting on a
-    // copy first: the file is read again for each try (from the system's
-    // cache), so memory stays that of one load, and the first try is the load.
-    for (int tried = 21; tried >= 16; --tried) {
-        const int result = load_edit_file(state, crypter, tried, path);
-        if (result == kLoadOk || result == kLoadFileUnreadable || result == kLoadFileTooLarge) return result;
+    // The loader itself is the test: no payload is decoded twice.
+    for (int candidate = 21; candidate >= 16; --candidate) {
+        const int result = load_edit_file(state, crypter, candidate, path);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
     }
     return kLoadNoGenerationFits;
 }

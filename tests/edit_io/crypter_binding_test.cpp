@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/crypter/crypter_harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -26,6 +27,28 @@ TEST(CrypterBinding, MissingLibraryReportsTheLibrary) {
     std::string error;
     EXPECT_EQ(CrypterLibrary::bind(executable_folder() / "lib" / "no_such_crypter.dll", &error), nullptr);
     EXPECT_EQ(error, "Failed to load libpesXcrypter.dll");
+}
+
+// Without the executable's own folder there is no library to bind: one
+// planted in the current directory is never picked up.
+TEST(CrypterBinding, AnUnknownProgramFolderLoadsNothingFromTheCurrentDirectory) {
+    const std::filesystem::path real = default_crypter_path();
+    EXPECT_TRUE(crypter_path_beside({}).empty());
+    EXPECT_TRUE(crypter_path_beside("fe_tests").empty());
+    fixtures::TempFolder planted;
+    std::filesystem::create_directories(planted / "lib");
+    std::filesystem::copy_file(real, planted / "lib" / real.filename());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(planted.path());
+    std::string unknown_folder;
+    std::string relative;
+    const bool bound_unknown = CrypterLibrary::bind(crypter_path_beside({}), &unknown_folder) != nullptr;
+    const bool bound_relative = CrypterLibrary::bind(std::filesystem::path("lib") / real.filename(), &relative) != nullptr;
+    std::filesystem::current_path(previous);
+    EXPECT_FALSE(bound_unknown);
+    EXPECT_EQ(unknown_folder, "Failed to load libpesXcrypter.dll");
+    EXPECT_FALSE(bound_relative);
+    EXPECT_EQ(relative, "Failed to load libpesXcrypter.dll");
 }
 
 TEST(CrypterBinding, MissingExportReportsTheExport) {

@@ -30,7 +30,7 @@ protected:
         return path;
     }
 
-    // The demo league as an encrypted PES21 file; skips when the crypter cannot encrypt a payload.
+    // The demo league as an encrypted PES21 file; empty when the crypter cannot encrypt it.
     fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) {
         std::string error;
         auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
@@ -92,7 +92,7 @@ constexpr const char* kLineEnd = "\n";
 TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const fixtures::EditFixture league = fixtures::demo_league(21);
     const fs::path a = demo_file("A", league);
-    if (a.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload yet";
+    ASSERT_FALSE(a.empty()) << "the crypter could not encrypt the demo league";
     const fs::path b = demo_file("B", league);
     const std::string team = std::to_string(league.teams[0].team_id);
     const std::string pes = "--pes 21 ";
