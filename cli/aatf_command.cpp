@@ -65,24 +65,27 @@ CommandResult text_report(const LoadedFile& file, const AatfOptions& options) {
     return std::move(result);
 }
 
-// The file's entry: file_json and "teams" (null when not checked).
+// The file's entry: file_json and "teams" (null when not checked), the
+// teams written one by one.
 JsonEntry json_report(const FileJob& job, const AatfOptions& options) {
-    JsonEntry entry{file_json(job.facts), kExitLoadFailed};
-    entry.json["teams"] = nullptr;
-    if (!job.file) return entry;
-    const CheckedTeams checked = check_chosen_teams(*job.file, options, false);
-    entry.code = checked.result.code;
-    if (!checked.result.messages.empty()) {
-        entry.json["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
-        return entry;
+    Json head = file_json(job.facts);
+    if (!job.file) {
+        head["teams"] = nullptr;
+        return {head.dump(), kExitLoadFailed};
     }
-    Json teams = Json::array();
+    const CheckedTeams checked = check_chosen_teams(*job.file, options, false);
+    if (!checked.result.messages.empty()) {
+        head["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
+        head["teams"] = nullptr;
+        return {head.dump(), checked.result.code};
+    }
+    std::vector<std::string> teams;
+    teams.reserve(checked.reports.size());
     for (std::size_t k = 0; k < checked.reports.size(); ++k) {
         const TeamEntry& team = job.file->state().Teams[static_cast<std::size_t>(checked.teams[k])];
-        teams.push_back(team_report_json(team, checked.reports[k]));
+        teams.push_back(team_report_json(team, checked.reports[k]).dump());
     }
-    entry.json["teams"] = std::move(teams);
-    return entry;
+    return {json_with_array(head, "teams", teams), checked.result.code};
 }
 
 }  // namespace
