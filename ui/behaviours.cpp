@@ -54,6 +54,14 @@ void OnShortcutKey(HWND window, WPARAM key) {
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
+// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
+// the editor's Undo or Redo (the key-down) has already run.
+constexpr WPARAM kCtrlZCharacter = 0x1A;
+constexpr WPARAM kCtrlYCharacter = 0x19;
+bool is_undo_character(UINT message, WPARAM character) {
+    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
+}
+
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the
 // control wants it; these controls want Tab so that it moves the focus
 // their own way.
@@ -106,6 +114,7 @@ LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPA
                                    DWORD_PTR reference) {
     return guarded([&]() -> LRESULT {
         if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
+        if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -152,7 +161,7 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
                 OnShortcutKey(window, wparam);
                 break;
             case WM_CHAR:
-                if (enter_or_escape) return 0;  // no beep for the keys handled above
+                if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
                 break;
             default: OnCommon(window, message, lparam, reference, SearchBoxProc, false); break;
         }

@@ -18,6 +18,7 @@ void EditorView::decoding_generation(int generation) { apply_generation_settings
 void EditorView::load_completed() { fill_after_load(app_); }
 
 void EditorView::load_failed(int) {
+    app_.history.clear();
     SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
     SendDlgItemMessageW(app_.main, id::kTeamSelector, CB_RESETCONTENT, 0, 0);
 }
