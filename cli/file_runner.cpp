@@ -4,6 +4,7 @@
 #include <new>
 
 #include "edit_io/edit_file.h"
+#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -15,15 +16,16 @@ struct Binding {
     std::string error;
 };
 
+// What an exception says, for a message.
 std::string fault_text(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
     } catch (const std::bad_alloc&) {
         return "out of memory";
     } catch (const std::exception& e) {
-        return e.what();
+        return std::string("internal fault: ") + e.what();
     } catch (...) {
-        return "an unknown exception";
+        return "internal fault: an unknown exception";
     }
 }
 
@@ -43,7 +45,7 @@ LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::files
                        const FileLock* held_lock)
     : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock) {
     try {
-        load_error_ = load_edit_file(state_, crypter_, generation, path_);
+        load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;
@@ -71,7 +73,7 @@ int LoadedFile::team_index(std::uint32_t team_id, CommandResult* missing) const 
 }
 
 CommandResult internal_fault_result(const std::exception_ptr& fault) {
-    return CommandResult::failure(kExitInternal, "internal fault: " + fault_text(fault) + "; nothing was written");
+    return CommandResult::failure(kExitInternal, fault_text(fault) + "; nothing was written");
 }
 
 CommandResult run_with_crypter(const CrypterWork& work) {

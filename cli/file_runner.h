@@ -22,9 +22,10 @@ const CrypterLibrary* shared_crypter(std::string* error);
 // A loaded EDIT file; the destructor releases it (descriptor and records).
 class LoadedFile {
 public:
-    // Loads `path` as `generation`; load_error() tells whether it worked.
-    // Every exception while loading counts as a failed allocation, as in the
-    // editor. `held_lock` is the lock the caller holds on what save() writes.
+    // Loads `path` as `generation`, or as the generation detected when it is
+    // 0; load_error() tells whether it worked. Every exception while loading
+    // counts as a failed allocation, as in the editor. `held_lock` is the
+    // lock the caller holds on what save() writes.
     LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
                const FileLock* held_lock = nullptr);
     ~LoadedFile();

@@ -1,11 +1,14 @@
-// The JSON patch of `fedit apply`, apart from loading and saving:
+// JSON patches of records, as `fedit apply` takes them:
 //
 //   {"players": [{"player_id": ID, FIELD: VALUE, ...}],
 //    "teams":   [{"team_id": ID, FIELD: VALUE, ...}]}
 //
-// Also what the fuzz target feeds with arbitrary text.
+// A patch is outside input: its size and nesting are bounded before it is
+// parsed, and every value is checked against its field before anything changes.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -16,13 +19,21 @@
 
 namespace fe::cli {
 
-// Parses the patch text; false (a usage error in `result`, naming `name`)
-// when it is not valid JSON.
-bool parse_patch(std::string_view text, const std::string& name, nlohmann::json& document, CommandResult& result);
+// A patch larger than this is refused unread; one nested deeper is refused
+// before any value is built (a real patch is 4 levels deep).
+constexpr std::uintmax_t kMaxPatchBytes = std::uintmax_t{64} << 20;
+constexpr int kMaxPatchDepth = 64;
 
-// Checks every patch into copies; only when all are good are they stored in
-// `state`. A patch that does not fit is a usage error in `result` and changes
-// nothing.
+// Parses `text` as a patch document; false with the reason when it is not
+// JSON or is nested deeper than kMaxPatchDepth.
+bool parse_patch(std::string_view text, nlohmann::json& document, std::string* error);
+
+// Reads and parses the patch file at `path`: a regular file of at most
+// kMaxPatchBytes. False with the reason otherwise.
+bool read_patch_file(const std::filesystem::path& path, nlohmann::json& document, std::string* error);
+
+// Checks every patch of `document` into copies of the records and stores
+// them only when all are good; refusals (exit 2) and warnings go to `result`.
 bool apply_patches(EditorState& state, const nlohmann::json& document, const GenerationCodec& codec,
                    CommandResult& result);
 

@@ -14,6 +14,7 @@
 #include "model/editor_state.h"
 #include "ui/editor_view.h"
 #include "ui/modal_services.h"
+#include "ui/player_search.h"
 
 namespace fe::ui {
 
@@ -63,6 +64,7 @@ struct App {
     std::array<HBRUSH, 2> swatch_brushes{};
     int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
     FormSnapshot shown_form;  // the form as ShowPlayer left it
+    PlayerSearch search;      // the filter of the search box above the player list
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 
     bool file_loaded() const { return state.has_file(); }

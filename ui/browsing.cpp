@@ -11,12 +11,14 @@
 #include "ui/control_ids.h"
 #include "ui/form_hooks.h"
 #include "ui/record_form.h"
+#include "ui/win_text.h"
 
 namespace fe::ui {
 namespace {
 
 HWND player_list(const App& app) { return GetDlgItem(app.main, id::kPlayerList); }
 HWND team_selector(const App& app) { return GetDlgItem(app.main, id::kTeamSelector); }
+constexpr int kSearchChars = 64;
 
 std::wstring name_of(const PlayerEntry& player) {
     const std::u16string_view name = text16_view(player.name, std::size(player.name));
@@ -73,12 +75,22 @@ void select_row(App& app, int row) {
     SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
 }
 
-void fill_list_for_all(App& app) {
+// The rows of the "ALL" list (team < 0) or of a team, narrowed to the
+// search box's matches.
+std::vector<int> rows_for(App& app, int team) {
     std::vector<int> players;
-    for (int index = 0; index < app.state.PlayerCount; ++index) {
-        if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
+    if (team >= 0) {
+        players = team_members(app.state, team);
+    } else {
+        for (int index = 0; index < app.state.PlayerCount; ++index) {
+            if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
+        }
     }
-    fill_rows(app, std::move(players));
+    return app.search.filter(app.state, std::move(players));
+}
+
+void fill_list_for_all(App& app) {
+    fill_rows(app, rows_for(app, -1));
     app.state.CurrentTeam = -1;
     app.state.SelectedRow = -1;
 }
@@ -86,7 +98,7 @@ void fill_list_for_all(App& app) {
 void commit_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
-    fill_rows(app, team_members(app.state, team));
+    fill_rows(app, rows_for(app, team));
     app.state.CurrentTeam = team;
     if (app.state.RowToPlayer.empty()) {
         // No row will take the remembered player's edits: store them now,
@@ -228,6 +240,9 @@ void CommitShownRecords(App& app) {
 
 void fill_after_load(App& app) {
     EditorState& state = app.state;
+    // A new file starts unfiltered.
+    app.search.set_text(L"");
+    SetDlgItemTextW(app.main, id::kSearchBox, L"");
     fill_list_for_all(app);
     fill_team_selector(app);
     const auto first = std::find_if(state.Players.begin(), state.Players.end(),
@@ -266,6 +281,36 @@ void on_browse_notify(App& app, NMHDR& header) {
     if (header.idFrom == UINT_PTR(id::kSquadOrderSpin) && header.code == UDN_DELTAPOS) {
         reorder_shown_player(app, reinterpret_cast<const NMUPDOWN&>(header).iDelta);
     }
+}
+
+void on_search_changed(App& app) {
+    if (!app.search.set_text(item_text(app.main, id::kSearchBox, kSearchChars)) || !app.file_loaded()) return;
+    EditorState& state = app.state;
+    const int shown = ShownPlayerIndex(app);
+    fill_rows(app, rows_for(app, state.CurrentTeam));
+    const int row = row_of_player(app, shown);
+    if (row >= 0) {
+        // The shown player stays picked while it matches; its edits stay in
+        // the form and go to it at the next switch, as for any picked row.
+        state.PendingCommit = false;
+        state.SelectedRow = row;
+        select_row(app, row);
+        return;
+    }
+    // As on a team switch: the shown player's edits wait for the next pick.
+    state.SelectedRow = -1;
+    state.PendingCommitPlayer = shown;
+    state.PendingCommit = shown >= 0;
+}
+
+void select_first_search_match(App& app) {
+    if (app.file_loaded() && !app.state.RowToPlayer.empty()) select_row(app, 0);
+}
+
+void focus_search_box(App& app) {
+    HWND box = GetDlgItem(app.main, id::kSearchBox);
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
 void make_shown_player_captain(App& app) {

@@ -127,6 +127,7 @@ constexpr CommandRow kCommands[] = {
     {1109, player_template<PlayerTemplate::Height185>, Condition::None, nullptr, BN_CLICKED},
     {1143, set_all_ability_edits, Condition::None, nullptr, BN_CLICKED},
     {1146, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
+    {1151, on_search_changed, Condition::None, nullptr, EN_CHANGE},
 };
 
 }  // namespace

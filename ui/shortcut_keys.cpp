@@ -9,6 +9,7 @@
 #include "resources/resource_ids.h"
 #include "tools/record_operations.h"
 #include "ui/app.h"
+#include "ui/browsing.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
 
@@ -43,7 +44,8 @@ constexpr Shortcut kShortcuts[] = {
     {'S', kCtrl, IDM_FILE_SAVE, nullptr},
     {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
     {'B', kCtrlShift, 0, play_sound},
-    {'F', kCtrl, 0, clear_visual_flags_if_players},
+    {'F', kCtrl, 0, focus_search_box},
+    {'F', kCtrlShift, 0, clear_visual_flags_if_players},
     {'I', kCtrl, 0, ToggleFpcSettings},
     {'H', kCtrlShift, 0, toggle_hidden_controls},
     {'P', kCtrlShift, 0, ApplyHotkeyPreset},

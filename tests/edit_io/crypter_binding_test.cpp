@@ -66,6 +66,7 @@ TEST(CrypterBinding, EightExportsAreEnoughAndExtrasStayNull) {
         EXPECT_NE(set.encrypt, nullptr);
         EXPECT_EQ(set.decrypt_with_length, nullptr);
         EXPECT_EQ(set.payload_length, nullptr);
+        EXPECT_EQ(set.decrypt_in_place, nullptr);
     }
     EXPECT_EQ(library->key_for(18), nullptr);
 }
@@ -82,6 +83,7 @@ TEST(CrypterBinding, OurLibraryLivesBesideTheProgramWithEverything) {
     for (const int generation : {16, 18}) {
         EXPECT_NE(library.set_for(generation).decrypt_with_length, nullptr);
         EXPECT_NE(library.set_for(generation).payload_length, nullptr);
+        EXPECT_NE(library.set_for(generation).decrypt_in_place, nullptr);
     }
     std::set<const void*> keys;
     for (const int generation : crypter_test::kGenerations) keys.insert(library.key_for(generation));

@@ -15,7 +15,9 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
 #include "ui/commands.h"
+#include "ui/control_ids.h"
 #include "ui/form_hooks.h"
+#include "ui/shortcut_keys.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -262,6 +264,93 @@ TEST_F(BrowseEditSaveTest, TheCaptainButtonStoresTheShownPlayersSlotOnce) {
     EXPECT_EQ(app->state.Teams[0].captain_slot, 2);
     EXPECT_EQ(app->state.Teams[0].modified, 1);
     EXPECT_EQ(IsDlgButtonChecked(main(), 1146), BST_CHECKED);
+}
+
+// ---- the search box above the list ----
+
+class SearchBoxTest : public BrowseEditSaveTest {
+protected:
+    void type(const wchar_t* text) { SetDlgItemTextW(main(), id::kSearchBox, text); }
+    void press_in_box(WPARAM key) { SendDlgItemMessageW(main(), id::kSearchBox, WM_KEYDOWN, key, 0); }
+    std::vector<std::wstring> row_texts() const {
+        std::vector<std::wstring> texts;
+        for (int row = 0; row < rows(); ++row) texts.push_back(row_text(row));
+        return texts;
+    }
+};
+
+TEST_F(SearchBoxTest, TypingNarrowsTheListToNamesContainingTheTextOrIdsStartingWithTheDigits) {
+    load(file_);
+    store_text16(app->state.Players[1].name, std::size(app->state.Players[1].name), u"B\u00e9a");  // Béa
+    store_text16(app->state.Players[3].name, std::size(app->state.Players[3].name), u"\u0011ccc9900ffCid2");
+    struct Case {
+        const wchar_t* text;
+        std::vector<std::wstring> rows;
+    };
+    const Case cases[] = {
+        {L"A", {L"Ann", L"B\u00e9a"}},             // case and accents ignored
+        {L"\u00c9", {L"B\u00e9a", L"Eve"}},         // an accented capital finds plain letters too
+        {L"4", {L"\u0011ccc9900ffCid2"}},           // ID 4
+        {L"2", {L"B\u00e9a", L"\u0011ccc9900ffCid2"}},  // ID 2, and a name with a 2
+        {L"cc", {}},                                 // the medal colour prefix is not part of the name
+        {L"zz", {}},
+        {L"", {L"Ann", L"B\u00e9a", L"Cid", L"\u0011ccc9900ffCid2", L"Eve"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        type(c.text);
+        EXPECT_EQ(row_texts(), c.rows);
+    }
+    EXPECT_EQ(app->state.RowToPlayer, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWholeTeam) {
+    load(file_);
+    choose_team(1);  // Alpha: Ann, Bea, Cid; Ann picked
+    pick_row(1);     // Bea
+    SetDlgItemTextW(main(), 1132, L"199");
+    type(L"bea");    // Bea still matches: she stays picked, her edit stays in the form
+    ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea"}));
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(text(main(), 1132), L"199");
+    EXPECT_EQ(app->state.Players[1].height, 172);
+
+    type(L"c");  // Bea drops out: the form keeps her edit until the next pick
+    ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Cid"}));
+    EXPECT_EQ(app->state.SelectedRow, -1);
+    EXPECT_EQ(text(main(), 1131), L"Bea");
+    press_in_box(VK_RETURN);  // the first match is picked: Bea's edit is stored, Cid is shown
+    EXPECT_EQ(app->state.Players[1].height, 199);
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(text(main(), 1131), L"Cid");
+
+    command(IDM_TEAM_SET_EDITED_FLAG);  // the team's players, not the one filtered row (Cid's goes through the form)
+    for (int player : {0, 1}) EXPECT_EQ(app->state.Players[std::size_t(player)].edited_flag, 1) << player;
+    EXPECT_EQ(IsDlgButtonChecked(main(), 1137), BST_CHECKED);
+    EXPECT_EQ(app->state.Players[3].edited_flag, 0);
+
+    press_in_box(VK_ESCAPE);
+    EXPECT_EQ(text(main(), id::kSearchBox), L"");
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Ann", L"Bea", L"Cid"}));
+    EXPECT_EQ(text(main(), 1131), L"Cid");  // still picked
+    EXPECT_EQ(app->state.SelectedRow, 2);
+
+    type(L"e");
+    choose_team(2);  // a team switch keeps the filter: Gamma's Eve only
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Eve"}));
+    choose_team(0);
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea", L"Eve"}));
+}
+
+TEST_F(SearchBoxTest, CtrlFPutsTheFocusInTheBoxAndALoadEmptiesIt) {
+    load(file_);
+    type(L"ann");
+    SetFocus(GetDlgItem(main(), 1131));
+    HandleShortcutKey(*app, 'F', kCtrl);
+    EXPECT_EQ(GetFocus(), GetDlgItem(main(), id::kSearchBox));
+    load(file_);
+    EXPECT_EQ(text(main(), id::kSearchBox), L"");
+    EXPECT_EQ(rows(), 5);
 }
 
 }  // namespace
