@@ -84,18 +84,14 @@ void save_file(App& app) {
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }
 
-// A template fills the form and is committed at once: one undo step.
+// A template or Set Stats fills the form only: like any other form edit it
+// reaches the record at the next commit (a repair that shows the player again
+// first replaces it), and that commit is its undo step.
 template <PlayerTemplate Which>
 void player_template(App& app) {
-    UndoStep step(app, UndoStep::Reach::Noted);
     apply_player_template(app, Which);
-    CommitShownRecords(app);
 }
-void set_stats(App& app) {
-    UndoStep step(app, UndoStep::Reach::Noted);
-    set_all_ability_edits(app);
-    CommitShownRecords(app);
-}
+void set_stats(App& app) { set_all_ability_edits(app); }
 void open_set_all(App& app) { OpenStatTool(app, StatTool::SetAll); }
 void open_bump(App& app) { OpenStatTool(app, StatTool::Bump); }
 void open_copy(App& app) { OpenStatTool(app, StatTool::Copy); }
