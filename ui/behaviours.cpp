@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/app.h"
+#include "ui/browsing.h"
 #include "ui/control_builder.h"
 #include "ui/control_ids.h"
 #include "ui/guarded.h"
@@ -53,6 +54,25 @@ void OnShortcutKey(HWND window, WPARAM key) {
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
+// The shortcut handler, then true when a page key moved to another player:
+// that key is used up, since reaching the control as well would change the
+// newly shown player (a slider would move).
+bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
+    App* app = find_app(window);
+    if (!app) return false;
+    const int row_before = app->state.SelectedRow;
+    HandleShortcutKey(*app, UINT(key));
+    return is_page_key(key) && app->state.SelectedRow != row_before;
+}
+
+// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
+// the editor's Undo or Redo (the key-down) has already run.
+constexpr WPARAM kCtrlZCharacter = 0x1A;
+constexpr WPARAM kCtrlYCharacter = 0x19;
+bool is_undo_character(UINT message, WPARAM character) {
+    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
+}
+
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the
 // control wants it; these controls want Tab so that it moves the focus
 // their own way.
@@ -92,6 +112,7 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
     switch (behaviour) {
         case Behaviour::Scaled: return ScaledControlProc;
         case Behaviour::PlayerList: return PlayerListProc;
+        case Behaviour::SearchBox: return SearchBoxProc;
         case Behaviour::TeamCombo: return TeamComboProc;
         case Behaviour::ComboKey: return ComboKeyProc;
         case Behaviour::StyleCombo: return StyleComboProc;
@@ -103,7 +124,8 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
 LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR reference) {
     return guarded([&]() -> LRESULT {
-        if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
+        if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
+        if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -120,6 +142,39 @@ LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM
                 if (!is_page_key(wparam)) OnShortcutKey(window, wparam);
                 break;
             default: OnCommon(window, message, lparam, reference, PlayerListProc, true); break;
+        }
+        return DefSubclassProc(window, message, wparam, lparam);
+    });
+}
+
+// Enter picks the first match and Esc empties the box; both would otherwise
+// go to the dialog manager of the main window.
+LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                               DWORD_PTR reference) {
+    return guarded([&]() -> LRESULT {
+        const bool enter_or_escape = wparam == VK_RETURN || wparam == VK_ESCAPE;
+        switch (message) {
+            case WM_GETDLGCODE: {
+                const MSG* pending = reinterpret_cast<const MSG*>(lparam);
+                if (pending && pending->message == WM_KEYDOWN && (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE))
+                    return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wparam, lparam);
+                break;
+            }
+            case WM_KEYDOWN:
+                if (wparam == VK_RETURN) {
+                    if (App* app = find_app(window)) select_first_search_match(*app);
+                    return 0;
+                }
+                if (wparam == VK_ESCAPE) {
+                    SetWindowTextW(window, L"");
+                    return 0;
+                }
+                OnShortcutKey(window, wparam);
+                break;
+            case WM_CHAR:
+                if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
+                break;
+            default: OnCommon(window, message, lparam, reference, SearchBoxProc, false); break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });

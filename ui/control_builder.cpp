@@ -31,7 +31,8 @@ KindInfo kind_info(ControlKind kind) {
         case ControlKind::Button: return {L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0};
         case ControlKind::Radio: return {L"Button", BS_RADIOBUTTON | WS_TABSTOP, 0};
         case ControlKind::Swatch: return {L"Button", BS_OWNERDRAW | WS_TABSTOP, 0};
-        case ControlKind::TextEdit: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, kEditEdge};
+        case ControlKind::TextEdit:
+        case ControlKind::SearchEdit: return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, kEditEdge};
         case ControlKind::ReadOnlyEdit: return {L"EDIT", ES_READONLY | WS_TABSTOP, kEditEdge};
         case ControlKind::NumberEdit: return {L"EDIT", ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP, kEditEdge};
         case ControlKind::FixedNumberEdit: return {L"EDIT", ES_NUMBER | WS_TABSTOP, kEditEdge};
@@ -61,6 +62,7 @@ void finish_kind(const App& app, HWND window, const ControlRow& row) {
             if (!row.late_items) add_items(window, row.items);
             break;
         case ControlKind::Slider: SendMessageW(window, TBM_SETRANGE, TRUE, MAKELPARAM(0, 2)); break;
+        case ControlKind::SearchEdit: SendMessageW(window, EM_SETCUEBANNER, TRUE, LPARAM(L"name or ID")); break;
         case ControlKind::Bitmap: {
             HANDLE bitmap = LoadImageW(app.instance, MAKEINTRESOURCEW(IDB_EMBLEM), IMAGE_BITMAP, 180, 180,
                                        LR_LOADTRANSPARENT);

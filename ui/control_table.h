@@ -20,6 +20,7 @@ enum class ControlKind : std::uint8_t {
     Radio,
     Swatch,
     TextEdit,
+    SearchEdit,      // the search box: a text edit with a cue banner
     ReadOnlyEdit,
     NumberEdit,
     FixedNumberEdit,
@@ -32,7 +33,7 @@ enum class ControlKind : std::uint8_t {
 };
 
 // The behaviour procedure a control is subclassed with (behaviours.h).
-enum class Behaviour : std::uint8_t { Scaled, PlayerList, TeamCombo, ComboKey, StyleCombo, TabControl };
+enum class Behaviour : std::uint8_t { Scaled, PlayerList, SearchBox, TeamCombo, ComboKey, StyleCombo, TabControl };
 
 using ItemList = std::span<const wchar_t* const>;
 

@@ -26,7 +26,10 @@ ControlTable main_pane_table() {
     return {
         control(1108, K::Label, L"Select team:", 20, 24, 80, 20),
         list(1104, 100, 20, 170, 200, kTeamSelectorItems, B::TeamCombo),
-        control(1103, K::ListView, L"", 20, 50, 250, 452, B::PlayerList),
+        // The search box takes the top of the player list's place, so nothing else moves.
+        control(1150, K::Label, L"Find:", 20, 53, 40, 20),
+        control(1151, K::SearchEdit, L"", 60, 50, 210, 23, B::SearchBox),
+        control(1103, K::ListView, L"", 20, 78, 250, 424, B::PlayerList),
         control(1142, K::StandaloneSpin, L"", 270, 470, 20, 33),
         control(1105, K::Button, L"Make Gold Medal", 20, 520, 250, 26),
         control(1106, K::Button, L"Make Silver Medal", 20, 552, 250, 26),

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "edit_io/generation_traits.h"
@@ -227,17 +229,55 @@ std::wstring as_wide(std::u16string_view text) { return {text.begin(), text.end(
 int name_chars(int generation) { return player_name_chars(generation); }
 std::size_t shirt_name_bytes(int generation) { return std::size_t(generation_traits(generation)->form_shirt_name_bytes); }
 
-void set_check(HWND window, int id, bool checked) {
-    CheckDlgButton(window, id, checked ? BST_CHECKED : BST_UNCHECKED);
+// Looking a control up by its ID costs Wine a call to its server each time,
+// and a player switch reads and writes some 300 controls: the form's
+// controls are looked up once and checked cheaply on every use.
+HWND control_at(HWND window, int id) {
+    static std::unordered_map<std::uint64_t, HWND> known;
+    const std::uint64_t key = (std::uint64_t(reinterpret_cast<std::uintptr_t>(window)) << 16) ^ std::uint64_t(id);
+    const auto found = known.find(key);
+    if (found != known.end() && IsWindow(found->second) && GetParent(found->second) == window &&
+        GetDlgCtrlID(found->second) == id) {
+        return found->second;
+    }
+    HWND control = GetDlgItem(window, id);
+    known[key] = control;
+    return control;
 }
-bool is_checked(HWND window, int id) { return IsDlgButtonChecked(window, id) == BST_CHECKED; }
-void select_item(HWND window, int id, int item) { SendDlgItemMessageW(window, id, CB_SETCURSEL, WPARAM(item), 0); }
-int selected_item(HWND window, int id) { return int(SendDlgItemMessageW(window, id, CB_GETCURSEL, 0, 0)); }
+
+// Showing a player touches a control only when what it shows changes:
+// every set repaints the control, and most of a player switch used to be
+// some 300 controls set to what they already showed.
+void show_text(HWND window, int id, const std::wstring& text) {
+    HWND control = control_at(window, id);
+    if (!control) return;
+    const int length = GetWindowTextLengthW(control);
+    if (length == int(text.size()) && window_text(control, length) == text) return;
+    SetWindowTextW(control, text.c_str());
+}
+void show_number(HWND window, int id, long long value) { show_text(window, id, std::to_wstring(value)); }
+std::wstring read_text(HWND window, int id, int max_chars) { return window_text(control_at(window, id), max_chars); }
+
+LRESULT send_to(HWND window, int id, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+    HWND control = control_at(window, id);
+    return control ? SendMessageW(control, message, wparam, lparam) : 0;
+}
+bool is_checked(HWND window, int id) { return send_to(window, id, BM_GETCHECK) == BST_CHECKED; }
+void set_check(HWND window, int id, bool checked) {
+    if (is_checked(window, id) != checked) send_to(window, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+int selected_item(HWND window, int id) { return int(send_to(window, id, CB_GETCURSEL)); }
+void select_item(HWND window, int id, int item) {
+    if (selected_item(window, id) != item) send_to(window, id, CB_SETCURSEL, WPARAM(item));
+}
+void set_slider(HWND window, int id, long long position) {
+    if (send_to(window, id, TBM_GETPOS) != position) send_to(window, id, TBM_SETPOS, TRUE, LPARAM(position));
+}
 
 // Writes stored value `value` of a numeric or list row into its control.
 void show_value(HWND window, const FormRow& form_row, int generation, long long value) {
     switch (form_row.how) {
-        case Transfer::Number: set_item_number(window, form_row.control, value + form_row.offset); break;
+        case Transfer::Number: show_number(window, form_row.control, value + form_row.offset); break;
         case Transfer::List:
         case Transfer::Shirttail:
         case Transfer::SkinColour: select_item(window, form_row.control, int(value)); break;
@@ -246,9 +286,7 @@ void show_value(HWND window, const FormRow& form_row, int generation, long long 
             break;
         case Transfer::Check:
         case Transfer::CopyFlag: set_check(window, form_row.control, value != 0); break;
-        case Transfer::Slider:
-            SendDlgItemMessageW(window, form_row.control, TBM_SETPOS, TRUE, LPARAM(value));
-            break;
+        case Transfer::Slider: set_slider(window, form_row.control, value); break;
         case Transfer::Name:
         case Transfer::ShirtName: break;
     }
@@ -260,10 +298,10 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
     const FieldInfo& field = player_field(form_row.field);
     switch (form_row.how) {
         case Transfer::Name:
-            SetDlgItemTextW(window, form_row.control, as_wide(text16_view(player.name, std::size(player.name))).c_str());
+            show_text(window, form_row.control, as_wide(text16_view(player.name, std::size(player.name))));
             return;
         case Transfer::ShirtName:
-            SetDlgItemTextW(window, form_row.control, widened(player.shirt_name, std::size(player.shirt_name)).c_str());
+            show_text(window, form_row.control, widened(player.shirt_name, std::size(player.shirt_name)));
             return;
         case Transfer::SkinColour:
             if (!keeps_custom_skin_colour(generation) && player.skin_color == kCustomSkinColour) {  // no "Custom" item
@@ -281,7 +319,7 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
 void clear_player_row(const App& app, const FormRow& form_row) {
     HWND window = window_of(app, form_row.where);
     if (form_row.clear == kEmpty) {
-        SetDlgItemTextW(window, form_row.control, L"");
+        show_text(window, form_row.control, L"");
         return;
     }
     show_value(window, form_row, app.state.GameVersion, form_row.clear);
@@ -294,21 +332,21 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
     auto store = [&](long long value) { set_element(&player, field, form_row.element, std::uint32_t(value)); };
     switch (form_row.how) {
         case Transfer::Number:
-            store(decimal_of(item_text(window, form_row.control, kDefaultReadChars)) - form_row.offset);
+            store(decimal_of(read_text(window, form_row.control, kDefaultReadChars)) - form_row.offset);
             return;
         case Transfer::Check: store(is_checked(window, form_row.control) ? 1 : 0); return;
-        case Transfer::Slider: store(SendDlgItemMessageW(window, form_row.control, TBM_GETPOS, 0, 0)); return;
+        case Transfer::Slider: store(send_to(window, form_row.control, TBM_GETPOS)); return;
         // Texts are stored only when they read differently: the bytes after
         // a stored text's terminator stay as the file had them.
         case Transfer::Name: {
-            const std::u16string name = as_u16(item_text(window, form_row.control, name_chars(generation)));
+            const std::u16string name = as_u16(read_text(window, form_row.control, name_chars(generation)));
             if (name != text16_view(player.name, std::size(player.name))) store_text16(player.name, std::size(player.name), name);
             return;
         }
         case Transfer::ShirtName: {
             const std::size_t bytes = shirt_name_bytes(generation);
             char shirt_name[sizeof(player.shirt_name)]{};
-            store_upper_8bit(shirt_name, sizeof(shirt_name), item_text(window, form_row.control, int(bytes)), bytes);
+            store_upper_8bit(shirt_name, sizeof(shirt_name), read_text(window, form_row.control, int(bytes)), bytes);
             if (widened(shirt_name, sizeof(shirt_name)) == widened(player.shirt_name, sizeof(player.shirt_name))) return;
             std::copy(std::begin(shirt_name), std::end(shirt_name), player.shirt_name);
             return;
@@ -342,34 +380,29 @@ void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t pl
         const FieldInfo& field = team_field(team_row.field);
         switch (team_row.how) {
             case TeamTransfer::Name:
-                SetDlgItemTextW(window, team_row.control,
-                                as_wide(text16_view(team.team_name, std::size(team.team_name))).c_str());
+                show_text(window, team_row.control, as_wide(text16_view(team.team_name, std::size(team.team_name))));
                 break;
             case TeamTransfer::Abbr:
-                SetDlgItemTextW(window, team_row.control, widened(team.team_abbr, std::size(team.team_abbr)).c_str());
+                show_text(window, team_row.control, widened(team.team_abbr, std::size(team.team_abbr)));
                 break;
             case TeamTransfer::ShirtNumber:
-                set_item_number(window, team_row.control, slot >= 0 ? team.shirt_numbers[slot] : 0);
+                show_number(window, team_row.control, slot >= 0 ? team.shirt_numbers[slot] : 0);
                 break;
             case TeamTransfer::Captain:
-                SendDlgItemMessageW(window, team_row.control, BM_SETCHECK,
-                                    slot >= 0 && team.captain_slot < kSquadSlots &&
-                                            team.squad_ids[team.captain_slot] == player_id
-                                        ? BST_CHECKED
-                                        : BST_UNCHECKED,
-                                    0);
+                set_check(window, team_row.control,
+                          slot >= 0 && team.captain_slot < kSquadSlots && team.squad_ids[team.captain_slot] == player_id);
                 break;
             case TeamTransfer::Number:
-            case TeamTransfer::Stadium: set_item_number(window, team_row.control, get_element(&team, field, 0)); break;
+            case TeamTransfer::Stadium: show_number(window, team_row.control, get_element(&team, field, 0)); break;
         }
     }
-    InvalidateRect(GetDlgItem(app.TeamPane, id::kSwatch1), nullptr, TRUE);
-    InvalidateRect(GetDlgItem(app.TeamPane, id::kSwatch2), nullptr, TRUE);
+    InvalidateRect(control_at(app.TeamPane, id::kSwatch1), nullptr, TRUE);
+    InvalidateRect(control_at(app.TeamPane, id::kSwatch2), nullptr, TRUE);
 }
 
 void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry& team) {
     HWND window = window_of(app, team_row.where);
-    const std::wstring text = item_text(window, team_row.control, team_row.read_chars);
+    const std::wstring text = read_text(window, team_row.control, team_row.read_chars);
     const FieldInfo& field = team_field(team_row.field);
     switch (team_row.how) {
         // The commit sets team_flag for a changed name or abbreviation.
@@ -403,10 +436,10 @@ std::wstring raw_contents(HWND window, int control, Transfer how) {
     switch (how) {
         case Transfer::Number:
         case Transfer::Name:
-        case Transfer::ShirtName: return item_text(window, control, kSnapshotChars);
+        case Transfer::ShirtName: return read_text(window, control, kSnapshotChars);
         case Transfer::Check:
         case Transfer::CopyFlag: return is_checked(window, control) ? L"1" : L"0";
-        case Transfer::Slider: return std::to_wstring(SendDlgItemMessageW(window, control, TBM_GETPOS, 0, 0));
+        case Transfer::Slider: return std::to_wstring(send_to(window, control, TBM_GETPOS));
         case Transfer::List:
         case Transfer::SkinColour:
         case Transfer::PlayStyle:
@@ -415,20 +448,27 @@ std::wstring raw_contents(HWND window, int control, Transfer how) {
     return {};
 }
 
-FormSnapshot capture_form(const App& app) {
-    FormSnapshot snapshot;
+std::vector<std::wstring> capture_player_form(const App& app) {
+    std::vector<std::wstring> contents;
     for (const FormRow& form_row : player_rows()) {
         if (form_row.read.contains(app.state.GameVersion)) {
-            snapshot.player.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
+            contents.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
         }
     }
+    return contents;
+}
+
+std::vector<std::wstring> capture_team_form(const App& app) {
+    std::vector<std::wstring> contents;
     for (const TeamRow& team_row : kTeamRows) {
         HWND window = window_of(app, team_row.where);
-        snapshot.team.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
-                                                                      : item_text(window, team_row.control, kSnapshotChars));
+        contents.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
+                                                                 : read_text(window, team_row.control, kSnapshotChars));
     }
-    return snapshot;
+    return contents;
 }
+
+FormSnapshot capture_form(const App& app) { return FormSnapshot{capture_player_form(app), capture_team_form(app)}; }
 
 void clear_player_form(App& app) {
     for (const FormRow& form_row : player_rows()) {
@@ -460,9 +500,9 @@ void ShowPlayer(App& app, int player_index) {
     app.shown_form = capture_form(app);
 }
 
-bool PlayerFormChanged(const App& app) { return capture_form(app).player != app.shown_form.player; }
+bool PlayerFormChanged(const App& app) { return capture_player_form(app) != app.shown_form.player; }
 
-bool TeamFormChanged(const App& app) { return capture_form(app).team != app.shown_form.team; }
+bool TeamFormChanged(const App& app) { return capture_team_form(app) != app.shown_form.team; }
 
 PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));

@@ -24,6 +24,8 @@
 #include "tests/support/fixture_builder.h"
 #include "ui/app.h"
 #include "ui/control_ids.h"
+#include "ui/form_hooks.h"
+#include "ui/record_form.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -299,6 +301,21 @@ int wmain(int argc, wchar_t** argv) {
         type_search(app, L"2999", search_key);
     }
 
+    // Where a player switch goes: reading the form back, showing, painting.
+    Figures read_form, show_only, paint_only;
+    for (int round = 0; round < rounds * 2; ++round) {
+        const int player = app.state.RowToPlayer.empty() ? 0 : (round * 7919) % app.state.PlayerCount;
+        double start = now_ms();
+        (void)fe::ui::ReadPlayerForm(app, player);
+        read_form.add(now_ms() - start);
+        start = now_ms();
+        fe::ui::ShowPlayer(app, player);
+        show_only.add(now_ms() - start);
+        start = now_ms();
+        settle(app.main);
+        paint_only.add(now_ms() - start);
+    }
+
     FloorWindow floor = make_floor(app);
     Figures floor_switch;
     for (int round = 0; round < rounds * 4; ++round) {
@@ -311,6 +328,9 @@ int wmain(int argc, wchar_t** argv) {
     report("team -> team", team_to_team);
     report("team -> \"ALL\"", to_all);
     report("player switch (row selected until painted)", player_switch);
+    report("  of which: reading the form back", read_form);
+    report("  of which: showing a player (no paint)", show_only);
+    report("  of which: painting what changed", paint_only);
     if (!search_key.samples.empty()) report("search box, one keystroke (\"ALL\")", search_key);
     std::printf("floor: %zu edits, %zu lists, %zu check boxes, %zu sliders set and painted\n", floor.edits.size(),
                 floor.combos.size(), floor.checks.size(), floor.trackbars.size());

@@ -49,6 +49,34 @@ TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
     EXPECT_NE(run.err.find("Invalid squad file!"), std::string::npos);
 }
 
+TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
+    const fs::path league = demo_file("EDIT", fixtures::demo_league(21));
+    if (league.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+    // Sparse: 5 GB that take no room on disk and, refused from their size, no memory.
+    const fs::path huge = write("huge", {});
+    fs::resize_file(huge, 5'000'000'000ull);
+    const fs::path squad = write("big.squad", {});
+    fs::resize_file(squad, 85 + 356 * 40 + 1);  // one byte more than 40 members
+    const fs::path payload = write("payload.bin", {});
+    fs::resize_file(payload, 10524800 + 766 * 628 + 1);  // one byte more than PES21's sections hold
+    const struct {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"encrypt --pes 21 \"" + payload.string() + "\" -o \"" + (dir_ / "out").string() + "\"",
+         "is larger than any EDIT payload (11005848 bytes)"},
+        {"info --pes 21 \"" + huge.string() + "\"", "File loading failed with code 10."},
+        {"compare --pes 21 \"" + league.string() + "\" \"" + huge.string() + "\"", "File decryption failed with code 10."},
+        {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + huge.string() + "\"", "Invalid squad file!"},
+        {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + squad.string() + "\"", "Invalid squad file!"},
+    };
+    for (const auto& c : cases) {
+        const FeditRun run = fedit(c.arguments);
+        EXPECT_EQ(run.exit_code, 3) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
 TEST_F(FeditTools, CompareFailsWhenAIsMissing) {
     const FeditRun run = fedit("compare --pes 21 \"" + (dir_ / "A").string() + "\" \"" + (dir_ / "B").string() + "\"");
     EXPECT_EQ(run.exit_code, 3);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "edit_io/edit_file.h"
 #include "model/text.h"
@@ -15,7 +16,9 @@
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
 #include "ui/commands.h"
+#include "ui/control_ids.h"
 #include "ui/form_hooks.h"
+#include "ui/shortcut_keys.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -189,6 +192,23 @@ TEST_F(BrowseEditSaveTest, AFailedSaveIsReported) {
     EXPECT_EQ(modal.messages.size(), 1u);
 }
 
+// The read-only attribute keeps the file as it was, and the message names it.
+TEST_F(BrowseEditSaveTest, SavingOverAReadOnlyFileIsRefusedAndReported) {
+    load(file_);
+    std::ifstream in(file_, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_NE(modal.messages[0].find(L"EDIT00000000 is read-only"), std::wstring::npos) << modal.messages[0];
+    std::ifstream again(file_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".BACKUP"));
+}
+
 TEST_F(BrowseEditSaveTest, TheGoldTemplateReplacesASilverPrefixAndFillsTheStats) {
     load(file_);
     const std::u16string silver = std::u16string(kSilverPrefix) + u"Bob";
@@ -245,6 +265,175 @@ TEST_F(BrowseEditSaveTest, TheCaptainButtonStoresTheShownPlayersSlotOnce) {
     EXPECT_EQ(app->state.Teams[0].captain_slot, 2);
     EXPECT_EQ(app->state.Teams[0].modified, 1);
     EXPECT_EQ(IsDlgButtonChecked(main(), 1146), BST_CHECKED);
+}
+
+// ---- the search box above the list ----
+
+class SearchBoxTest : public BrowseEditSaveTest {
+protected:
+    void type(const wchar_t* text) { SetDlgItemTextW(main(), id::kSearchBox, text); }
+    void press_in_box(WPARAM key) { SendDlgItemMessageW(main(), id::kSearchBox, WM_KEYDOWN, key, 0); }
+    std::vector<std::wstring> row_texts() const {
+        std::vector<std::wstring> texts;
+        for (int row = 0; row < rows(); ++row) texts.push_back(row_text(row));
+        return texts;
+    }
+};
+
+TEST_F(SearchBoxTest, TypingNarrowsTheListToNamesContainingTheTextOrIdsStartingWithTheDigits) {
+    load(file_);
+    store_text16(app->state.Players[1].name, std::size(app->state.Players[1].name), u"B\u00e9a");  // Béa
+    store_text16(app->state.Players[3].name, std::size(app->state.Players[3].name), u"\u0011ccc9900ffCid2");
+    struct Case {
+        const wchar_t* text;
+        std::vector<std::wstring> rows;
+    };
+    const Case cases[] = {
+        {L"A", {L"Ann", L"B\u00e9a"}},             // case and accents ignored
+        {L"\u00c9", {L"B\u00e9a", L"Eve"}},         // an accented capital finds plain letters too
+        {L"4", {L"\u0011ccc9900ffCid2"}},           // ID 4
+        {L"2", {L"B\u00e9a", L"\u0011ccc9900ffCid2"}},  // ID 2, and a name with a 2
+        {L"cc", {}},                                 // the medal colour prefix is not part of the name
+        {L"zz", {}},
+        {L"", {L"Ann", L"B\u00e9a", L"Cid", L"\u0011ccc9900ffCid2", L"Eve"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        type(c.text);
+        EXPECT_EQ(row_texts(), c.rows);
+    }
+    EXPECT_EQ(app->state.RowToPlayer, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWholeTeam) {
+    load(file_);
+    choose_team(1);  // Alpha: Ann, Bea, Cid; Ann picked
+    pick_row(1);     // Bea
+    SetDlgItemTextW(main(), 1132, L"199");
+    type(L"bea");    // Bea still matches: she stays picked, her edit stays in the form
+    ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea"}));
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(text(main(), 1132), L"199");
+    EXPECT_EQ(app->state.Players[1].height, 172);
+
+    type(L"c");  // Bea drops out: the form keeps her edit until the next pick
+    ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Cid"}));
+    EXPECT_EQ(app->state.SelectedRow, -1);
+    EXPECT_EQ(text(main(), 1131), L"Bea");
+    press_in_box(VK_RETURN);  // the first match is picked: Bea's edit is stored, Cid is shown
+    EXPECT_EQ(app->state.Players[1].height, 199);
+    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(text(main(), 1131), L"Cid");
+
+    command(IDM_TEAM_SET_EDITED_FLAG);  // the team's players, not the one filtered row (Cid's goes through the form)
+    for (int player : {0, 1}) EXPECT_EQ(app->state.Players[std::size_t(player)].edited_flag, 1) << player;
+    EXPECT_EQ(IsDlgButtonChecked(main(), 1137), BST_CHECKED);
+    EXPECT_EQ(app->state.Players[3].edited_flag, 0);
+
+    press_in_box(VK_ESCAPE);
+    EXPECT_EQ(text(main(), id::kSearchBox), L"");
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Ann", L"Bea", L"Cid"}));
+    EXPECT_EQ(text(main(), 1131), L"Cid");  // still picked
+    EXPECT_EQ(app->state.SelectedRow, 2);
+
+    type(L"e");
+    choose_team(2);  // a team switch keeps the filter: Gamma's Eve only
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Eve"}));
+    choose_team(0);
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea", L"Eve"}));
+}
+
+TEST_F(SearchBoxTest, CtrlEPutsTheFocusInTheBoxAndALoadEmptiesIt) {
+    load(file_);
+    type(L"ann");
+    SetFocus(GetDlgItem(main(), 1131));
+    HandleShortcutKey(*app, 'E', kCtrl);
+    EXPECT_EQ(GetFocus(), GetDlgItem(main(), id::kSearchBox));
+    load(file_);
+    EXPECT_EQ(text(main(), id::kSearchBox), L"");
+    EXPECT_EQ(rows(), 5);
+}
+
+// ---- Edit > Undo and Redo ----
+
+class UndoTest : public BrowseEditSaveTest {
+protected:
+    std::vector<char> saved_bytes() {
+        modal.file_answer = saved_.wstring();
+        command(IDM_FILE_SAVE);
+        std::ifstream in(saved_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path saved_ = folder_ / "SAVED_EDIT";
+};
+
+// Each kind of step, undone, saves the bytes of the file before it; redone,
+// the bytes of doing it once more.
+TEST_F(UndoTest, EveryKindOfStepUndoneSavesTheBytesFromBeforeIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const wchar_t* shown_after_undo;  // the player the undo shows
+    };
+    const Case cases[] = {
+        {"form commit", [this] { SetDlgItemTextW(main(), 1132, L"199"); pick_row(1); }, L"Ann"},
+        {"team form commit", [this] { SetDlgItemTextW(main(), 1128, L"Alphas"); pick_row(2); }, L"Ann"},
+        {"gold template", [this] { command(1105, BN_CLICKED); }, L"Ann"},
+        {"set stats", [this] { command(1143, BN_CLICKED); }, L"Ann"},
+        {"reorder", [this] { spin(+1); }, L"Ann"},
+        {"captain", [this] { pick_row(2); command(1146, BN_CLICKED); }, L"Cid"},
+        {"team command", [this] { command(IDM_TEAM_SET_EDITED_FLAG); }, L"Ann"},
+        {"FPC on the team", [this] { command(IDM_TEAM_SET_FPC); }, L"Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(file_);
+        choose_team(1);  // Alpha, Ann shown
+        const std::vector<char> before = saved_bytes();
+        c.act();
+        command(IDM_EDIT_UNDO);
+        EXPECT_EQ(saved_bytes(), before);
+        EXPECT_EQ(text(main(), 1131), c.shown_after_undo);
+        command(IDM_EDIT_REDO);
+        const std::vector<char> redone = saved_bytes();
+        EXPECT_NE(redone, before);
+
+        load(file_);
+        choose_team(1);
+        c.act();
+        EXPECT_EQ(saved_bytes(), redone);
+        EXPECT_TRUE(modal.messages.empty());
+    }
+}
+
+TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
+    load(file_);
+    choose_team(1);
+    const std::vector<char> before = saved_bytes();
+    pick_row(1);
+    SetDlgItemTextW(main(), 1133, L"99");  // not committed yet
+    command(IDM_EDIT_UNDO);
+    EXPECT_EQ(text(main(), 1133), std::to_wstring(app->state.Players[1].weight));
+    EXPECT_NE(app->state.Players[1].weight, 99);
+    EXPECT_EQ(saved_bytes(), before);
+
+    // Saved, then undone and saved again: the file holds the record from before.
+    const std::uint8_t weight = app->state.Players[1].weight;
+    SetDlgItemTextW(main(), 1133, L"98");
+    pick_row(0);
+    saved_bytes();
+    command(IDM_EDIT_UNDO);
+    saved_bytes();
+    load(saved_);
+    EXPECT_EQ(app->state.Players[1].weight, weight);
+
+    SetDlgItemTextW(main(), 1133, L"97");
+    pick_row(1);
+    EXPECT_TRUE(app->history.can_undo());
+    load(file_);
+    EXPECT_FALSE(app->history.can_undo());
+    command(IDM_EDIT_UNDO);  // nothing to undo: the loaded records stay
+    EXPECT_EQ(app->state.Players[1].weight, fixtures::make_player(2, u"Bea").weight);
 }
 
 }  // namespace
