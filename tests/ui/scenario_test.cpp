@@ -186,7 +186,7 @@ TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
         {"remove FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_REMOVE_FPC); }, unchanged, L""},
         {"edited flag with no row: the form only", Start::AllNoRow, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
          [](EditorState& s) { commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; }); }, L""},
-        {"visual flags with no row: the form only", Start::AllNoRow, [&] { key(selector, 'F', true, true); },
+        {"visual flags with no row: the form only", Start::AllNoRow, [&] { key(selector, 'F', true); },
          [](EditorState& s) {
              commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
          },
