@@ -80,6 +80,7 @@ LRESULT OnCreate(App& app) {
 
 void rescale_children(App& app) {
     EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
+    EnumChildWindows(app.main, RealignSpinProc, 0);
     EnumChildWindows(app.main, RepaintChildProc, 0);
     InvalidateRect(app.main, nullptr, TRUE);
 }
