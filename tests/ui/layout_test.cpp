@@ -50,9 +50,11 @@ struct ScaleCase {
 
 TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
     const ScaleCase cases[] = {
-        {642, 1.0f, 15, 1104, {291, 50, 510, 73}, {625, 22, 669, 40}},
-        // 1.5: every product rounded up: 436.5 -> 437, 328.5 -> 329, 34.5 -> 35.
-        {963, 1.5f, 23, 1656, {437, 75, 437 + 329, 75 + 35}, {938, 33, 938 + 66, 33 + 27}},
+        // The scroll range is the content's width: the tab control ends at 530 + 699.
+        {642, 1.0f, 15, 1228, {291, 50, 510, 73}, {625, 22, 669, 40}},
+        // 1.5: every product rounded up: 436.5 -> 437, 328.5 -> 329, 34.5 -> 35; 1843.5 -> 1844, one more for
+        // the two roundings of a control's left edge and width.
+        {963, 1.5f, 23, 1844, {437, 75, 437 + 329, 75 + 35}, {938, 33, 938 + 66, 33 + 27}},
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.client_height);
@@ -73,14 +75,39 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
     }
 }
 
-TEST_F(LayoutTest, ScrollBarShowsOnlyBelowTheAspectThreshold) {
-    set_client_size(1200, 642);  // 1.869
+TEST_F(LayoutTest, ScrollBarShowsWhenTheContentIsWiderThanTheWindow) {
+    set_client_size(1229, 642);  // the tab control's right edge is the content's
     EXPECT_FALSE(IsWindowVisible(app->scroll_bar));
-    set_client_size(1000, 642);  // 1.558
+    set_client_size(1200, 642);
+    EXPECT_TRUE(IsWindowVisible(app->scroll_bar));
+    set_client_size(1000, 642);
     EXPECT_TRUE(IsWindowVisible(app->scroll_bar));
     RECT bar = placement(main(), 1002);
     EXPECT_EQ(bar.top, 642 - 18);
     EXPECT_EQ(bar.bottom, 642);
+}
+
+TEST_F(LayoutTest, ScrolledFullyRightEveryControlIsInsideAndAWiderWindowPutsThemBack) {
+    for (const SIZE size : {SIZE{1000, 642}, SIZE{944, 541}}) {  // the second: the small-screen start size's client
+        set_client_size(size.cx, size.cy);
+        ASSERT_TRUE(IsWindowVisible(app->scroll_bar));
+        SendMessageW(main(), WM_HSCROLL, SB_RIGHT, LPARAM(app->scroll_bar));
+        EXPECT_LE(placement(main(), 1102).right, size.cx) << size.cx;  // the tab control, and the Ability column in it
+        EXPECT_GT(placement(main(), 1102).right, size.cx - 4) << size.cx;
+    }
+    set_client_size(1248, 642);  // wide again: no bar, no offset
+    EXPECT_FALSE(IsWindowVisible(app->scroll_bar));
+    EXPECT_EQ(app->HorizontalScrollOffset, 0);
+    EXPECT_EQ(placement(main(), 1131).left, 291);
+    set_client_size(1000, 642);
+    SendMessageW(main(), WM_HSCROLL, SB_RIGHT, LPARAM(app->scroll_bar));
+    ShowWindow(main(), SW_MAXIMIZE);  // maximised and restored
+    pump_messages();
+    ShowWindow(main(), SW_RESTORE);
+    pump_messages();
+    set_client_size(1248, 642);
+    EXPECT_EQ(app->HorizontalScrollOffset, 0);
+    EXPECT_EQ(placement(main(), 1131).left, 291);
 }
 
 TEST_F(LayoutTest, ScrollingShiftsMainWindowChildrenButNotPaneControls) {
