@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <dwmapi.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "ui/browsing.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
+#include "ui/file_opening.h"
 #include "ui/guarded.h"
 #include "ui/pane_builders.h"
 #include "ui/shortcut_keys.h"
@@ -90,6 +92,7 @@ LRESULT OnCreate(App& app) {
     app.ContentWidth = content_extent(app);
     fit_small_screen(app);
     SetFocus(GetDlgItem(app.main, id::kTeamSelector));
+    DragAcceptFiles(app.main, TRUE);  // an EDIT file dropped on the window is opened
     return 0;
 }
 
@@ -186,6 +189,14 @@ LRESULT OnKeyDown(App& app, WPARAM key) {
     return 0;
 }
 
+// Redo is offered only when a step was undone; Undo whenever a file is
+// loaded, since it first commits the form's pending edits.
+LRESULT OnInitMenuPopup(const App& app, HMENU menu) {
+    EnableMenuItem(menu, IDM_EDIT_UNDO, MF_BYCOMMAND | (app.file_loaded() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_EDIT_REDO, MF_BYCOMMAND | (app.history.can_redo() ? MF_ENABLED : MF_GRAYED));
+    return 0;
+}
+
 LRESULT OnCommand(App& app, WPARAM wparam) {
     dispatch_command(app, LOWORD(wparam), HIWORD(wparam));
     return 0;
@@ -229,6 +240,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
         case WM_DRAWITEM: return OnDrawItem(app, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         case WM_KEYDOWN: return OnKeyDown(app, wparam);
         case WM_COMMAND: return OnCommand(app, wparam);
+        case WM_INITMENUPOPUP: return OnInitMenuPopup(app, reinterpret_cast<HMENU>(wparam));
+        case WM_DROPFILES: open_dropped_file(app, wparam); return 0;
         case WM_CLOSE: return OnClose(app);
         case WM_DESTROY: return OnDestroy(app);
         case WM_NCDESTROY:
