@@ -1,5 +1,5 @@
 # Set-up, build and test in one place; see README.md.
-.PHONY: all deps build test bench run screenshots fuzz clean
+.PHONY: all deps build test bench run screenshots fuzz dist clean
 
 all: build
 
@@ -22,6 +22,10 @@ run: deps
 # Pictures of each tab at the start size and at 1.5 times, in build/screenshots/
 screenshots: deps
 	@scripts/screenshots.sh
+
+# dist/Mirvo12-Friendlies-Editor-<version>-win32.zip and -win64.zip
+dist: deps
+	@scripts/dist.sh
 
 # make fuzz FUZZ_SECONDS=600
 fuzz: deps

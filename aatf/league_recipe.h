@@ -10,7 +10,7 @@
 // tools/player_templates.h for what a template does beyond the check.
 #pragma once
 
-#include "model/generation.h"
+#include "edit_io/generation_traits.h"
 
 #include <array>
 #include <cstdint>
@@ -78,7 +78,7 @@ inline constexpr int kMaliciaSkill = 21;
 // Index of "Long Throw".
 inline constexpr int kLongThrowSkill = 19;
 
-// How many skill flags the game version holds: skill_card_count in model/generation.h.
+// How many skill flags the game version holds: skill_card_count in edit_io/generation_traits.h.
 
 struct ComStyle {
     std::u16string_view name;
@@ -91,7 +91,7 @@ extern const std::array<ComStyle, 7> kComStyles;
 // ---- Playing styles ------------------------------------------------------------
 
 // The generation's playing-style names; the list index is the code the
-// editor shows (PES16 stores its goalkeeper styles one code higher).
+// editor shows (listed_play_style in edit_io/generation_traits.h).
 std::span<const std::u16string_view> playing_style_names(int generation);
 
 // ---- Medal name prefixes ------------------------------------------------------

@@ -1,11 +1,12 @@
-// aatf: the league's rule check of the named teams, or of every shown team,
-// printed as the report window would show it (or one summary line a team).
+// aatf: the league's rule check of the named teams, or of every shown team, of
+// one or several files, printed as the report window would show it (or one
+// summary line a team), or as one JSON document.
 #include <string>
 #include <vector>
 
 #include "aatf/aatf_report.h"
 #include "cli/command.h"
-#include "cli/file_runner.h"
+#include "cli/file_batch.h"
 #include "model/text.h"
 
 namespace fe::cli {
@@ -13,57 +14,82 @@ namespace fe::cli {
 namespace {
 
 struct AatfOptions {
-    int generation = 0;
-    std::string file;
+    BatchOptions batch;
     std::vector<std::uint32_t> team_ids;
     bool summary = false;
 };
 
-void print_reports(const EditorState& state, const std::vector<aatf::TeamReport>& reports,
-                   const std::vector<int>& teams, bool summary, CommandResult& result) {
-    for (std::size_t k = 0; k < reports.size(); ++k) {
-        if (summary) {
-            const TeamEntry& team = state.Teams[static_cast<std::size_t>(teams[k])];
-            const std::string name = utf16_to_utf8(text16_view(team.team_name, std::size(team.team_name)));
-            result.print("%s\t%d\n", name.c_str(), reports[k].errors);
-        } else {
-            if (k > 0) result.out += '\n';
-            result.out += terminal_text(reports[k].text);
-        }
+struct CheckedTeams {
+    std::vector<int> teams;
+    std::vector<aatf::TeamReport> reports;
+    CommandResult result;  // exit 1 when a team has errors; a usage error for an unknown team
+};
+
+// Checks the chosen teams of the loaded file (every shown team when none is named).
+CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& options) {
+    CheckedTeams checked;
+    if (options.team_ids.empty()) checked.teams = aatf::selectable_teams(file.state());
+    for (std::uint32_t id : options.team_ids) {
+        const int index = file.team_index(id, &checked.result);
+        if (index < 0) return checked;
+        checked.teams.push_back(index);
     }
+    checked.reports = aatf::check_teams(file.state(), checked.teams);
+    for (const aatf::TeamReport& report : checked.reports) {
+        if (report.errors != 0) checked.result.code = kExitFindings;
+    }
+    return checked;
 }
 
-// Checks and prints the chosen teams of the loaded file (every shown team
-// when none is named); exit 1 when any has errors.
-CommandResult check_loaded_file(const LoadedFile& file, const AatfOptions& options) {
-    std::vector<int> teams;
-    if (options.team_ids.empty()) teams = aatf::selectable_teams(file.state());
-    for (std::uint32_t id : options.team_ids) {
-        CommandResult missing;
-        const int index = file.team_index(id, &missing);
-        if (index < 0) return missing;
-        teams.push_back(index);
+CommandResult text_report(const LoadedFile& file, const AatfOptions& options) {
+    CheckedTeams checked = check_chosen_teams(file, options);
+    CommandResult& result = checked.result;
+    for (std::size_t k = 0; k < checked.reports.size(); ++k) {
+        if (options.summary) {
+            const TeamEntry& team = file.state().Teams[static_cast<std::size_t>(checked.teams[k])];
+            const std::string name = utf16_to_utf8(text16_view(team.team_name, std::size(team.team_name)));
+            result.print("%s\t%d\n", name.c_str(), checked.reports[k].errors);
+        } else {
+            if (k > 0) result.out += '\n';
+            result.out += terminal_text(checked.reports[k].text);
+        }
     }
-    const std::vector<aatf::TeamReport> reports = aatf::check_teams(file.state(), teams);
-    CommandResult result;
-    print_reports(file.state(), reports, teams, options.summary, result);
-    for (const aatf::TeamReport& report : reports) {
-        if (report.errors != 0) result.code = kExitFindings;
+    return std::move(result);
+}
+
+// The file's entry: file_json and "teams" (null when not checked).
+JsonEntry json_report(const FileJob& job, const AatfOptions& options) {
+    JsonEntry entry{file_json(job.facts), kExitLoadFailed};
+    entry.json["teams"] = nullptr;
+    if (!job.file) return entry;
+    const CheckedTeams checked = check_chosen_teams(*job.file, options);
+    entry.code = checked.result.code;
+    if (!checked.result.messages.empty()) {
+        entry.json["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
+        return entry;
     }
-    return result;
+    Json teams = Json::array();
+    for (std::size_t k = 0; k < checked.reports.size(); ++k) {
+        const TeamEntry& team = job.file->state().Teams[static_cast<std::size_t>(checked.teams[k])];
+        teams.push_back(team_report_json(team, checked.reports[k]));
+    }
+    entry.json["teams"] = std::move(teams);
+    return entry;
 }
 
 }  // namespace
 
 CommandRun setup_aatf(CLI::App& command) {
     auto options = std::make_shared<AatfOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_batch_options(command, options->batch, "Print one JSON document (format 1) instead of text");
     command.add_option("--team", options->team_ids, "Check only this team (repeatable); default: every shown team");
     command.add_flag("--summary", options->summary, "Print one line per team: its name, a tab, the error count");
     return [options] {
-        return run_on_file({options->generation, options->file, {}},
-                           [&](LoadedFile& file) { return check_loaded_file(file, *options); });
+        if (options->batch.json) {
+            return run_on_files_json("aatf", options->batch,
+                                     [&](const FileJob& job) { return json_report(job, *options); });
+        }
+        return run_on_files("aatf", options->batch, [&](LoadedFile& file) { return text_report(file, *options); });
     };
 }
 

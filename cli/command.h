@@ -40,6 +40,7 @@ CommandRun setup_fix_database(CLI::App& command);
 CommandRun setup_copy_stats(CLI::App& command);
 CommandRun setup_swap_stats(CLI::App& command);
 CommandRun setup_boot_ids(CLI::App& command);
+CommandRun setup_check(CLI::App& command);
 
 // Shared pieces.
 // A report's text for the terminal: UTF-8, its "\r\n" line ends as "\n"

@@ -51,13 +51,18 @@ void CommandResult::merge(CommandResult&& other) {
 
 int report_result(const char* command, const CommandResult& result) {
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
-    std::fflush(stdout);
+    // Output that did not arrive (a full disk behind a redirection) is a result not written.
+    const bool output_lost = std::fflush(stdout) != 0 || std::ferror(stdout);
     for (const Message& message : result.messages) {
         if (message.editor_text) {
             std::fprintf(stderr, "%s\n", message.text.c_str());
         } else {
             std::fprintf(stderr, "fedit %s: %s\n", command, message.text.c_str());
         }
+    }
+    if (output_lost) {
+        std::fprintf(stderr, "fedit %s: the output could not be written\n", command);
+        return worse_exit_code(result.code, kExitWriteFailed);
     }
     return result.code;
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include "cli/command.h"
 #include "model/text.h"
+#include "tools/file_reports.h"
 
 namespace fe::cli {
 
@@ -12,6 +13,7 @@ std::span<const Command> commands() {
         Command{"dump", "Print players and teams as JSON", setup_dump},
         Command{"apply", "Patch players and teams from a JSON file and save", setup_apply},
         Command{"aatf", "Check teams against the league's AATF rules", setup_aatf},
+        Command{"check", "Check submissions against the rules and a reference file, with their SHA-256", setup_check},
         Command{"compare", "Report the players that differ between two EDIT files", setup_compare},
         Command{"squad-export", "Write a team's squad settings file", setup_squad_export},
         Command{"squad-import", "Load a squad settings file into a team and save", setup_squad_import},
@@ -26,20 +28,10 @@ std::span<const Command> commands() {
     return kCommands;
 }
 
-std::string terminal_text(std::u16string_view report) {
-    std::string text = utf16_to_utf8(report);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
-}
+std::string terminal_text(std::u16string_view report) { return plain_text(report); }
 
 void add_generation_option(CLI::App& command, int& generation) {
-    command.add_option("--pes", generation, "Game generation of the file (16 to 21)")
-        ->required()
+    command.add_option("--pes", generation, "Game generation of the file (16 to 21); detected when omitted")
         ->check(CLI::Range(16, 21));
 }
 

@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"
+#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -23,13 +24,15 @@ CommandResult write_output(const std::string& output, const std::vector<std::uin
 CommandResult decrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
     std::vector<std::uint8_t> file_bytes;
     if (!read_whole_file(options.input, file_bytes)) return CommandResult::load_failure(kLoadFileUnreadable);
+    const int generation = options.generation != 0 ? options.generation : detect_generation(crypter, file_bytes);
+    if (generation == 0) return CommandResult::load_failure(kLoadNoGenerationFits);
     std::size_t length = 0;
     int error = 0;
-    FileDescriptor descriptor = decrypt_file(crypter, options.generation, file_bytes, &length, &error);
+    FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &length, &error);
     if (!descriptor) return CommandResult::load_failure(error);
     const std::uint8_t* payload = descriptor_payload(descriptor);
     std::vector<std::uint8_t> bytes(payload, payload + length);
-    crypter.set_for(options.generation).destroy(descriptor);
+    crypter.set_for(generation).destroy(descriptor);
     return write_output(options.output, bytes);
 }
 
@@ -57,9 +60,12 @@ CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions&
     return write_output(options.output, image);
 }
 
-std::shared_ptr<CryptOptions> add_crypt_options(CLI::App& command, const char* input_help, const char* output_help) {
+// A raw payload does not tell its generation: encrypt needs --pes.
+std::shared_ptr<CryptOptions> add_crypt_options(CLI::App& command, const char* input_help, const char* output_help,
+                                                bool generation_required) {
     auto options = std::make_shared<CryptOptions>();
     add_generation_option(command, options->generation);
+    if (generation_required) command.get_option("--pes")->required()->description("Game generation of the payload (16 to 21)");
     command.add_option("INPUT", options->input, input_help)->required();
     command.add_option("-o,--output", options->output, output_help)->required();
     return options;
@@ -68,14 +74,14 @@ std::shared_ptr<CryptOptions> add_crypt_options(CLI::App& command, const char* i
 }  // namespace
 
 CommandRun setup_decrypt(CLI::App& command) {
-    auto options = add_crypt_options(command, "Encrypted EDIT file", "Where the payload goes");
+    auto options = add_crypt_options(command, "Encrypted EDIT file", "Where the payload goes", false);
     return [options] {
         return run_with_crypter([&](const CrypterLibrary& crypter) { return decrypt_to_file(crypter, *options); });
     };
 }
 
 CommandRun setup_encrypt(CLI::App& command) {
-    auto options = add_crypt_options(command, "Raw payload", "Where the encrypted EDIT file goes");
+    auto options = add_crypt_options(command, "Raw payload", "Where the encrypted EDIT file goes", true);
     return [options] {
         return run_with_crypter([&](const CrypterLibrary& crypter) { return encrypt_to_file(crypter, *options); });
     };

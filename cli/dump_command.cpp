@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "model/record_json.h"
@@ -21,23 +23,37 @@ bool wanted(const std::vector<std::uint32_t>& ids, std::uint32_t id, bool no_fil
     return false;
 }
 
+// Writes the chosen records of `records` as the value of the document's
+// member `name`, one record at a time.
+template <typename Record, typename ToJson>
+void write_member(const char* name, const std::vector<Record>& records, const std::vector<std::uint32_t>& ids,
+                  bool no_filter, std::uint32_t Record::*id, ToJson to_json) {
+    std::string text = std::string(" \"") + name + "\": [";
+    bool first = true;
+    for (const Record& record : records) {
+        if (!wanted(ids, record.*id, no_filter)) continue;
+        text += first ? "\n  " : ",\n  ";
+        first = false;
+        append_json_at_depth(text, to_json(record), 2);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        text.clear();
+    }
+    text += first ? "]" : "\n ]";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The document is {"game_version": N, "players": [...], "teams": [...]},
+// laid out as one dump(1) of it would be, but written record by record: the
+// whole document of a full-size file would take many times the file's memory.
 CommandResult dump(const EditorState& state, const DumpOptions& options) {
     // Without filters everything is dumped; with filters, only what they name.
     const bool no_filter = options.player_ids.empty() && options.team_ids.empty();
-    nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    out["game_version"] = state.GameVersion;
-    out["players"] = nlohmann::ordered_json::array();
-    out["teams"] = nlohmann::ordered_json::array();
-    for (const PlayerEntry& p : state.Players) {
-        if (wanted(options.player_ids, p.player_id, no_filter)) out["players"].push_back(player_to_json(p));
-    }
-    for (const TeamEntry& t : state.Teams) {
-        if (wanted(options.team_ids, t.team_id, no_filter)) out["teams"].push_back(team_to_json(t));
-    }
-    CommandResult result;
-    result.out = out.dump(1);
-    result.out += '\n';
-    return result;
+    std::printf("{\n \"game_version\": %d,\n", state.GameVersion);
+    write_member("players", state.Players, options.player_ids, no_filter, &PlayerEntry::player_id, player_to_json);
+    std::fputs(",\n", stdout);
+    write_member("teams", state.Teams, options.team_ids, no_filter, &TeamEntry::team_id, team_to_json);
+    std::fputs("\n}\n", stdout);
+    return {};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "edit_io/edit_file.h"
+#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -15,15 +16,16 @@ struct Binding {
     std::string error;
 };
 
+// What an exception says, for a message.
 std::string fault_text(const std::exception_ptr& fault) {
     try {
         std::rethrow_exception(fault);
     } catch (const std::bad_alloc&) {
         return "out of memory";
     } catch (const std::exception& e) {
-        return e.what();
+        return std::string("internal fault: ") + e.what();
     } catch (...) {
-        return "an unknown exception";
+        return "internal fault: an unknown exception";
     }
 }
 
@@ -39,10 +41,11 @@ const CrypterLibrary* shared_crypter(std::string* error) {
     return binding.library.get();
 }
 
-LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path)
-    : crypter_(crypter), path_(std::move(path)) {
+LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
+                       const FileLock* held_lock)
+    : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock) {
     try {
-        load_error_ = load_edit_file(state_, crypter_, generation, path_);
+        load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;
@@ -54,7 +57,7 @@ LoadedFile::~LoadedFile() { release_file(state_, crypter_); }
 CommandResult LoadedFile::save(const std::filesystem::path& output) {
     SaveOutcome outcome;
     try {
-        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output);
+        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, nullptr, held_lock_);
     } catch (...) {
         outcome.saved = false;
         outcome.error = fault_text(std::current_exception());
@@ -70,7 +73,7 @@ int LoadedFile::team_index(std::uint32_t team_id, CommandResult* missing) const 
 }
 
 CommandResult internal_fault_result(const std::exception_ptr& fault) {
-    return CommandResult::failure(kExitInternal, "internal fault: " + fault_text(fault) + "; nothing was written");
+    return CommandResult::failure(kExitInternal, fault_text(fault) + "; nothing was written");
 }
 
 CommandResult run_with_crypter(const CrypterWork& work) {
@@ -86,9 +89,15 @@ CommandResult run_with_crypter(const CrypterWork& work) {
 
 CommandResult run_on_file(const FileTask& task, const FileWork& work) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
-        // Writers: the lock on task.write_target is taken here, before the
-        // load, and held by the LoadedFile until it is released after the save.
-        LoadedFile file(crypter, task.generation, task.file);
+        // Writers hold the target's lock from before the load until the file
+        // is released after the save.
+        std::optional<FileLock> lock;
+        if (!task.write_target.empty()) {
+            std::string error;
+            lock = FileLock::acquire(task.write_target, &error);
+            if (!lock) return CommandResult::failure(kExitWriteFailed, "nothing saved: " + error);
+        }
+        LoadedFile file(crypter, task.generation, task.file, lock ? &*lock : nullptr);
         if (file.load_error() != 0) return CommandResult::load_failure(file.load_error());
         return work(file);
     });

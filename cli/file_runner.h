@@ -10,6 +10,7 @@
 
 #include "cli/command_result.h"
 #include "edit_io/crypter_binding.h"
+#include "edit_io/file_lock.h"
 #include "model/editor_state.h"
 
 namespace fe::cli {
@@ -21,9 +22,12 @@ const CrypterLibrary* shared_crypter(std::string* error);
 // A loaded EDIT file; the destructor releases it (descriptor and records).
 class LoadedFile {
 public:
-    // Loads `path` as `generation`; load_error() tells whether it worked.
-    // Every exception while loading counts as a failed allocation, as in the editor.
-    LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path);
+    // Loads `path` as `generation`, or as the generation detected when it is
+    // 0; load_error() tells whether it worked. Every exception while loading
+    // counts as a failed allocation, as in the editor. `held_lock` is the
+    // lock the caller holds on what save() writes.
+    LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
+               const FileLock* held_lock = nullptr);
     ~LoadedFile();
     LoadedFile(const LoadedFile&) = delete;
     LoadedFile& operator=(const LoadedFile&) = delete;
@@ -45,6 +49,7 @@ public:
 private:
     const CrypterLibrary& crypter_;
     std::filesystem::path path_;
+    const FileLock* held_lock_;
     EditorState state_;
     int load_error_ = 0;
 };
@@ -67,8 +72,9 @@ using CrypterWork = std::function<CommandResult(const CrypterLibrary&)>;
 CommandResult run_with_crypter(const CrypterWork& work);
 
 // Binds, locks (writers), loads `task.file` and runs `work` on it. A failed
-// load is exit 3 with the loader's message; an exception from `work` is an
-// internal fault (exit 5), and nothing is saved.
+// load is exit 3 with the loader's message; a lock that another program
+// keeps is exit 4 (nothing is read or written); an exception from `work` is
+// an internal fault (exit 5), and nothing is saved.
 CommandResult run_on_file(const FileTask& task, const FileWork& work);
 
 // For commands that change a file: runs `edit` on FILE and, when it succeeded,

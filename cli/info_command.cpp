@@ -1,39 +1,37 @@
+// info: the generation (named or detected), record counts and payload size of
+// one or several EDIT files, as text or one JSON document.
 #include "cli/command.h"
-#include "cli/file_runner.h"
+#include "cli/file_batch.h"
 
 namespace fe::cli {
 
 namespace {
 
-struct InfoOptions {
-    int generation = 0;
-    std::string file;
-};
-
 CommandResult describe(const EditorState& state) {
-    int listed = 0;
-    for (const PlayerEntry& p : state.Players) listed += p.shown;
-    int shown_teams = 0;
-    for (const TeamEntry& t : state.Teams) shown_teams += t.shown;
+    const RecordCounts counts = count_records(state);
     CommandResult result;
     result.print("generation: PES%d\n", state.GameVersion);
-    result.print("players: %d\n", state.PlayerCount);
-    result.print("listed players: %d\n", listed);
-    result.print("teams: %d\n", state.TeamCount);
-    result.print("shown teams: %d\n", shown_teams);
-    result.print("payload bytes: %zu\n", state.PayloadLength);
+    result.print("players: %d\n", counts.players);
+    result.print("listed players: %d\n", counts.listed_players);
+    result.print("teams: %d\n", counts.teams);
+    result.print("shown teams: %d\n", counts.shown_teams);
+    result.print("payload bytes: %zu\n", counts.payload_bytes);
     return result;
+}
+
+JsonEntry info_entry(const FileJob& job) {
+    if (!job.file) return {info_json(job.facts, EditorState{}), kExitLoadFailed};
+    return {info_json(job.facts, job.file->state()), kExitOk};
 }
 
 }  // namespace
 
 CommandRun setup_info(CLI::App& command) {
-    auto options = std::make_shared<InfoOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    auto options = std::make_shared<BatchOptions>();
+    add_batch_options(command, *options, "Print one JSON document (format 1) instead of text");
     return [options] {
-        return run_on_file({options->generation, options->file, {}},
-                           [](LoadedFile& file) { return describe(file.state()); });
+        if (options->json) return run_on_files_json("info", *options, info_entry);
+        return run_on_files("info", *options, [](LoadedFile& file) { return describe(file.state()); });
     };
 }
 

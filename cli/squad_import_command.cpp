@@ -33,7 +33,8 @@ CommandResult import_squad(EditorState& state, int team, const std::vector<std::
 
 CommandResult run_squad_import(const SquadImportOptions& options) {
     std::vector<std::uint8_t> squad;
-    if (!read_whole_file(options.squad_file, squad) || !squad_file_well_formed(squad)) {
+    // Sized before it is read: a file larger than the largest squad file is refused unread.
+    if (!read_whole_file(options.squad_file, squad, kSquadMaxFileSize) || !squad_file_well_formed(squad)) {
         return CommandResult::editor_failure(kExitLoadFailed, squad_version_message());
     }
     return run_edit(options.generation, options.file, options.output, [&](LoadedFile& file) {

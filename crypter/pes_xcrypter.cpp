@@ -116,15 +116,52 @@ std::int32_t decrypt_into(Descriptor& descriptor, const std::uint8_t* bytes, std
     return PES_XCRYPT_OK;
 }
 
+// The image's own bytes become the payload. A failed check leaves garbage
+// there; the keystream is its own inverse, so a second pass restores the
+// ciphertext the caller gave us.
+std::int32_t decrypt_in_place(Descriptor& descriptor, std::uint8_t* bytes, std::uint32_t length,
+                              const PesKeyObject& key) {
+    pesx::ImageHeader header;
+    const std::int32_t status = validate_header(bytes, length, key.generation, &header);
+    if (status != PES_XCRYPT_OK) return status;
+    const pesx::KeyWords words = pesx::key_words_from_bytes(key.key_bytes);
+    std::uint8_t* payload = bytes + pesx::kHeaderSize;
+    if (!pesx::open_image(words, header, bytes, payload)) {
+        pesx::open_image(words, header, bytes, payload);
+        return PES_XCRYPT_CORRUPT;
+    }
+    descriptor.visible.payload = payload;
+    descriptor.visible.payload_length = header.payload_length;
+    descriptor.visible.generation = header.generation;
+    return PES_XCRYPT_OK;
+}
+
+// The checks every decryption makes before it reads the image: a descriptor
+// and a key of this set. Any earlier payload is released first.
+std::int32_t prepare_decryption(PesFileDescriptor* visible, const void* bytes, const void* key, KeySet set,
+                                Descriptor** descriptor, const PesKeyObject** key_object) {
+    *descriptor = descriptor_of(visible, set);
+    if (*descriptor == nullptr) return PES_XCRYPT_BAD_ARGUMENT;
+    release_payload(**descriptor);
+    if (bytes == nullptr || key == nullptr) return PES_XCRYPT_BAD_ARGUMENT;
+    *key_object = key_of(key, set);
+    return *key_object == nullptr ? PES_XCRYPT_BAD_KEY : PES_XCRYPT_OK;
+}
+
 std::int32_t decrypt_with_length(PesFileDescriptor* visible, const std::uint8_t* bytes, std::uint32_t length,
                                  const void* key, KeySet set) {
-    Descriptor* descriptor = descriptor_of(visible, set);
-    if (descriptor == nullptr) return PES_XCRYPT_BAD_ARGUMENT;
-    release_payload(*descriptor);
-    if (bytes == nullptr || key == nullptr) return PES_XCRYPT_BAD_ARGUMENT;
-    const PesKeyObject* key_object = key_of(key, set);
-    if (key_object == nullptr) return PES_XCRYPT_BAD_KEY;
-    return decrypt_into(*descriptor, bytes, length, *key_object);
+    Descriptor* descriptor = nullptr;
+    const PesKeyObject* key_object = nullptr;
+    const std::int32_t status = prepare_decryption(visible, bytes, key, set, &descriptor, &key_object);
+    return status != PES_XCRYPT_OK ? status : decrypt_into(*descriptor, bytes, length, *key_object);
+}
+
+std::int32_t decrypt_with_length_in_place(PesFileDescriptor* visible, std::uint8_t* bytes, std::uint32_t length,
+                                          const void* key, KeySet set) {
+    Descriptor* descriptor = nullptr;
+    const PesKeyObject* key_object = nullptr;
+    const std::int32_t status = prepare_decryption(visible, bytes, key, set, &descriptor, &key_object);
+    return status != PES_XCRYPT_OK ? status : decrypt_in_place(*descriptor, bytes, length, *key_object);
 }
 
 // Without a length the header is all there is to go by: the caller vouches
@@ -208,6 +245,13 @@ int32_t decryptWithKeyLengthOld(PesFileDescriptor* descriptor, const uint8_t* fi
 int32_t decryptWithKeyLengthNew(PesFileDescriptor* descriptor, const uint8_t* file_bytes, uint32_t length,
                                 const void* key) {
     return decrypt_with_length(descriptor, file_bytes, length, key, KeySet::New);
+}
+
+int32_t decryptInPlaceOld(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length, const void* key) {
+    return decrypt_with_length_in_place(descriptor, file_bytes, length, key, KeySet::Old);
+}
+int32_t decryptInPlaceNew(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length, const void* key) {
+    return decrypt_with_length_in_place(descriptor, file_bytes, length, key, KeySet::New);
 }
 
 uint32_t payloadLengthOld(const PesFileDescriptor* descriptor) { return payload_length_of(descriptor, KeySet::Old); }

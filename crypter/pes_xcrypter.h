@@ -60,6 +60,17 @@ PES_XCRYPTER_API int32_t decryptWithKeyLengthNew(PesFileDescriptor* descriptor, 
 PES_XCRYPTER_API uint32_t payloadLengthOld(const PesFileDescriptor* descriptor);
 PES_XCRYPTER_API uint32_t payloadLengthNew(const PesFileDescriptor* descriptor);
 
+// Optional extra: decrypts the image in the caller's `file_bytes` in place,
+// with the checks of decryptWithKeyLength. The payload then lies inside
+// `file_bytes` (after the image header) and belongs to the caller, who keeps
+// those bytes alive until the descriptor is destroyed or decrypts again; the
+// library never frees them. On failure `file_bytes` are as they were and the
+// descriptor has no payload. Saves the copy of the whole payload.
+PES_XCRYPTER_API int32_t decryptInPlaceOld(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length,
+                                           const void* key);
+PES_XCRYPTER_API int32_t decryptInPlaceNew(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length,
+                                           const void* key);
+
 // Optional extra: makes a copy of `length` raw payload bytes the descriptor's
 // payload (replacing any earlier one), so that a payload built or edited
 // outside a decryption can be encrypted. Returns 0 or a PES_XCRYPT_* code.

@@ -43,6 +43,7 @@ std::string bind_required(const SharedLibrary& library, const std::string& suffi
 void bind_extras(const SharedLibrary& library, const std::string& suffix, CrypterSet& set) {
     look_up(library, "decryptWithKeyLength" + suffix, set.decrypt_with_length);
     look_up(library, "payloadLength" + suffix, set.payload_length);
+    look_up(library, "decryptInPlace" + suffix, set.decrypt_in_place);
     look_up(library, "setPayload" + suffix, set.set_payload);
 }
 
@@ -52,7 +53,8 @@ void report(std::string* error, std::string message) {
 
 }  // namespace
 
-std::unique_ptr<CrypterLibrary> CrypterLibrary::bind(const std::filesystem::path& path, std::string* error) {
+std::unique_ptr<CrypterLibrary> CrypterLibrary::bind(const std::filesystem::path& path, std::string* error,
+                                                     Extras extras) {
     auto library = std::make_unique<SharedLibrary>();
     if (!library->open(path)) {
         report(error, kLoadFailure);
@@ -66,8 +68,10 @@ std::unique_ptr<CrypterLibrary> CrypterLibrary::bind(const std::filesystem::path
         report(error, "Failed to load " + missing);
         return nullptr;
     }
-    bind_extras(*library, "Old", crypter->old_set_);
-    bind_extras(*library, "New", crypter->new_set_);
+    if (extras == Extras::Use) {
+        bind_extras(*library, "Old", crypter->old_set_);
+        bind_extras(*library, "New", crypter->new_set_);
+    }
     crypter->library_ = std::move(library);
     return crypter;
 }

@@ -21,6 +21,9 @@ struct CrypterSet {
     // Optional: absent (null) in libraries that only have the eight exports.
     std::int32_t (*decrypt_with_length)(void*, const std::uint8_t*, std::uint32_t, const void*) = nullptr;
     std::uint32_t (*payload_length)(const void*) = nullptr;
+    // Optional: decrypts the file bytes where they lie, so the payload is no
+    // second copy of the file; the bytes must then outlive the descriptor.
+    std::int32_t (*decrypt_in_place)(void*, std::uint8_t*, std::uint32_t, const void*) = nullptr;
     // Optional: makes a copy of raw payload bytes the descriptor's payload, so
     // that a payload built or edited outside a decryption can be encrypted.
     std::int32_t (*set_payload)(void*, const std::uint8_t*, std::uint32_t) = nullptr;
@@ -33,7 +36,11 @@ public:
     // Loads the library at `path` and looks up every required export in the
     // documented order. On failure returns null and sets `error` to
     // "Failed to load libpesXcrypter.dll" or "Failed to load <export>".
-    static std::unique_ptr<CrypterLibrary> bind(const std::filesystem::path& path, std::string* error);
+    // With Extras::Ignore only the eight required exports are used, as with
+    // a library that has nothing more.
+    enum class Extras { Use, Ignore };
+    static std::unique_ptr<CrypterLibrary> bind(const std::filesystem::path& path, std::string* error,
+                                                Extras extras = Extras::Use);
     ~CrypterLibrary();
     CrypterLibrary(const CrypterLibrary&) = delete;
     CrypterLibrary& operator=(const CrypterLibrary&) = delete;

@@ -73,6 +73,12 @@ MutablePayload loaded_payload(const EditorState& state);
 // descriptor (null on failure) and the payload length.
 FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
                             std::size_t* payload_length, int* error);
+// The same, decrypting `file_bytes` where they lie when the library offers
+// that (no second copy of the payload): the descriptor's payload is then
+// inside `file_bytes`, which must outlive the descriptor. With a library of
+// only the required exports it is decrypt_file.
+FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::vector<std::uint8_t>& file_bytes,
+                                     std::size_t* payload_length, int* error);
 
 }  // namespace fe
 

@@ -6,6 +6,7 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
+#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 
 namespace fe {
@@ -42,7 +43,7 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    out.players.assign(player_count, PlayerEntry{});
+    assign_large(out.players, player_count, PlayerEntry{});
     if (int error = codec.read_player_section(payload, out.players)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
@@ -109,7 +110,7 @@ ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max
     if (size > max_size) return ReadOutcome::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadOutcome::Unreadable;
-    bytes.resize(static_cast<std::size_t>(size));
+    assign_large(bytes, static_cast<std::size_t>(size), std::uint8_t{0});
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return ReadOutcome::Unreadable;
     // A file that grew after it was sized is not read half-way.
@@ -130,10 +131,14 @@ int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>&
     return kLoadFileUnreadable;
 }
 
-FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
-                            std::size_t* payload_length, int* error) {
-    *payload_length = 0;
-    if (file_bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+namespace {
+
+// Creates a descriptor of the generation's set and runs `decrypt` on it;
+// null (with the error) when either fails.
+template <typename Decrypt>
+FileDescriptor decrypt_with(const CrypterLibrary& crypter, int generation, std::size_t file_size, int* error,
+                            Decrypt decrypt) {
+    if (file_size > std::numeric_limits<std::uint32_t>::max()) {
         *error = kLoadFileTooLarge;
         return nullptr;
     }
@@ -143,21 +148,57 @@ FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const
         *error = kLoadNoDescriptor;
         return nullptr;
     }
-    const void* key = crypter.key_for(generation);
-    if (set.decrypt_with_length) {
-        set.decrypt_with_length(descriptor, file_bytes.data(), static_cast<std::uint32_t>(file_bytes.size()), key);
-    } else {
-        set.decrypt(descriptor, file_bytes.data(), key);
-    }
+    decrypt(set, descriptor, static_cast<std::uint32_t>(file_size), crypter.key_for(generation));
     if (!descriptor_payload(descriptor)) {
         set.destroy(descriptor);
         *error = kLoadDecryptFailed;
         return nullptr;
     }
+    *error = kLoadOk;
+    return descriptor;
+}
+
+}  // namespace
+
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
+                            std::size_t* payload_length, int* error) {
+    *payload_length = 0;
+    const auto decrypt = [&](const CrypterSet& set, FileDescriptor descriptor, std::uint32_t size, const void* key) {
+        if (set.decrypt_with_length) {
+            set.decrypt_with_length(descriptor, file_bytes.data(), size, key);
+        } else {
+            set.decrypt(descriptor, file_bytes.data(), key);
+        }
+    };
+    FileDescriptor descriptor = decrypt_with(crypter, generation, file_bytes.size(), error, decrypt);
+    if (!descriptor) return nullptr;
     // A library that cannot tell the payload length is trusted to have
     // produced no more than the file's own size.
+    const CrypterSet& set = crypter.set_for(generation);
     *payload_length = set.payload_length ? set.payload_length(descriptor) : file_bytes.size();
-    *error = kLoadOk;
+    return descriptor;
+}
+
+FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::vector<std::uint8_t>& file_bytes,
+                                     std::size_t* payload_length, int* error) {
+    const CrypterSet& set = crypter.set_for(generation);
+    if (!set.decrypt_in_place || !set.payload_length) return decrypt_file(crypter, generation, file_bytes, payload_length, error);
+    *payload_length = 0;
+    const auto decrypt = [&](const CrypterSet& s, FileDescriptor descriptor, std::uint32_t size, const void* key) {
+        s.decrypt_in_place(descriptor, file_bytes.data(), size, key);
+    };
+    FileDescriptor descriptor = decrypt_with(crypter, generation, file_bytes.size(), error, decrypt);
+    if (!descriptor) return nullptr;
+    // The payload must lie inside the file bytes, or its reads would leave them.
+    const std::uint8_t* payload = descriptor_payload(descriptor);
+    const std::uint8_t* end = file_bytes.data() + file_bytes.size();
+    const std::size_t length = set.payload_length(descriptor);
+    if (payload < file_bytes.data() || payload > end || length > static_cast<std::size_t>(end - payload)) {
+        set.destroy(descriptor);
+        *error = kLoadDecryptFailed;
+        return nullptr;
+    }
+    *payload_length = length;
     return descriptor;
 }
 
@@ -193,7 +234,7 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
     if (is_save_leftover(path)) return kLoadSaveLeftover;
     if (int error = read_edit_file(path, state.FileBytes)) return error;
     int error = kLoadOk;
-    state.Descriptor = decrypt_file(crypter, generation, state.FileBytes, &state.PayloadLength, &error);
+    state.Descriptor = decrypt_file_in_place(crypter, generation, state.FileBytes, &state.PayloadLength, &error);
     if (!state.Descriptor) return error;
     state.DescriptorGeneration = generation;
     state.KeyObject = crypter.key_for(generation);

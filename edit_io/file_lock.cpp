@@ -22,7 +22,7 @@ namespace fe {
 namespace {
 
 constexpr std::chrono::milliseconds kPoll{25};
-std::atomic<long long> default_wait_ms{5000};
+std::atomic<long long> default_wait_ms{3000};
 
 std::filesystem::path normalised(const std::filesystem::path& path) {
     std::error_code ec;

@@ -25,7 +25,7 @@ public:
     static std::optional<FileLock> acquire(const std::filesystem::path& target, std::string* error,
                                            std::chrono::milliseconds wait);
 
-    // How long acquire() waits by default (five seconds); tests shorten it.
+    // How long acquire() waits by default (three seconds); tests shorten it.
     static std::chrono::milliseconds default_wait();
     static void set_default_wait(std::chrono::milliseconds wait);
 

@@ -329,7 +329,8 @@ std::string path_text(const std::filesystem::path& path) {
 
 bool is_save_leftover(const std::filesystem::path& path) {
     const std::string name = path_text(path.filename());
-    for (std::size_t dot = name.find('.'); dot != std::string::npos && dot > 0; dot = name.find('.', dot + 1)) {
+    // The suffix follows a target's name, which is never empty.
+    for (std::size_t dot = name.find('.', 1); dot != std::string::npos; dot = name.find('.', dot + 1)) {
         if (is_leftover_suffix(std::string_view(name).substr(dot))) return true;
     }
     return false;

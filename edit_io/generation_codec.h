@@ -61,8 +61,8 @@ public:
     std::size_t payload_end(std::size_t team_count) const;
 
     // One record at `cursor`; the cursor moves on by the record size.
-    virtual void read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const;
-    virtual void write_player(MutablePayload payload, std::size_t& cursor, const PlayerEntry& entry) const;
+    void read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const;
+    void write_player(MutablePayload payload, std::size_t& cursor, const PlayerEntry& entry) const;
     void read_team(ConstPayload payload, std::size_t& cursor, TeamEntry& entry) const;
     void write_team(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const;
     // Squad lists and tactics name their team by ID; a record whose ID matches
@@ -93,10 +93,8 @@ public:
     bool writes_tactics(const TeamEntry& entry) const { return entry.modified != 0; }
 
 protected:
-    // The format's layouts, compiled once.
-    const CompiledLayout& player_plan() const { return player_plan_; }
+    // The appearance layout, compiled once, for a generation with its own section.
     const CompiledLayout& appearance_plan() const { return appearance_plan_; }
-    const CompiledLayout& team_plan() const { return team_plan_; }
 
 private:
     const GenerationFormat& format_;

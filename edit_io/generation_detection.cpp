@@ -33,22 +33,29 @@ int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint
 
 int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(path, bytes)) return 0;
+    if (read_edit_file(path, bytes) != kLoadOk) return 0;
     return detect_generation(crypter, bytes);
 }
 
+namespace {
+
+// Failures that no other generation's key could mend.
+bool fails_for_every_generation(int load_error) {
+    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
+           load_error == kLoadOutOfMemory;
+}
+
+}  // namespace
+
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path) {
-    if (generation == 0) {
-        std::vector<std::uint8_t> bytes;
-        const bool readable = read_whole_file(path, bytes);
-        generation = readable ? detect_generation(crypter, bytes) : 0;
-        if (generation == 0) {
-            release_file(state, crypter);  // as after any failed load: no file
-            return readable ? kLoadNoGenerationFits : kLoadFileUnreadable;
-        }
+    if (generation != 0) return load_edit_file(state, crypter, generation, path);
+    // The loader itself is the test: no payload is decoded twice.
+    for (int candidate = 21; candidate >= 16; --candidate) {
+        const int result = load_edit_file(state, crypter, candidate, path);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
     }
-    return load_edit_file(state, crypter, generation, path);
+    return kLoadNoGenerationFits;
 }
 
 }  // namespace fe

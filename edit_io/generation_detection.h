@@ -20,8 +20,9 @@ int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint
 int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesystem::path& path);
 
 // Loads `path` as load_edit_file does, for `generation`, or, when it is 0,
-// for the generation detected. Returns 0 or the failure code: the file's
-// own (kLoadFileUnreadable) or kLoadNoGenerationFits when no generation fits.
+// for the first generation from 21 down to 16 that loads it. Returns 0 or
+// the failure code: the file's own when no key could help (unreadable, too
+// large, a save's leftover), else kLoadNoGenerationFits.
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path);
 

@@ -147,20 +147,4 @@ void CompiledLayout::encode(const void* entry, std::uint8_t* record, bool with_r
     }
 }
 
-void decode_record(const PlayerLayout& layout, const std::uint8_t* record, PlayerEntry& entry) {
-    CompiledLayout(layout).decode(record, &entry);
-}
-
-void decode_record(const TeamLayout& layout, const std::uint8_t* record, TeamEntry& entry) {
-    CompiledLayout(layout).decode(record, &entry);
-}
-
-void encode_record(const PlayerLayout& layout, const PlayerEntry& entry, std::uint8_t* record) {
-    CompiledLayout(layout).encode(&entry, record);
-}
-
-void encode_record(const TeamLayout& layout, const TeamEntry& entry, std::uint8_t* record) {
-    CompiledLayout(layout).encode(&entry, record);
-}
-
 }  // namespace fe

@@ -103,11 +103,4 @@ private:
     std::vector<Text> texts_;
 };
 
-// Decodes every row and text window of `layout` from `record` into `entry`.
-void decode_record(const PlayerLayout& layout, const std::uint8_t* record, PlayerEntry& entry);
-void decode_record(const TeamLayout& layout, const std::uint8_t* record, TeamEntry& entry);
-// Encodes `entry` into `record` in place; bits outside the rows and windows stay.
-void encode_record(const PlayerLayout& layout, const PlayerEntry& entry, std::uint8_t* record);
-void encode_record(const TeamLayout& layout, const TeamEntry& entry, std::uint8_t* record);
-
 }  // namespace fe

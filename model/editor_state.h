@@ -16,7 +16,7 @@ struct EditorState {
     int GameVersion = 21;                 // 16..21: generation of the loaded file
     void* Descriptor = nullptr;           // crypter descriptor with the decrypted payload; null = no file
     const void* KeyObject = nullptr;      // crypter key object for GameVersion
-    std::vector<std::uint8_t> FileBytes;  // raw file handed to decrypt; lives as long as Descriptor
+    std::vector<std::uint8_t> FileBytes;  // raw file handed to decrypt (decrypted in place: the payload); lives as long as Descriptor
     std::vector<PlayerEntry> Players;
     int PlayerCount = 0;
     std::vector<TeamEntry> Teams;

@@ -1,10 +1,40 @@
-// What a game generation (16..21) holds that every subsystem must agree on.
+// The game generations (16..21) and sets of them. What each generation
+// stores and its limits: edit_io/generation_traits.h.
 #pragma once
+
+#include <cstdint>
 
 namespace fe {
 
-// Skill cards the generation's records hold: the first 28 of the 41 for
-// PES16 to PES18, 39 for PES19, all 41 for PES20 and PES21.
-inline constexpr int skill_card_count(int generation) { return generation <= 18 ? 28 : generation == 19 ? 39 : 41; }
+inline constexpr int kFirstGeneration = 16;
+inline constexpr int kLastGeneration = 21;
+
+// A set of generations, e.g. those that show a control or store a field.
+class GenerationSet {
+public:
+    constexpr GenerationSet() = default;
+    // first..last, both included.
+    static constexpr GenerationSet range(int first, int last) {
+        GenerationSet set;
+        for (int g = first; g <= last; ++g) set = set.with(g);
+        return set;
+    }
+    static constexpr GenerationSet all() { return range(kFirstGeneration, kLastGeneration); }
+    constexpr GenerationSet with(int generation) const {
+        GenerationSet set = *this;
+        if (generation >= kFirstGeneration && generation <= kLastGeneration) {
+            set.bits_ = static_cast<std::uint8_t>(bits_ | bit(generation));
+        }
+        return set;
+    }
+    constexpr bool contains(int generation) const {
+        return generation >= kFirstGeneration && generation <= kLastGeneration && (bits_ & bit(generation)) != 0;
+    }
+    constexpr bool operator==(const GenerationSet&) const = default;
+
+private:
+    static constexpr unsigned bit(int generation) { return 1u << (generation - kFirstGeneration); }
+    std::uint8_t bits_ = 0;
+};
 
 }  // namespace fe

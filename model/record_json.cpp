@@ -21,12 +21,23 @@ std::u16string text_units(const void* record, const FieldInfo& field) {
     return text;
 }
 
+// Only an integer JSON number that the field's type holds exactly is taken.
+// Numbers above INT64_MAX arrive as unsigned and are compared as such, never
+// through a signed value that would wrap them.
 bool integer_in_range(const FieldInfo& field, const nlohmann::json& value, std::uint32_t* out) {
-    if (!value.is_number_integer()) return false;
-    const std::int64_t v = value.get<std::int64_t>();
-    const int bits = field.value_bits();
     const std::int64_t min = field.is_signed() ? std::numeric_limits<std::int32_t>::min() : 0;
-    const std::int64_t max = field.is_signed() ? std::numeric_limits<std::int32_t>::max() : (std::int64_t{1} << bits) - 1;
+    const std::int64_t max =
+        field.is_signed() ? std::numeric_limits<std::int32_t>::max() : (std::int64_t{1} << field.value_bits()) - 1;
+    std::int64_t v = 0;
+    if (value.is_number_unsigned()) {
+        const std::uint64_t u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(max)) return false;
+        v = static_cast<std::int64_t>(u);
+    } else if (value.is_number_integer()) {
+        v = value.get<std::int64_t>();
+    } else {
+        return false;
+    }
     if (v < min || v > max) return false;
     *out = static_cast<std::uint32_t>(v);
     return true;
@@ -38,6 +49,11 @@ bool text_from_json(void* record, const FieldInfo& field, const nlohmann::json& 
         return false;
     }
     std::u16string text = utf8_to_utf16(value.get<std::string>());
+    // A stored text ends at its first NUL: "a\u0000b" would silently become "a".
+    if (text.find(u'\0') != std::u16string::npos) {
+        *error = "cannot hold a NUL character";
+        return false;
+    }
     if (text.size() + 1 > field.count) {
         *error = "holds at most " + std::to_string(field.count - 1) + " characters";
         return false;
@@ -70,6 +86,16 @@ nlohmann::ordered_json player_to_json(const PlayerEntry& player) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const FieldInfo& field : player_fields()) object[std::string(field.name)] = field_to_json(&player, field);
     return object;
+}
+
+void append_json_at_depth(std::string& out, const nlohmann::ordered_json& value, int depth) {
+    const std::string text = value.dump(1);
+    const std::string indent(static_cast<std::size_t>(depth), ' ');
+    out.reserve(out.size() + text.size() + text.size() / 8 * static_cast<std::size_t>(depth));
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += indent;
+    }
 }
 
 nlohmann::ordered_json team_to_json(const TeamEntry& team) {

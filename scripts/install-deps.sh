@@ -6,6 +6,7 @@ packages=(
   cmake make g++ ninja-build clang libclang-rt-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386 xvfb xdotool x11-utils imagemagick fonts-crosextra-carlito
+  zip unzip
   googletest libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Everything `make test` does: build all presets, run the native tests (also
 # under ASan and UBSan), the Windows tests of both Windows presets under Wine,
-# and a short fuzz smoke run.
+# the release zips from a fresh Wine prefix, and a short fuzz smoke run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -20,6 +20,9 @@ for preset in win32 win64; do
     echo "== tests: $preset under Wine"
     scripts/with-display.sh ctest --test-dir "build/$preset" --output-on-failure --timeout 900
 done
+echo "== release zips, unpacked and run from a fresh Wine prefix"
+scripts/dist.sh
+scripts/with-display.sh scripts/dist-test.sh
 echo "== fuzz smoke run"
 FUZZ_SECONDS="${FUZZ_SECONDS:-5}" scripts/fuzz.sh
 echo "== all tests passed"

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "edit_io/edit_file.h"
+#include "edit_io/generation_traits.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
-#include "tools/player_templates.h"
 
 namespace fe {
 
@@ -14,20 +14,13 @@ namespace {
 
 using P = PlayerField;
 
-// Generations in which a detail line is written.
-struct Generations {
-    int first = 16;
-    int last = 21;
-    bool contain(int generation) const { return generation >= first && generation <= last; }
-};
-
 struct DetailRow {
     PlayerField field;
     std::u16string_view label;
-    Generations generations{};
 };
 
-// The byte fields, in report order.
+// The byte fields, in report order; a line is written only where the
+// generation stores the field.
 constexpr DetailRow kByteDetails[] = {
     {P::age, u"\tAge: "},
     {P::height, u"\tHeight: "},
@@ -49,7 +42,7 @@ constexpr DetailRow kByteDetails[] = {
     {P::kick_pwr, u"\tkick_pwr: "},
     {P::loftpass, u"\tloftpass: "},
     {P::lowpass, u"\tlowpass: "},
-    {P::phys_cont, u"\tphys_cont: ", {17, 21}},
+    {P::phys_cont, u"\tphys_cont: "},
     {P::place_kick, u"\tplace_kick: "},
     {P::play_style, u"\tplay_style: "},
     {P::reflex, u"\treflex: "},
@@ -58,7 +51,7 @@ constexpr DetailRow kByteDetails[] = {
     {P::stamina, u"\tstamina: "},
     {P::strong_foot, u"\tstrong_foot: "},
     {P::swerve, u"\tswerve: "},
-    {P::aggression, u"\taggression: ", {20, 21}},
+    {P::aggression, u"\taggression: "},
     {P::form, u"\tForm: "},
     {P::injury_resist, u"\tInjury resist: "},
     {P::weak_foot_acc, u"\tWeak foot acc: "},
@@ -110,7 +103,7 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
         add_change(out, P::player_id, -1, u"\tPlayerID: ", number(a.player_id), number(b.player_id));
     }
     for (const DetailRow& row : kByteDetails) {
-        if (!row.generations.contain(generation)) continue;
+        if (!stores_field(generation, row.field)) continue;
         const FieldInfo& field = player_field(row.field);
         const std::uint32_t va = get_element(&a, field, 0);
         const std::uint32_t vb = get_element(&b, field, 0);
@@ -213,7 +206,7 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     outcome.error = read_edit_file(path_b, file_bytes);
     if (outcome.error) return outcome;
     std::size_t payload_length = 0;
-    FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &payload_length, &outcome.error);
+    FileDescriptor descriptor = decrypt_file_in_place(crypter, generation, file_bytes, &payload_length, &outcome.error);
     if (!descriptor) return outcome;
     DecodedRecords records_b;
     outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);

@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "aatf/league_recipe.h"
-#include "model/generation.h"
 #include "model/player_entry.h"
 
 namespace fe {

@@ -58,30 +58,34 @@ constexpr std::uint32_t kSkinCustom = 7;
 constexpr std::uint32_t kSocksShort = 2;
 constexpr int kGoalkeeper = 0;
 
-using G = FpcGenerations;
 using V = FpcValue;
 
+constexpr GenerationSet kAll = GenerationSet::all();
+constexpr GenerationSet kPes16To17 = GenerationSet::range(16, 17);  // the generations that keep skin colour 7
+constexpr GenerationSet kPes16To18 = GenerationSet::range(16, 18);
+constexpr GenerationSet kPes18 = GenerationSet::range(18, 18);
+
 constexpr FpcSetting kFpcOn[] = {
-    {P::shirttail, V::Fixed, 0, G::All},
-    {P::sleeves, V::Sleeves, 0, G::All},
-    {P::skin_color, V::Fixed, kSkinCustom, G::Pes16To17},
-    {P::boots_id, V::Boots, 0, G::Pes16To18},
-    {P::gloves_id, V::Gloves, 0, G::Pes16To18},
-    {P::sock_length, V::Fixed, kSocksShort, G::All},
-    {P::wrist_taping, V::Fixed, 0, G::All},
-    {P::ankle_taping, V::Fixed, 0, G::All},
-    {P::inners, V::Fixed, 0, G::All},
-    {P::gloves, V::Fixed, 1, G::Pes18},
-    {P::undershorts, V::Fixed, 0, G::All, false},  // team-mates keep theirs
+    {P::shirttail, V::Fixed, 0, kAll},
+    {P::sleeves, V::Sleeves, 0, kAll},
+    {P::skin_color, V::Fixed, kSkinCustom, kPes16To17},
+    {P::boots_id, V::Boots, 0, kPes16To18},
+    {P::gloves_id, V::Gloves, 0, kPes16To18},
+    {P::sock_length, V::Fixed, kSocksShort, kAll},
+    {P::wrist_taping, V::Fixed, 0, kAll},
+    {P::ankle_taping, V::Fixed, 0, kAll},
+    {P::inners, V::Fixed, 0, kAll},
+    {P::gloves, V::Fixed, 1, kPes18},
+    {P::undershorts, V::Fixed, 0, kAll, false},  // team-mates keep theirs
 };
 
 constexpr FpcRemoval kFpcOff[] = {
-    {P::shirttail, V::Fixed, 0, 1, G::All},
-    {P::sleeves, V::Fixed, kSleevesLong, kSleevesShort, G::All},
-    {P::boots_id, V::Boots, 0, 0, G::Pes16To18},
-    {P::gloves_id, V::Gloves, 0, 0, G::Pes16To18},
-    {P::sock_length, V::Fixed, kSocksShort, 0, G::All},
-    {P::gloves, V::Fixed, 1, 0, G::Pes18},
+    {P::shirttail, V::Fixed, 0, 1, kAll},
+    {P::sleeves, V::Fixed, kSleevesLong, kSleevesShort, kAll},
+    {P::boots_id, V::Boots, 0, 0, kPes16To18},
+    {P::gloves_id, V::Gloves, 0, 0, kPes16To18},
+    {P::sock_length, V::Fixed, kSocksShort, 0, kAll},
+    {P::gloves, V::Fixed, 1, 0, kPes18},
 };
 
 bool fix_player(PlayerEntry& player) {
@@ -197,15 +201,7 @@ int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t sh
     });
 }
 
-bool fpc_applies(FpcGenerations generations, int generation) {
-    switch (generations) {
-    case G::All: return true;
-    case G::Pes16To17: return generation == 16 || generation == 17;
-    case G::Pes16To18: return generation >= 16 && generation <= 18;
-    case G::Pes18: return generation == 18;
-    }
-    return false;
-}
+bool fpc_applies(GenerationSet generations, int generation) { return generations.contains(generation); }
 
 std::span<const FpcSetting> fpc_settings() { return kFpcOn; }
 std::span<const FpcRemoval> fpc_removals() { return kFpcOff; }

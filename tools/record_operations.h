@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/editor_state.h"
+#include "model/generation.h"
 
 namespace fe {
 
@@ -54,8 +55,8 @@ std::uint32_t fpc_gloves_id(int generation);
 
 // The FPC settings, one table for the team-mates' records and the shown
 // player's form (the GUI maps each field to its control).
-enum class FpcGenerations : std::uint8_t { All, Pes16To17, Pes16To18, Pes18 };
-bool fpc_applies(FpcGenerations generations, int generation);
+// Whether a setting for `generations` applies to `generation`.
+bool fpc_applies(GenerationSet generations, int generation);
 
 // A value the settings write: fixed, the generation's FPC boots or gloves
 // ID, or the sleeves rule.
@@ -65,7 +66,7 @@ struct FpcSetting {
     PlayerField field;
     FpcValue value;
     std::uint32_t fixed;
-    FpcGenerations generations;
+    GenerationSet generations;
     bool team_mates = true;
 };
 // Switching off: a team-mate's `field` holding the value `from` becomes
@@ -76,7 +77,7 @@ struct FpcRemoval {
     FpcValue from;
     std::uint32_t fixed_from;
     std::uint32_t to;
-    FpcGenerations generations;
+    GenerationSet generations;
 };
 std::span<const FpcSetting> fpc_settings();
 std::span<const FpcRemoval> fpc_removals();

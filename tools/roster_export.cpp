@@ -62,9 +62,7 @@ std::u16string_view same(std::u16string_view name) { return name; }
 }  // namespace
 
 std::string play_style_name(int generation, int play_style) {
-    // PES16 stores the goalkeeper styles one code above their list position.
-    if (generation == 16 && play_style > 16) --play_style;
-    return utf8_name_at(aatf::playing_style_names(generation), play_style, same);
+    return utf8_name_at(aatf::playing_style_names(generation), listed_play_style(generation, play_style), same);
 }
 
 std::string skill_name(int skill) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "edit_io/bit_stream.h"
+#include "edit_io/generation_traits.h"
 #include "tools/team_members.h"
 
 namespace fe {
@@ -66,8 +67,8 @@ constexpr BlockRow kBlockRows[] = {
     {P::eye_color, 354},
 };
 
-// PES16 players have no physical contact of their own: its byte carries
-// body control.
+// A generation without physical contact of its own (PES16): its byte
+// carries body control.
 constexpr std::size_t kPhysContOffset = 26;
 constexpr std::size_t kBodyCtrlOffset = 25;
 
@@ -92,7 +93,7 @@ void write_block(const PlayerEntry& player, int generation, std::uint8_t* block)
             put_le(block + row.offset + static_cast<std::size_t>(i) * bytes, bytes, get_element(&player, field, i));
         }
     }
-    if (generation == 16) block[kPhysContOffset] = block[kBodyCtrlOffset];
+    if (!stores_field(generation, PlayerField::phys_cont)) block[kPhysContOffset] = block[kBodyCtrlOffset];
 }
 
 void read_block(const std::uint8_t* block, PlayerEntry& player) {
@@ -140,22 +141,12 @@ constexpr StyleMap kFromPes19[] = {{4, 13},  {5, 14},  {6, 4},   {9, 5},   {10, 
                                    {14, 8},  {16, 11}, {18, 12}, {19, 10}, {20, 16}, {21, 17},
                                    {7, 0},   {8, 0},   {13, 0},  {17, 0}};
 
-// PES16 stores the two goalkeeper styles one code above their list
-// position (17 and 18 for positions 16 and 17); the steps speak positions.
-constexpr std::uint8_t kPes16FirstShiftedCode = 17;
-
-std::uint8_t pes16_code_to_position(std::uint8_t code) {
-    return code >= kPes16FirstShiftedCode ? static_cast<std::uint8_t>(code - 1) : code;
-}
-
-std::uint8_t position_to_pes16_code(std::uint8_t position) {
-    return position >= kPes16FirstShiftedCode - 1 ? static_cast<std::uint8_t>(position + 1) : position;
-}
 
 void apply_shirt_numbers(TeamEntry& team, std::span<const std::uint8_t> shirt_bytes, int generation) {
+    const GenerationTraits* traits = generation_traits(generation);
     for (int slot = 0; slot < kSquadSlots; ++slot) {
         std::uint16_t number = read_u16le(shirt_bytes.data() + static_cast<std::size_t>(slot) * 2);
-        if (generation <= 18) number = std::min<std::uint16_t>(number, 231);
+        if (traits) number = std::min(number, traits->max_shirt_number);
         team.shirt_numbers[slot] = number;
     }
     team.modified = 1;
@@ -165,12 +156,13 @@ void apply_shirt_numbers(TeamEntry& team, std::span<const std::uint8_t> shirt_by
 
 std::uint8_t convert_play_style(std::uint8_t style, int from, int to) {
     if (from == to) return style;
-    if (from == 16) style = pes16_code_to_position(style);
+    // The steps speak list positions, not stored codes.
+    style = static_cast<std::uint8_t>(listed_play_style(from, style));
     if (to >= 19 && from < 19) style = map_once(style, kToPes19);
     if (to >= 20 && from < 20) style = map_once(style, kToPes20);
     if (to < 20 && from >= 20) style = map_once(style, kFromPes20);
     if (to < 19 && from >= 19) style = map_once(style, kFromPes19);
-    if (to == 16) style = position_to_pes16_code(style);
+    style = static_cast<std::uint8_t>(stored_play_style(to, style));
     return style;
 }
 
@@ -238,7 +230,9 @@ SquadImportResult import_squad_file(EditorState& state, int team_index, std::spa
         target.copy_data_to(source);
         read_block(file.data() + kSquadHeaderSize + k * kSquadBlockSize, source);
         target.assign_groups(source, gameplay, aesthetic);
-        if (aesthetic && generation >= 18 && target.skin_color == 7) target.skin_color = 0;
+        if (aesthetic && !keeps_custom_skin_colour(generation) && target.skin_color == kCustomSkinColour) {
+            target.skin_color = 0;
+        }
         if (gameplay) target.play_style = convert_play_style(target.play_style, result.file_generation, generation);
     }
     result.blocks_applied = static_cast<int>(blocks);

@@ -62,6 +62,17 @@ bool is_undo_character(UINT message, WPARAM character) {
     return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
 }
 
+// The shortcut handler, then true when a page key moved to another player:
+// that key is used up, since reaching the control as well would change the
+// newly shown player (a slider would move).
+bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
+    App* app = find_app(window);
+    if (!app) return false;
+    const int row_before = app->state.SelectedRow;
+    HandleShortcutKey(*app, UINT(key));
+    return is_page_key(key) && app->state.SelectedRow != row_before;
+}
+
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the
 // control wants it; these controls want Tab so that it moves the focus
 // their own way.
@@ -113,7 +124,7 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
 LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR reference) {
     return guarded([&]() -> LRESULT {
-        if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
+        if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
         if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
         return DefSubclassProc(window, message, wparam, lparam);

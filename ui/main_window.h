@@ -10,6 +10,8 @@ namespace fe::ui {
 struct App;
 
 inline constexpr const wchar_t* kMainClassName = L"mirvo12_app";
+// The number at its end is the program's one version: the build reads it from
+// here (cmake/version.cmake) for the version resource and the release zips.
 inline constexpr const wchar_t* kMainTitle = L"Mirvo12 Friendlies Editor 1.01";
 
 bool register_main_class(HINSTANCE instance);

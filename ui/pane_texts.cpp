@@ -1,51 +1,41 @@
 #include "ui/pane_texts.h"
 
+#include "aatf/league_recipe.h"
+
 namespace fe::ui {
 
-const std::array<const wchar_t*, 18> kPlayStylesA = {
-    L"None", L"Goal Poacher", L"Dummy Runner", L"Fox in the Box", L"Prolific Winger", L"Classic No. 10",
-    L"Hole Player", L"Box to Box", L"Anchor Man", L"The Destroyer", L"Extra Frontman", L"Offensive Fullback",
-    L"Defensive Fullback", L"Target Man", L"Creative Playmaker", L"Build Up", L"Offensive Goalkeeper",
-    L"Defensive Goalkeeper"};
+namespace {
 
-const std::array<const wchar_t*, 22> kPlayStylesB = {
-    L"None", L"Goal Poacher", L"Dummy Runner", L"Fox in the Box", L"Target Man", L"Creative Playmaker",
-    L"Prolific Winger", L"Roaming Flank", L"Crossing Specialist", L"Classic No. 10", L"Hole Player",
-    L"Box to Box", L"The Destroyer", L"Orchestrator", L"Anchor Man", L"Build Up", L"Offensive Fullback",
-    L"Fullback Finisher", L"Defensive Fullback", L"Extra Frontman", L"Offensive Goalkeeper",
-    L"Defensive Goalkeeper"};
+// The recipe's texts are UTF-16 literals, so their data is the NUL-ended
+// wide text a control takes.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+const wchar_t* wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
-const std::array<const wchar_t*, 22> kPlayStylesC = {
-    L"None", L"Goal Poacher", L"Dummy Runner", L"Fox in the Box", L"Target Man", L"Creative Playmaker",
-    L"Prolific Winger", L"Roaming Flank", L"Crossing Specialist", L"Classic No. 10", L"Hole Player",
-    L"Box to Box", L"The Destroyer", L"Orchestrator", L"Anchor Man", L"Offensive Fullback",
-    L"Fullback Finisher", L"Defensive Fullback", L"Build Up", L"Extra Frontman", L"Offensive Goalkeeper",
-    L"Defensive Goalkeeper"};
+template <std::size_t N, typename Table, typename Pick>
+std::array<const wchar_t*, N> wide_column(const Table& table, Pick pick) {
+    std::array<const wchar_t*, N> out{};
+    for (std::size_t k = 0; k < N; ++k) out[k] = wide(pick(table[k]));
+    return out;
+}
+
+std::u16string_view same(std::u16string_view text) { return text; }
+
+}  // namespace
+
+const std::array<const wchar_t*, 18> kPlayStylesA = wide_column<18>(aatf::playing_style_names(16), same);
+const std::array<const wchar_t*, 22> kPlayStylesB = wide_column<22>(aatf::playing_style_names(19), same);
+const std::array<const wchar_t*, 22> kPlayStylesC = wide_column<22>(aatf::playing_style_names(20), same);
 
 const std::array<const wchar_t*, 8> kSkinColours = {L"White/Def", L"Light", L"Fair",  L"Medium",
                                                     L"Olive",     L"Brown", L"Black", L"Custom"};
 
-// As created; the marking pass re-applies the "*" and "^" markers at start-up.
-const std::array<const wchar_t*, 41> kSkillNames = {
-    L"Scissors Feint*", L"Flip Flap*", L"Marseille Turn*", L"Sombrero*", L"Cut Behind && Turn",
-    L"Scotch Move*", L"Heading*", L"Long Range Drive", L"Knuckle Shot", L"Acrobatic Finishing*",
-    L"Heel Trick*", L"First-time Shot*", L"One-touch Pass^", L"Weighted Pass", L"Pinpoint Crossing^",
-    L"Outside Curler", L"Rabona*", L"Low Lofted Pass", L"Low Punt Trajectory", L"Long Throw",
-    L"GK Long Throw", L"Malicia*", L"Man Marking", L"Track Back", L"Acrobatic Clear", L"Captaincy",
-    L"Super-sub", L"Fighting Spirit", L"Double Touch", L"Crossover Turn*", L"Step on Skill*", L"Chip Shot",
-    L"Dipping Shots", L"Rising Shots", L"No Look Pass*", L"High Punt Trajectory", L"Penalty Specialist",
-    L"GK Penalty Specialist", L"Interception", L"Long Range Shooting", L"Through Passing"};
-
-const std::array<const wchar_t*, 7> kComStyleNames = {L"Trickster*",       L"Mazing Runner", L"Speeding Bullet",
-                                                      L"Incisive Run",     L"Long Ball Expert",
-                                                      L"Early Cross",      L"Long Ranger"};
-
-const std::array<const wchar_t*, 25> kAbilityLabels = {
-    L"Attacking Prowess:", L"Ball Control:",    L"Dribbling:",         L"Low Pass:",        L"Lofted Pass:",
-    L"Finishing:",         L"Place Kicking:",   L"Swerve:",            L"Header:",          L"Defensive Prowess:",
-    L"Ball Winning:",      L"Kicking Power:",   L"Speed:",             L"Explosive Power:", L"Body Control:",
-    L"Physical Contact:",  L"Jump:",            L"Stamina:",           L"Goalkeeping:",     L"Catching:",
-    L"Clearing:",          L"Reflexes:",        L"Coverage:",          L"Tight Possession:", L"Aggression:"};
+// Without the free markers: the marking pass adds "*" and "^" at start-up.
+const std::array<const wchar_t*, 41> kSkillNames =
+    wide_column<41>(aatf::kSkillCards, [](const aatf::SkillCard& card) { return card.pane_label; });
+const std::array<const wchar_t*, 7> kComStyleNames =
+    wide_column<7>(aatf::kComStyles, [](const aatf::ComStyle& style) { return style.name; });
+const std::array<const wchar_t*, 25> kAbilityLabels = wide_column<25>(
+    aatf::abilities_in_pane_order(), [](const aatf::AbilityRule* rule) { return rule->pane_label; });
 
 const std::array<MotionRow, 9> kMotionRows = {{
     {L"Hunching (dribbling):", L"1", 1, 3, 5},

@@ -17,42 +17,22 @@ constexpr int kWeakFootUseEdit = 1300;
 constexpr int kWeakFootAccEdit = 1302;
 constexpr int kFormEdit = 1304;
 constexpr int kInjuryEdit = 1306;
-constexpr int kLongThrowCheck = 1620;
-constexpr int kMaliciaCheck = 1601 + kMaliciaSkill;
+constexpr int kLongThrowCheck = id::kFirstSkill + aatf::kLongThrowSkill;
+constexpr int kMaliciaCheck = id::kFirstSkill + kMaliciaSkill;
 constexpr int kGoalkeeperItem = 0;
 constexpr int kNameReadChars = 4096;
-constexpr std::size_t kPrefixLength = kGoldPrefix.size();
 
 void set_ability_edits(const App& app, const std::wstring& text) {
     for (int k = 0; k < kAbilityCount; ++k) SetDlgItemTextW(app.StatsPane, id::kFirstAbilityEdit + 2 * k, text.c_str());
 }
 
-// Playing styles 1, 11 and 14 get the medal templates' weaker foot values.
-bool plays_weak_foot_style(const App& app) {
-    const LRESULT style = SendDlgItemMessageW(app.main, id::kPlayingStyle, CB_GETCURSEL, 0, 0);
-    return style == 1 || style == 11 || style == 14;
-}
+LRESULT selected_item(const App& app, int combo) { return SendDlgItemMessageW(app.main, combo, CB_GETCURSEL, 0, 0); }
 
-int form_for(const App& app, PlayerTemplate which) {
-    if (which == PlayerTemplate::Gold || which == PlayerTemplate::Silver) return 8;
-    const bool goalkeeper = SendDlgItemMessageW(app.main, id::kRegisteredPosition, CB_GETCURSEL, 0, 0) == kGoalkeeperItem;
-    return which == PlayerTemplate::Height180 && goalkeeper ? 8 : 4;
-}
-
-int weak_foot_for(const App& app, PlayerTemplate which) {
-    const bool medal = which == PlayerTemplate::Gold || which == PlayerTemplate::Silver;
-    return medal && plays_weak_foot_style(app) ? 2 : 4;
-}
-
-// The name without any medal prefix, then the template's own prefix.
+// The template's name: the form's name without a medal prefix, then the template's own.
 std::wstring renamed(const std::wstring& name, PlayerTemplate which) {
-    const std::u16string_view head(reinterpret_cast<const char16_t*>(name.data()), std::min(name.size(), kPrefixLength));
-    const bool prefixed = head == kGoldPrefix || head == kSilverPrefix;
-    const std::wstring bare = prefixed ? name.substr(kPrefixLength) : name;
-    const std::u16string_view prefix = which == PlayerTemplate::Gold     ? kGoldPrefix
-                                       : which == PlayerTemplate::Silver ? kSilverPrefix
-                                                                         : std::u16string_view{};
-    return std::wstring(prefix.begin(), prefix.end()) + bare;
+    const std::u16string text =
+        template_name(std::u16string_view(reinterpret_cast<const char16_t*>(name.data()), name.size()), which);
+    return std::wstring(text.begin(), text.end());
 }
 
 }  // namespace
@@ -63,10 +43,12 @@ void apply_player_template(App& app, PlayerTemplate which) {
         set_item_number(app.StatsPane, id::kFirstAbilityEdit + 2 * k, values[std::size_t(k)]);
     }
     set_item_number(app.main, kHeightEdit, template_height(which));
-    set_item_number(app.StatsPane, kFormEdit, form_for(app, which));
-    set_item_number(app.StatsPane, kInjuryEdit, 1);
-    set_item_number(app.StatsPane, kWeakFootUseEdit, weak_foot_for(app, which));
-    set_item_number(app.StatsPane, kWeakFootAccEdit, weak_foot_for(app, which));
+    const bool goalkeeper = selected_item(app, id::kRegisteredPosition) == kGoalkeeperItem;
+    const int weak_foot = template_weak_foot(which, static_cast<std::uint8_t>(selected_item(app, id::kPlayingStyle)));
+    set_item_number(app.StatsPane, kFormEdit, template_form(which, goalkeeper));
+    set_item_number(app.StatsPane, kInjuryEdit, template_injury_resist());
+    set_item_number(app.StatsPane, kWeakFootUseEdit, weak_foot);
+    set_item_number(app.StatsPane, kWeakFootAccEdit, weak_foot);
     CheckDlgButton(app.StatsPane, kMaliciaCheck, BST_CHECKED);
     CheckDlgButton(app.StatsPane, kLongThrowCheck, BST_UNCHECKED);
     const std::wstring name = item_text(app.main, id::kPlayerName, kNameReadChars);

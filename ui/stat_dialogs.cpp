@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ constexpr int kPlayerIdChars = 6;
 constexpr int kTypedIdChars = 17;
 constexpr int kBootGloveChars = 19;
 constexpr int kAbilityChars = 2;
-constexpr int kChangeChars = 3;  // "-10"
+constexpr int kTypedValueChars = 3;  // "-10", or a too large "150" that is not to be cut to "15"
 constexpr int kMinAbility = 40;
 constexpr int kMaxAbility = 99;
 constexpr int kMaxChange = 10;
@@ -50,9 +51,11 @@ void init_set_all(App& app, HWND dialog) {
     SetDlgItemTextW(dialog, IDC_STAT_VALUE, item_text(app.StatsPane, ability_edit(0), kAbilityChars).c_str());
 }
 
+// Abilities are 40..99 everywhere: an emptied edit or a larger number is
+// brought into that range, as the bump does.
 bool set_all(App& app, HWND dialog) {
-    const std::wstring value = item_text(dialog, IDC_STAT_VALUE, kAbilityChars);
-    for (int k = 0; k < id::kAbilityCount; ++k) SetDlgItemTextW(app.StatsPane, ability_edit(k), value.c_str());
+    const int value = std::clamp(item_number(dialog, IDC_STAT_VALUE, kTypedValueChars), kMinAbility, kMaxAbility);
+    for (int k = 0; k < id::kAbilityCount; ++k) set_item_number(app.StatsPane, ability_edit(k), value);
     return true;
 }
 
@@ -61,8 +64,26 @@ void init_bump(App&, HWND dialog) {
     set_item_number(dialog, IDC_STAT_VALUE, last_change);
 }
 
+// The change edit holds at most a minus sign and digits within the up-down's
+// range: anything else is taken out as it is typed.
+void keep_change_in_range(HWND dialog) {
+    const std::wstring typed = item_text(dialog, IDC_STAT_VALUE, kTypedValueChars + 1);
+    std::wstring kept;
+    for (wchar_t c : typed) {
+        if ((c == L'-' && kept.empty()) || (c >= L'0' && c <= L'9')) kept += c;
+    }
+    const bool has_digits = kept.find_first_of(L"0123456789") != std::wstring::npos;
+    if (has_digits) {
+        const int value = std::wcstol(kept.c_str(), nullptr, 10);
+        if (value < -kMaxChange || value > kMaxChange) kept = std::to_wstring(std::clamp(value, -kMaxChange, kMaxChange));
+    }
+    if (kept == typed) return;
+    SetDlgItemTextW(dialog, IDC_STAT_VALUE, kept.c_str());
+    SendDlgItemMessageW(dialog, IDC_STAT_VALUE, EM_SETSEL, kept.size(), kept.size());
+}
+
 bool bump(App& app, HWND dialog) {
-    const int change = item_number(dialog, IDC_STAT_VALUE, kChangeChars);
+    const int change = std::clamp(item_number(dialog, IDC_STAT_VALUE, kTypedValueChars), -kMaxChange, kMaxChange);
     for (int k = 0; k < id::kAbilityCount; ++k) {
         const int value = item_number(app.StatsPane, ability_edit(k), kAbilityChars) + change;
         set_item_number(app.StatsPane, ability_edit(k), std::clamp(value, kMinAbility, kMaxAbility));
@@ -187,6 +208,11 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
                 OpenTool* tool = open_tool_of(dialog);
                 if (!tool) return FALSE;
                 switch (LOWORD(wparam)) {
+                    case IDC_STAT_VALUE:
+                        if (HIWORD(wparam) == EN_CHANGE && kTools[tool->slot].tool == StatTool::Bump) {
+                            keep_change_in_range(dialog);
+                        }
+                        return FALSE;
                     case IDC_TOOL_ACTION:
                     case IDOK:
                     {

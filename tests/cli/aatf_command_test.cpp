@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
-#include "aatf/aatf_report.h"
 #include "edit_io/edit_file.h"
-#include "model/text.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
@@ -23,13 +23,42 @@ RunResult run_fedit(const std::string& arguments, const std::filesystem::path& s
     return fixtures::run_command_line(std::filesystem::path(FE_BIN_DIR) / "fedit", arguments, scratch);
 }
 
-std::string terminal_text(const std::u16string& report) {
-    std::string text;
-    for (char c : utf16_to_utf8(report)) {
-        if (c != '\r') text += c;
+// One team's report as fedit prints it for the demo league: players
+// "<letter> Player A" to "W", the last five with the silver and gold name
+// prefixes, each line followed by its findings.
+struct DemoTeam {
+    std::string name;
+    char letter;
+    std::vector<std::pair<char, std::string>> findings;  // player letter, finding text
+    std::string team_findings;
+    int errors;
+};
+
+std::string demo_report(const DemoTeam& team) {
+    std::string text = "Team: " + team.name + "\n";
+    for (char player = 'A'; player <= 'W'; ++player) {
+        const char* prefix = player >= 'V' ? "\x11" "ccc9900ff" : player >= 'S' ? "\x11" "c51bbc4ff" : "";
+        text += "\xE2\x80\xA2 Checking " + std::string(prefix) + team.letter + " Player " + player + "\n";
+        for (const auto& [who, finding] : team.findings) {
+            if (who == player) text += "\t" + finding + "\n";
+        }
     }
+    text += "Checking for team-level errors.\n" + team.team_findings + "\nErrors: " + std::to_string(team.errors) + "\n";
     return text;
 }
+
+const DemoTeam kDemoTeams[] = {
+    {"Aurora FC", 'A', {}, "", 0},
+    {"Borealis United", 'B', {}, "", 0},
+    {"Cygnus Athletic", 'C', {}, "", 0},
+    {"Draco Rovers", 'D', {}, "", 0},
+    {"Eridanus City", 'E', {}, "", 0},
+    {"Fornax Wanderers", 'F', {}, "", 0},
+    {"Gemini Albion", 'G', {{'D', "Form is 6, should be 4; "}, {'J', "Dribbling is 90, should be 92; "}}, "", 2},
+    {"Hydra Town", 'H',
+     {{'M', "Illegal Ability scores, this player's height and/or swerve does not match any available player types; "}},
+     "Number of 185cm players is 9, should be 10; \n", 2},
+};
 
 class AatfCommand : public ::testing::Test {
 protected:
@@ -48,19 +77,7 @@ protected:
 
     static RunResult run_fedit(const std::string& arguments) { return fe::run_fedit(arguments, folder_); }
 
-    void SetUp() override {
-        if (file_.empty()) GTEST_SKIP() << "the crypter library cannot encrypt a raw payload yet";
-    }
-
-    // The demo league's reports as the check gives them on the records.
-    static std::vector<aatf::TeamReport> demo_reports(std::vector<int> teams) {
-        const fixtures::EditFixture league = fixtures::demo_league(21);
-        EditorState state;
-        state.Players = league.players;
-        state.Teams = league.teams;
-        state.Index.rebuild(state.Players, state.Teams);
-        return aatf::check_teams(state, teams);
-    }
+    void SetUp() override { ASSERT_FALSE(file_.empty()) << "no encrypted demo file could be written"; }
 
     static inline std::filesystem::path folder_;
     static inline std::string file_;
@@ -69,9 +86,9 @@ protected:
 TEST_F(AatfCommand, ChecksEveryShownTeamAndReportsFindings) {
     const RunResult result = run_fedit("aatf --pes 21 " + file_);
     std::string expected;
-    for (const aatf::TeamReport& report : demo_reports({0, 1, 2, 3, 4, 5, 6, 7})) {
+    for (const DemoTeam& team : kDemoTeams) {
         if (!expected.empty()) expected += "\n";
-        expected += terminal_text(report.text);
+        expected += demo_report(team);
     }
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.exit_code, 1);
@@ -79,7 +96,7 @@ TEST_F(AatfCommand, ChecksEveryShownTeamAndReportsFindings) {
 
 TEST_F(AatfCommand, CleanTeamExitsZero) {
     const RunResult result = run_fedit("aatf --pes 21 --team 1001 " + file_);
-    EXPECT_EQ(result.out, terminal_text(demo_reports({1})[0].text));
+    EXPECT_EQ(result.out, demo_report(kDemoTeams[1]));
     EXPECT_EQ(result.exit_code, 0);
 }
 
@@ -105,7 +122,7 @@ TEST(AatfCommandFailures, BadArgumentsAndUnloadableFiles) {
     };
     const Case cases[] = {
         {"aatf --pes 21 " + missing, 3},
-        {"aatf " + missing, 2},           // --pes is required
+        {"aatf " + missing, 3},           // without --pes the generation is detected
         {"aatf --pes 15 " + missing, 2},  // no such generation
         {"aatf --pes 21 --team x " + missing, 2},
     };

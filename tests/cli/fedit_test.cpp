@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
+#include "cli/command.h"
 #include "edit_io/edit_file.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/run_program.h"
@@ -13,12 +16,29 @@ namespace {
 
 using fixtures::ProgramResult;
 
+// `text` as a text-mode stream writes it ("\r\n" line ends on Windows).
+std::string lines(const std::string& text) {
+#if defined(_WIN32)
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+#else
+    return text;
+#endif
+}
+
+// The program lies beside the test runner (under Wine: fedit.exe).
+std::filesystem::path fedit_path() {
+#if defined(_WIN32)
+    return executable_folder() / "fedit.exe";
+#else
+    return executable_folder() / "fedit";
+#endif
+}
+
 class FeditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(_WIN32)
-        GTEST_SKIP() << "runs the Linux build of fedit";
-#endif
         std::string error;
         crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
         ASSERT_TRUE(crypter_) << error;
@@ -40,12 +60,20 @@ protected:
     }
 
     ProgramResult fedit(const std::vector<std::string>& args) {
-        return fixtures::run_program(std::filesystem::path(FE_BIN_DIR) / "fedit", args, folder_.path());
+        return fixtures::run_program(fedit_path(), args, folder_.path());
     }
 
     std::vector<std::uint8_t> decrypted(const std::filesystem::path& path) {
         const std::filesystem::path out = folder_ / "payload.bin";
         EXPECT_EQ(fedit({"decrypt", "--pes", "21", path.string(), "-o", out.string()}).exit_code, 0);
+        std::vector<std::uint8_t> bytes;
+        read_whole_file(out, bytes);
+        return bytes;
+    }
+
+    std::vector<std::uint8_t> decrypted_detecting(const std::filesystem::path& path) {
+        const std::filesystem::path out = folder_ / "detected.bin";
+        EXPECT_EQ(fedit({"decrypt", path.string(), "-o", out.string()}).exit_code, 0);
         std::vector<std::uint8_t> bytes;
         read_whole_file(out, bytes);
         return bytes;
@@ -60,8 +88,8 @@ protected:
 TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
     const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, "generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
-                         std::to_string(payload_.size()) + "\n");
+    EXPECT_EQ(r.out, lines("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
+                               std::to_string(payload_.size()) + "\n"));
 }
 
 TEST_F(FeditTest, DumpPrintsSelectedRecordsFieldByField) {
@@ -132,6 +160,69 @@ TEST_F(FeditTest, BadPatchesWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
+std::string nested(int levels, const std::string& open, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+// Patches are outside input: each of these is refused with exit 2 and a
+// message that says why, and the file is left as it was.
+TEST_F(FeditTest, HostilePatchesAreRefusedWithExit2) {
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    const std::string zeros13 = ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
+    struct Case {
+        std::string patch;
+        std::string message;
+    };
+    const Case cases[] = {
+        {nested(65, "[", "]"), "is nested deeper than 64 levels"},
+        {nested(64, "[", "]"), "the patch must be a JSON object"},  // 64 levels are still parsed
+        {nested(100000, "[", "]"), "is nested deeper than 64 levels"},
+        {nested(100000, "{\"a\":", "}").replace(100000 * 5, 0, "0"), "is nested deeper than 64 levels"},
+        {R"({"players": [{"player_id": 2, "physique": [18446744073709551615)" + zeros13 + "}]}",
+         "field \"physique\" expects array elements of a 32-bit signed integer"},
+        {R"({"players": [{"player_id": 2, "boots_id": 4294967296}]})", "field \"boots_id\" expects an integer from 0 to 4294967295"},
+        {R"({"players": [{"player_id": 2, "boots_id": 9223372036854775808}]})", "expects an integer from 0 to 4294967295"},
+        {R"({"players": [{"player_id": 2, "atk": 90.0}]})", "field \"atk\" expects an integer from 0 to 255"},
+        {R"({"players": [{"player_id": 2, "atk": 9e1}]})", "field \"atk\" expects an integer from 0 to 255"},
+        {R"({"players": [{"player_id": 2, "name": "a\u0000b"}]})", "field \"name\" cannot hold a NUL character"},
+        {R"({"players": [{"player_id": 4294967298, "atk": 1}]})", "every patch needs an integer \"player_id\""},
+        {R"({"players": []} trailing)", "is not valid JSON"},
+    };
+    const std::string patch = (folder_ / "patch.json").string();
+    for (const Case& c : cases) {
+        write_text(patch, c.patch);
+        const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), patch});
+        EXPECT_EQ(r.exit_code, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    // A folder, and a file larger than any patch (sparse: refused unread).
+    const ProgramResult folder = fedit({"apply", "--pes", "21", file_.string(), folder_.path().string()});
+    EXPECT_EQ(folder.exit_code, 2);
+    EXPECT_NE(folder.err.find("is a folder, not a patch file"), std::string::npos) << folder.err;
+    write_text(patch, "{}");
+    std::filesystem::resize_file(patch, (std::uintmax_t{64} << 20) + 1);
+    const ProgramResult large = fedit({"apply", "--pes", "21", file_.string(), patch});
+    EXPECT_EQ(large.exit_code, 2);
+    EXPECT_NE(large.err.find("is larger than a patch can be (64 MB)"), std::string::npos) << large.err;
+
+    EXPECT_EQ(decrypted(file_), before);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".BACKUP"));
+}
+
+// The limits of a field's type are values like any other.
+TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
+    write_text(folder_ / "patch.json", R"({"players": [{"player_id": 2, "boots_id": 4294967295,
+        "physique": [-2147483648, 2147483647, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]}]})");
+    const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string(), "-o",
+                                   (folder_ / "out").string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    // The file keeps fewer bits than the in-memory types: the warning shows the value as taken.
+    EXPECT_NE(r.err.find("boots_id of 2 is 4294967295, stored in"), std::string::npos) << r.err;
+}
+
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     write(folder_ / "raw.bin", payload_);
     EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 0);
@@ -139,23 +230,92 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
 
     const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
     EXPECT_EQ(wrong.exit_code, 3);
-    EXPECT_EQ(wrong.err, "File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n");
+    EXPECT_EQ(wrong.err, lines("File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n"));
     EXPECT_EQ(fedit({"info", "--pes", "15", file_.string()}).exit_code, 2);
-    EXPECT_EQ(fedit({"info", file_.string()}).exit_code, 2);
+    // Without --pes the generation is detected; a raw payload cannot tell it.
+    const ProgramResult detected = fedit({"info", file_.string()});
+    EXPECT_EQ(detected.exit_code, 0);
+    EXPECT_EQ(detected.out.rfind("generation: PES21\n", 0), 0u) << detected.out;
+    EXPECT_EQ(decrypted_detecting(file_), payload_);
+    EXPECT_EQ(fedit({"encrypt", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 2);
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
     write_text(folder_ / "ok.json", R"({"players": [{"player_id": 1, "atk": 70}]})");
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "ok.json").string(), "-o",
                      (folder_ / "no" / "such" / "folder").string()}).exit_code, 4);
 }
 
-TEST_F(FeditTest, WithoutTheCrypterLibraryItSaysSo) {
+// A file far larger than any EDIT file (sparse: it costs no disk) is a load
+// failure, exit 3 with the loader's message, even where it does not fit in
+// the address space at all (the 32-bit build), never "could not be written".
+TEST_F(FeditTest, AHugeFileIsALoadFailure) {
+    if (sizeof(void*) != 4) GTEST_SKIP() << "a 64-bit build would read all 3 GiB";
+    const std::filesystem::path huge = folder_ / "HUGE";
+    write_text(huge, "");
+    std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);
+    const ProgramResult r = fedit({"info", "--pes", "21", huge.string()});
+    EXPECT_EQ(r.exit_code, 3);
+    EXPECT_EQ(r.err.rfind("File loading failed with code ", 0), 0u) << r.err;
+}
+
+#if !defined(_WIN32)
+// Output that never arrives (a full disk behind the redirection) is not success.
+TEST_F(FeditTest, OutputThatCannotBeWrittenIsExit4) {
+    const std::filesystem::path err = folder_ / "err.txt";
+    const std::string command = fixtures::shell_quote(fedit_path().string()) + " info --pes 21 " +
+                                fixtures::shell_quote(file_.string()) + " >/dev/full 2>" +
+                                fixtures::shell_quote(err.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 4);
+    EXPECT_EQ(fixtures::slurp(err), "fedit info: the output could not be written\n");
+}
+#endif
+
+// Without the crypter library no EDIT file can be read or made: every
+// command exits 3 with the binding's message and leaves the file as it was.
+TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
+    const std::string file = file_.string();
+    const std::string squad = (folder_ / "team.squad").string();
+    ASSERT_EQ(fedit({"squad-export", "--pes", "21", file, "--team", "10", "-o", squad}).exit_code, 0);
+    write_text(folder_ / "ok.json", R"({"players": [{"player_id": 1, "atk": 70}]})");
+    write(folder_ / "raw.bin", payload_);
+    const std::string out = (folder_ / "out").string();
+    const std::map<std::string, std::vector<std::string>> runs = {
+        {"info", {file}},
+        {"decrypt", {file, "-o", out}},
+        {"encrypt", {(folder_ / "raw.bin").string(), "-o", out}},
+        {"dump", {file}},
+        {"apply", {file, (folder_ / "ok.json").string()}},
+        {"aatf", {file}},
+        {"compare", {file, file}},
+        {"check", {"--reference", file, file}},
+        {"squad-export", {file, "--team", "10", "-o", out}},
+        {"squad-import", {file, "--team", "10", squad}},
+        {"stat-update", {file, "--team", "10"}},
+        {"export-tsv", {file, "-o", out}},
+        {"team-op", {file, "--team", "10", "trim-squad"}},
+        {"fix-database", {file}},
+        {"copy-stats", {file, "--from", "1", "--to", "2"}},
+        {"swap-stats", {file, "--from", "1", "--to", "2"}},
+        {"boot-ids", {file, "--team", "10", "--boots", "30"}},
+    };
     // A copy of fedit with no lib/ folder beside it.
     const std::filesystem::path lonely = folder_ / "lonely";
     std::filesystem::create_directories(lonely);
-    std::filesystem::copy_file(std::filesystem::path(FE_BIN_DIR) / "fedit", lonely / "fedit");
-    const ProgramResult r = fixtures::run_program(lonely / "fedit", {"info", "--pes", "21", file_.string()}, folder_.path());
-    EXPECT_EQ(r.exit_code, 3);
-    EXPECT_EQ(r.err, "Failed to load libpesXcrypter.dll\n");
+    std::filesystem::copy_file(fedit_path(), lonely / fedit_path().filename());
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    for (const cli::Command& command : cli::commands()) {
+        const auto run = runs.find(command.name);
+        ASSERT_NE(run, runs.end()) << command.name << " needs a row here";
+        std::vector<std::string> args = {command.name, "--pes", "21"};
+        args.insert(args.end(), run->second.begin(), run->second.end());
+        const ProgramResult r = fixtures::run_program(lonely / fedit_path().filename(), args, folder_.path());
+        EXPECT_EQ(r.exit_code, 3) << command.name;
+        EXPECT_EQ(r.err, lines("Failed to load libpesXcrypter.dll\n")) << command.name;
+        EXPECT_FALSE(std::filesystem::exists(out)) << command.name;
+    }
+    EXPECT_EQ(decrypted(file_), before);
+    EXPECT_FALSE(std::filesystem::exists(file + ".BACKUP"));
 }
 
 }  // namespace
@@ -167,9 +327,6 @@ namespace {
 // fedit apply on a file of every generation changes exactly the bits of the
 // edited field: atk of the second player, 7 bits at byte `atk_byte` of its record.
 TEST(FeditApply, ChangesOnlyTheEditedBitsInEveryGeneration) {
-#if defined(_WIN32)
-    GTEST_SKIP() << "runs the Linux build of fedit";
-#endif
     struct Generation { int pes; std::size_t players_start, record_size, atk_byte; };
     const Generation generations[] = {{16, 76, 112, 16}, {17, 120, 188, 16}, {18, 124, 188, 16},
                                       {19, 124, 188, 14}, {20, 124, 312, 14}, {21, 124, 312, 14}};
@@ -192,7 +349,7 @@ TEST(FeditApply, ChangesOnlyTheEditedBitsInEveryGeneration) {
                                                                     ':', '2', ',', '"', 'a', 't', 'k', '"', ':', '9', '9', '}',
                                                                     ']', '}'},
                                           &error));
-        const auto fedit = std::filesystem::path(FE_BIN_DIR) / "fedit";
+        const auto fedit = fedit_path();
         const auto pes = std::to_string(g.pes);
         ASSERT_EQ(fixtures::run_program(fedit, {"apply", "--pes", pes, file.string(), (folder / "patch.json").string()},
                                         folder.path()).exit_code, 0) << g.pes;

@@ -36,6 +36,50 @@ TEST(CrypterImage, RoundTripsEveryGenerationAndLength) {
     }
 }
 
+TEST(CrypterImage, InPlaceDecryptionLeavesThePayloadInTheCallersBytes) {
+    for (const int generation : {16, 21}) {
+        for (const std::size_t length : {0, 5, 16, 4099}) {
+            SCOPED_TRACE("generation " + std::to_string(generation) + ", " + std::to_string(length) + " bytes");
+            const Bytes payload = random_bytes(length, static_cast<std::uint32_t>(generation + length));
+            Bytes file = encrypt_payload(generation, payload);
+            Descriptor descriptor(generation);
+            ASSERT_EQ(descriptor.set().decrypt_in_place(descriptor.handle(), file.data(),
+                                                        static_cast<std::uint32_t>(file.size()),
+                                                        crypter().key_for(generation)),
+                      PES_XCRYPT_OK);
+            EXPECT_EQ(descriptor.record().payload, file.data() + 24);  // after the image header
+            EXPECT_EQ(descriptor.payload(), payload);
+            // It saves like any payload and stays decrypted for the next save.
+            EXPECT_EQ(descriptor.encrypt(crypter().key_for(generation)), encrypt_payload(generation, payload));
+            EXPECT_EQ(Bytes(file.begin() + 24, file.begin() + 24 + static_cast<std::ptrdiff_t>(length)), payload);
+        }
+    }
+}
+
+TEST(CrypterImage, FailedInPlaceDecryptionLeavesTheBytesAsTheyWere) {
+    const Bytes good = encrypt_payload(19, random_bytes(333, 12));
+    Bytes corrupt = good;
+    corrupt[200] ^= 0x10;
+    Bytes truncated(good.begin(), good.end() - 1);
+    struct Case { const char* name; Bytes bytes; int generation; std::int32_t status; };
+    const Case cases[] = {
+        {"corrupt", corrupt, 19, PES_XCRYPT_CORRUPT},
+        {"other generation", good, 20, PES_XCRYPT_WRONG_GENERATION},
+        {"truncated", truncated, 19, PES_XCRYPT_TRUNCATED},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = c.bytes;
+        Descriptor descriptor(c.generation);
+        EXPECT_EQ(descriptor.set().decrypt_in_place(descriptor.handle(), bytes.data(),
+                                                    static_cast<std::uint32_t>(bytes.size()),
+                                                    crypter().key_for(c.generation)),
+                  c.status)
+            << c.name;
+        EXPECT_EQ(bytes, c.bytes) << c.name;  // another key may still be tried on them
+        expect_no_payload(descriptor);
+    }
+}
+
 TEST(CrypterImage, HidesThePayloadAndIsDeterministic) {
     const Bytes payload(64, 0x41);
     const Bytes image = encrypt_payload(18, payload);

@@ -230,7 +230,8 @@ inline fixtures::EditFixture random_league(int generation, int slots) {
             fixtures::set_name(p, u"Pl\u00e4yer " + std::u16string(1, static_cast<char16_t>(u'A' + s % 26)));
             std::memcpy(p.shirt_name, "SHIRT", 6);
             if (codec.format().appearance.size) {  // the separate appearance record holds values too
-                decode_record(codec.format().appearance, random_bytes(codec.format().appearance.size, next_id).data(), p);
+                CompiledLayout(codec.format().appearance)
+                    .decode(random_bytes(codec.format().appearance.size, next_id).data(), &p);
             }
             league.players.push_back(p);
             team.squad_ids[s] = p.player_id;
@@ -303,13 +304,12 @@ inline void expect_demo_league_loads(int generation) {
 }
 
 // End to end through the crypter: an encrypted demo file loads, an edit is
-// saved over it (after a backup) and loads again. Skipped while the crypter
-// library cannot encrypt a payload built outside a decryption.
+// saved over it (after a backup) and loads again.
 inline void expect_encrypted_file_round_trip(int generation) {
     std::string error;
     const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-    if (!crypter) GTEST_SKIP() << error;
-    if (!crypter->set_for(generation).set_payload) GTEST_SKIP() << "the crypter library has no setPayload export yet";
+    ASSERT_TRUE(crypter) << error;
+    ASSERT_TRUE(crypter->set_for(generation).set_payload) << "the crypter library has no setPayload export";
     const Bytes image = fixtures::encrypt_payload(*crypter, generation,
                                                   fixtures::build_payload(fixtures::demo_league(generation), 17));
     ASSERT_FALSE(image.empty());

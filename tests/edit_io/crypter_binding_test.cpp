@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/crypter/crypter_harness.h"
+#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -28,6 +29,28 @@ TEST(CrypterBinding, MissingLibraryReportsTheLibrary) {
     EXPECT_EQ(error, "Failed to load libpesXcrypter.dll");
 }
 
+// Without the executable's own folder there is no library to bind: one
+// planted in the current directory is never picked up.
+TEST(CrypterBinding, AnUnknownProgramFolderLoadsNothingFromTheCurrentDirectory) {
+    const std::filesystem::path real = default_crypter_path();
+    EXPECT_TRUE(crypter_path_beside({}).empty());
+    EXPECT_TRUE(crypter_path_beside("fe_tests").empty());
+    fixtures::TempFolder planted;
+    std::filesystem::create_directories(planted / "lib");
+    std::filesystem::copy_file(real, planted / "lib" / real.filename());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(planted.path());
+    std::string unknown_folder;
+    std::string relative;
+    const bool bound_unknown = CrypterLibrary::bind(crypter_path_beside({}), &unknown_folder) != nullptr;
+    const bool bound_relative = CrypterLibrary::bind(std::filesystem::path("lib") / real.filename(), &relative) != nullptr;
+    std::filesystem::current_path(previous);
+    EXPECT_FALSE(bound_unknown);
+    EXPECT_EQ(unknown_folder, "Failed to load libpesXcrypter.dll");
+    EXPECT_FALSE(bound_relative);
+    EXPECT_EQ(relative, "Failed to load libpesXcrypter.dll");
+}
+
 TEST(CrypterBinding, MissingExportReportsTheExport) {
     std::string error;
     EXPECT_EQ(CrypterLibrary::bind(stub_library("fe_crypter_missing_export"), &error), nullptr);
@@ -43,6 +66,7 @@ TEST(CrypterBinding, EightExportsAreEnoughAndExtrasStayNull) {
         EXPECT_NE(set.encrypt, nullptr);
         EXPECT_EQ(set.decrypt_with_length, nullptr);
         EXPECT_EQ(set.payload_length, nullptr);
+        EXPECT_EQ(set.decrypt_in_place, nullptr);
     }
     EXPECT_EQ(library->key_for(18), nullptr);
 }
@@ -59,6 +83,7 @@ TEST(CrypterBinding, OurLibraryLivesBesideTheProgramWithEverything) {
     for (const int generation : {16, 18}) {
         EXPECT_NE(library.set_for(generation).decrypt_with_length, nullptr);
         EXPECT_NE(library.set_for(generation).payload_length, nullptr);
+        EXPECT_NE(library.set_for(generation).decrypt_in_place, nullptr);
     }
     std::set<const void*> keys;
     for (const int generation : crypter_test::kGenerations) keys.insert(library.key_for(generation));

@@ -150,6 +150,31 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
               "File loading failed with code 8.\nThe EDIT file may be from a different PES version or may be malformed.");
 }
 
+TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
+    const std::filesystem::path path = write_fixture(small_league());
+    std::string error;
+    const auto eight_exports = CrypterLibrary::bind(default_crypter_path(), &error, CrypterLibrary::Extras::Ignore);
+    ASSERT_TRUE(eight_exports) << error;
+    EditorState copied;
+    ASSERT_EQ(load_edit_file(copied, *eight_exports, 21, path), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+
+    // Ours decrypts the file's own bytes: the payload follows the 24-byte image header.
+    EXPECT_EQ(loaded_payload(state_).data(), state_.FileBytes.data() + 24);
+    EXPECT_NE(loaded_payload(copied).data(), copied.FileBytes.data() + 24);
+    ASSERT_EQ(state_.PlayerCount, copied.PlayerCount);
+    for (int k = 0; k < state_.PlayerCount; ++k) EXPECT_TRUE(state_.Players[k].equals(copied.Players[k]));
+
+    for (EditorState* state : {&state_, &copied}) {
+        state->Players[2].atk = 77;
+        state->Players[2].modified = 1;
+    }
+    ASSERT_TRUE(save_edit_file(state_, *crypter_, folder_ / "in_place").saved);
+    ASSERT_TRUE(save_edit_file(copied, *eight_exports, folder_ / "copied").saved);
+    EXPECT_EQ(file_bytes(folder_ / "in_place"), file_bytes(folder_ / "copied"));
+    release_file(copied, *eight_exports);
+}
+
 TEST_F(EditFileTest, BoundedReadsRefuseLargerFilesWithoutReadingThem) {
     struct Case { std::uintmax_t size; std::size_t limit; ReadOutcome outcome; };
     const Case cases[] = {

@@ -363,11 +363,5 @@ TEST(Pes16Codec, RecordsThatAreNotShownAreNotWrittenExceptTactics) {
     EXPECT_EQ(shown[1].team_flag, 1);
 }
 
-TEST(Pes16Codec, DemoLeagueLoads) { expect_demo_league_loads(kGeneration); }
-
-TEST(Pes16Codec, EncryptedFileSavesAndLoadsAgain) { expect_encrypted_file_round_trip(kGeneration); }
-
-TEST(Pes16Codec, LeagueRoundTripsByteForByte) { expect_league_round_trip(kGeneration, 32); }
-
 }  // namespace
 }  // namespace fe

@@ -198,11 +198,5 @@ TEST(Pes17Codec, PlayersAreWrittenWhenModifiedEvenIfNotShown) {
     EXPECT_EQ(records.teams[0].squad_ids[0], 5u);
 }
 
-TEST(Pes17Codec, DemoLeagueLoads) { expect_demo_league_loads(kGeneration); }
-
-TEST(Pes17Codec, EncryptedFileSavesAndLoadsAgain) { expect_encrypted_file_round_trip(kGeneration); }
-
-TEST(Pes17Codec, LeagueRoundTripsByteForByte) { expect_league_round_trip(kGeneration, 32); }
-
 }  // namespace
 }  // namespace fe

@@ -157,11 +157,5 @@ TEST(Pes18Codec, SharesThePes17TeamSquadAndTacticsRecords) {
     EXPECT_EQ(record[19], 0x0F);
 }
 
-TEST(Pes18Codec, DemoLeagueLoads) { expect_demo_league_loads(kGeneration); }
-
-TEST(Pes18Codec, EncryptedFileSavesAndLoadsAgain) { expect_encrypted_file_round_trip(kGeneration); }
-
-TEST(Pes18Codec, LeagueRoundTripsByteForByte) { expect_league_round_trip(kGeneration, 32); }
-
 }  // namespace
 }  // namespace fe

@@ -182,11 +182,5 @@ TEST(Pes19Codec, TacticsAreThePes20RecordWithTheCaptainAt533) {
     EXPECT_EQ(codec_for(19)->format().tactics.rows.data(), codec_for(20)->format().tactics.rows.data());
 }
 
-TEST(Pes19Codec, DemoLeagueLoads) { expect_demo_league_loads(kGeneration); }
-
-TEST(Pes19Codec, EncryptedFileSavesAndLoadsAgain) { expect_encrypted_file_round_trip(kGeneration); }
-
-TEST(Pes19Codec, LeagueRoundTripsByteForByte) { expect_league_round_trip(kGeneration, 40); }
-
 }  // namespace
 }  // namespace fe

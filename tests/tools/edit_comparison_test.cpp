@@ -165,7 +165,7 @@ TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
 TEST(EditComparison, ComparesAgainstAnEncryptedFile) {
     auto library = crypter();
     ASSERT_TRUE(library);
-    if (!library->set_for(21).set_payload) GTEST_SKIP() << "the crypter cannot encrypt a raw payload yet";
+    ASSERT_TRUE(library->set_for(21).set_payload) << "the crypter library has no setPayload export";
     fixtures::EditFixture reference = reference_file();
     const auto path = std::filesystem::temp_directory_path() / "fe_compare_b.bin";
     const std::vector<std::uint8_t> image =

@@ -101,6 +101,21 @@ TEST_F(ToolCommandTest, SetAllStatsPutsTheTypedValueIntoEveryAbilityEdit) {
     EXPECT_FALSE(IsWindow(dialog));
 }
 
+TEST_F(ToolCommandTest, SetAllStatsKeepsAbilitiesWithinTheirRange) {
+    const struct {
+        const wchar_t* typed;
+        const wchar_t* stored;
+    } cases[] = {{L"", L"40"}, {L"150", L"99"}};
+    for (const auto& c : cases) {
+        run(IDM_PLAYER_SET_ALL_STATS);
+        HWND dialog = app->tool_dialogs[kSetAllSlot];
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemTextW(dialog, IDC_STAT_VALUE, c.typed);
+        press(dialog, IDC_TOOL_ACTION);
+        for (int k = 0; k < id::kAbilityCount; ++k) EXPECT_EQ(text(app->StatsPane, ability_edit(k)), c.stored) << c.typed;
+    }
+}
+
 // Every closing costs Wine two seconds without a window manager: two bumps only.
 TEST_F(ToolCommandTest, BumpOpensOnceClampsToTheAbilityRangeAndRemembersTheChange) {
     const struct {
@@ -117,6 +132,12 @@ TEST_F(ToolCommandTest, BumpOpensOnceClampsToTheAbilityRangeAndRemembersTheChang
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(app->tool_dialogs[kBumpSlot], dialog);  // the second command keeps the one window
         EXPECT_EQ(text(dialog, IDC_STAT_VALUE), bump.shown);
+        // The edit takes a sign and digits within the up-down's range only.
+        const std::pair<const wchar_t*, const wchar_t*> typed[] = {{L"-3x", L"-3"}, {L"-25", L"-10"}, {L"12", L"10"}};
+        for (const auto& [keys, kept] : typed) {
+            SetDlgItemTextW(dialog, IDC_STAT_VALUE, keys);
+            EXPECT_EQ(text(dialog, IDC_STAT_VALUE), kept);
+        }
         SetDlgItemTextW(dialog, IDC_STAT_VALUE, bump.change);
         press(dialog, IDC_TOOL_ACTION);
         EXPECT_EQ(app->tool_dialogs[kBumpSlot], nullptr);

@@ -8,8 +8,9 @@
 
 namespace fe::ui::testing {
 
-int ScriptedModalServices::message_box(HWND, const std::wstring& text, const wchar_t*, UINT) {
+int ScriptedModalServices::message_box(HWND, const std::wstring& text, const wchar_t* caption, UINT) {
     messages.push_back(text);
+    captions.push_back(caption ? caption : L"");
     return IDOK;
 }
 

@@ -24,6 +24,7 @@ public:
     bool choose_colour(HWND, COLORREF initial, std::array<COLORREF, 16>& custom, COLORREF& chosen) override;
 
     std::vector<std::wstring> messages;
+    std::vector<std::wstring> captions;  // "" for the system's default caption
     std::optional<std::wstring> file_answer;       // nullopt: cancel
     std::optional<COLORREF> colour_answer;          // nullopt: cancel
     std::optional<COLORREF> colour_asked_with;

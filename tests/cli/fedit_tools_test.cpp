@@ -30,7 +30,7 @@ protected:
         return path;
     }
 
-    // The demo league as an encrypted PES21 file; skips when the crypter cannot encrypt a payload.
+    // The demo league as an encrypted PES21 file; empty when the crypter cannot encrypt it.
     fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) {
         std::string error;
         auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
@@ -49,6 +49,30 @@ TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
     EXPECT_NE(run.err.find("Invalid squad file!"), std::string::npos);
 }
 
+TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
+    const fs::path league = demo_file("EDIT", fixtures::demo_league(21));
+    if (league.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+    // Sparse: 5 GB that take no room on disk and, refused from their size, no memory.
+    const fs::path huge = write("huge", {});
+    fs::resize_file(huge, 5'000'000'000ull);
+    const fs::path squad = write("big.squad", {});
+    fs::resize_file(squad, 85 + 356 * 40 + 1);  // one byte more than 40 members
+    const struct {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"info --pes 21 \"" + huge.string() + "\"", "File loading failed with code 10."},
+        {"compare --pes 21 \"" + league.string() + "\" \"" + huge.string() + "\"", "File decryption failed with code 10."},
+        {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + huge.string() + "\"", "Invalid squad file!"},
+        {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + squad.string() + "\"", "Invalid squad file!"},
+    };
+    for (const auto& c : cases) {
+        const FeditRun run = fedit(c.arguments);
+        EXPECT_EQ(run.exit_code, 3) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
 TEST_F(FeditTools, CompareFailsWhenAIsMissing) {
     const FeditRun run = fedit("compare --pes 21 \"" + (dir_ / "A").string() + "\" \"" + (dir_ / "B").string() + "\"");
     EXPECT_EQ(run.exit_code, 3);
@@ -64,7 +88,7 @@ constexpr const char* kLineEnd = "\n";
 TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const fixtures::EditFixture league = fixtures::demo_league(21);
     const fs::path a = demo_file("A", league);
-    if (a.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload yet";
+    ASSERT_FALSE(a.empty()) << "the crypter could not encrypt the demo league";
     const fs::path b = demo_file("B", league);
     const std::string team = std::to_string(league.teams[0].team_id);
     const std::string pes = "--pes 21 ";

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,0 +1,110 @@
+#include "edit_io/generation_traits.h"
+
+#include <array>
+
+#include "edit_io/generation_codec.h"
+
+namespace fe {
+
+namespace {
+
+// Form shirt-name bytes, goalkeeper styles shifted, largest shirt number
+// (0xFFFF: no clamp).
+constexpr std::array<GenerationTraits, 6> kTraits = {{
+    {16, 16, true, 231},
+    {17, 18, false, 231},
+    {18, 18, false, 231},
+    {19, 18, false, 0xFFFF},
+    {20, 20, false, 0xFFFF},
+    {21, 20, false, 0xFFFF},
+}};
+
+// Where the stored goalkeeper styles of a shifted generation start.
+constexpr int kFirstShiftedStyle = 17;
+
+template <typename Field>
+int text_window_bytes(const RecordLayout<Field>& layout, Field field) {
+    for (const TextWindow<Field>& window : layout.texts) {
+        if (window.field == field) return window.max_bytes;
+    }
+    return 0;
+}
+
+template <typename Field>
+int row_count(const RecordLayout<Field>& layout, Field field) {
+    int count = 0;
+    for (const LayoutRow<Field>& row : layout.rows) {
+        if (row.field == field && row.mode != RowMode::WriteOnly) count += row.count;
+    }
+    return count;
+}
+
+template <typename Field>
+bool names_field(const RecordLayout<Field>& layout, Field field) {
+    return row_count(layout, field) != 0 || text_window_bytes(layout, field) != 0;
+}
+
+}  // namespace
+
+const GenerationTraits* generation_traits(int generation) {
+    for (const GenerationTraits& traits : kTraits) {
+        if (traits.generation == generation) return &traits;
+    }
+    return nullptr;
+}
+
+int stored_bits(int generation, PlayerField field) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec ? codec->stored_bits(field) : 0;
+}
+
+int stored_bits(int generation, TeamField field) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec ? codec->stored_bits(field) : 0;
+}
+
+bool stores_field(int generation, PlayerField field) {
+    const GenerationCodec* codec = codec_for(generation);
+    if (!codec) return false;
+    return names_field(codec->format().player, field) || names_field(codec->format().appearance, field);
+}
+
+GenerationSet generations_storing(PlayerField field) {
+    GenerationSet set;
+    for (int g = kFirstGeneration; g <= kLastGeneration; ++g) {
+        if (stores_field(g, field)) set = set.with(g);
+    }
+    return set;
+}
+
+int player_name_chars(int generation) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec ? text_window_bytes(codec->format().player, PlayerField::name) - 1 : 0;
+}
+
+int skill_card_count(int generation) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec ? row_count(codec->format().player, PlayerField::skills) : 0;
+}
+
+int squad_slots(int generation) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec ? row_count(codec->format().squad, TeamField::squad_ids) : 0;
+}
+
+bool keeps_custom_skin_colour(int generation) {
+    const GenerationCodec* codec = codec_for(generation);
+    return codec && !codec->format().skin_color_7_becomes_0;
+}
+
+int listed_play_style(int generation, int stored) {
+    const GenerationTraits* traits = generation_traits(generation);
+    return traits && traits->goalkeeper_styles_shifted && stored >= kFirstShiftedStyle ? stored - 1 : stored;
+}
+
+int stored_play_style(int generation, int listed) {
+    const GenerationTraits* traits = generation_traits(generation);
+    return traits && traits->goalkeeper_styles_shifted && listed >= kFirstShiftedStyle - 1 ? listed + 1 : listed;
+}
+
+}  // namespace fe

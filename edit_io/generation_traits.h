@@ -1,0 +1,60 @@
+// What a generation stores and the limits the editor keeps to, for the
+// tools and the panes. Answered from the codec's layout tables where they
+// know (fields, widths, text windows, skill cards, squad slots, the skin
+// colour rule), from one row per generation where they do not. Adding a
+// generation means adding its codec tables and one row in
+// generation_traits.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "model/generation.h"
+#include "model/player_entry.h"
+#include "model/team_entry.h"
+
+namespace fe {
+
+// The facts no layout table holds.
+struct GenerationTraits {
+    int generation;
+    // Shirt-name bytes the player form takes; one more than the PES16 to
+    // PES19 files keep, so the last one is cut off at the save.
+    int form_shirt_name_bytes;
+    // The two goalkeeper playing styles are stored one code above their
+    // position in the list.
+    bool goalkeeper_styles_shifted;
+    // Shirt numbers from a squad settings file are clamped to this.
+    std::uint16_t max_shirt_number;
+};
+
+// The row of a supported generation (16..21), or null.
+const GenerationTraits* generation_traits(int generation);
+
+// Bits the generation stores for a field, 0 when it does not store it, -1
+// for a text field; 0 for an unsupported generation.
+int stored_bits(int generation, PlayerField field);
+int stored_bits(int generation, TeamField field);
+// Whether the generation's records hold the field (read at load, whether or
+// not the editor writes it back).
+bool stores_field(int generation, PlayerField field);
+// The generations that store `field`.
+GenerationSet generations_storing(PlayerField field);
+
+// Characters of a player name the file's name window keeps.
+int player_name_chars(int generation);
+// Skill cards the generation's records hold (the first n of the 41):
+// 28 for PES16 to PES18, 39 for PES19, 41 for PES20 and PES21.
+int skill_card_count(int generation);
+// Squad slots of the generation's squad lists.
+int squad_slots(int generation);
+// Whether the generation keeps skin colour 7 ("Custom"); the others read
+// and write it as 0.
+bool keeps_custom_skin_colour(int generation);
+inline constexpr std::uint8_t kCustomSkinColour = 7;
+
+// The playing style as listed (the panes' item, the names' index) and as
+// stored; they differ for PES16's goalkeeper styles.
+int listed_play_style(int generation, int stored);
+int stored_play_style(int generation, int listed);
+
+}  // namespace fe

@@ -1,0 +1,25 @@
+// Large record and file buffers are touched page by page once, at load; on
+// Linux, asking for transparent huge pages for them turns thousands of
+// first-touch page faults into a handful.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace fe {
+
+// Advises the system to back [data, data + size) with huge pages where it
+// can. Only a hint: nothing changes where the system has none.
+void prefer_huge_pages(void* data, std::size_t size);
+
+// Makes `items` hold `count` copies of `value` (as assign does), preferring
+// huge pages for the new storage before anything touches it.
+template <typename T>
+void assign_large(std::vector<T>& items, std::size_t count, const T& value) {
+    items.clear();
+    items.reserve(count);
+    prefer_huge_pages(items.data(), count * sizeof(T));
+    items.assign(count, value);
+}
+
+}  // namespace fe

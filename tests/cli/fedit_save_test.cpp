@@ -1,0 +1,119 @@
+// fedit's writing commands against other writers and read-only files, run as
+// a user runs them (natively, and fedit.exe under Wine).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "edit_io/edit_file.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/folder_contents.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace fe {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kWriters = 8;
+
+class FeditSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
+        ASSERT_TRUE(crypter_) << error;
+        fixtures::EditFixture f;
+        f.generation = 17;
+        std::vector<std::uint32_t> squad;
+        for (std::uint32_t id = 1; id <= kWriters; ++id) {
+            f.players.push_back(fixtures::make_player(id, u"P" + std::u16string(1, u'0' + id)));
+            squad.push_back(id);
+        }
+        f.teams = {fixtures::make_team(10, u"Aurora", squad)};
+        original_ = fixtures::encrypt_payload(*crypter_, 17, fixtures::build_payload(f, 3));
+        ASSERT_FALSE(original_.empty());
+        fixtures::put_file(file_, original_);
+        for (int i = 1; i <= kWriters; ++i) {
+            std::ofstream(folder_ / ("patch" + std::to_string(i) + ".json"))
+                << R"({"players": [{"player_id": )" << i << R"(, "atk": )" << 60 + i << "}]}";
+        }
+    }
+
+    // fedit apply of patch `i`, its output kept in a scratch folder of its own.
+    fixtures::ProgramResult apply(int i) const {
+        const fs::path scratch = folder_ / ("run" + std::to_string(i));
+        fs::create_directories(scratch);
+        const std::string patch = (folder_ / ("patch" + std::to_string(i) + ".json")).string();
+        return fixtures::run_program(executable_folder() / "fedit", {"apply", "--pes", "17", file_.string(), patch},
+                                     scratch);
+    }
+
+    // The attack of each player in `path`; empty when it does not load.
+    std::vector<int> attacks(const fs::path& path) const {
+        EditorState state;
+        std::vector<int> atk;
+        if (load_edit_file(state, *crypter_, 17, path) == 0) {
+            for (const PlayerEntry& p : state.Players) atk.push_back(p.atk);
+        }
+        release_file(state, *crypter_);
+        return atk;
+    }
+
+    std::unique_ptr<CrypterLibrary> crypter_;
+    fixtures::TempFolder folder_;
+    const fs::path file_ = folder_ / "EDIT";
+    std::vector<std::uint8_t> original_;
+};
+
+bool told_busy(const fixtures::ProgramResult& run) {
+    return run.exit_code == 4 && run.err.find("EDIT is being saved by another program") != std::string::npos;
+}
+
+// Every writer either saved its patch, and then it is in the final file, or
+// was told the file was busy (exit 4); the backup is always a whole file.
+TEST_F(FeditSaveTest, ConcurrentAppliesNeverLoseAPatch) {
+    const std::vector<int> before = attacks(file_);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kWriters));
+    std::vector<fixtures::ProgramResult> runs(kWriters);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kWriters; ++i) threads.emplace_back([&, i] { runs[i] = apply(i + 1); });
+    for (std::thread& t : threads) t.join();
+
+    const std::vector<int> after = attacks(file_);
+    const std::vector<int> backup = attacks(folder_ / "EDIT.BACKUP");
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_EQ(backup.size(), before.size());  // loads: a complete image
+    int saved = 0;
+    int backup_differs = 0;
+    for (int i = 0; i < kWriters; ++i) {
+        SCOPED_TRACE("writer " + std::to_string(i + 1) + ": " + runs[i].err);
+        EXPECT_TRUE(runs[i].exit_code == 0 || told_busy(runs[i]));
+        EXPECT_EQ(after[i], runs[i].exit_code == 0 ? 61 + i : before[i]);
+        backup_differs += backup[i] != after[i];
+        saved += runs[i].exit_code == 0;
+    }
+    EXPECT_GE(saved, 1);
+    EXPECT_EQ(backup_differs, 1);  // the file before the last save: without that writer's patch
+    EXPECT_EQ(fixtures::names_in(folder_.path()).count("EDIT.friendlies-lock"), 0u);
+}
+
+TEST_F(FeditSaveTest, ALockedOrReadOnlyFileIsExit4AndUnchanged) {
+    {
+        std::string error;
+        const std::optional<FileLock> held = FileLock::acquire(file_, &error);
+        ASSERT_TRUE(held) << error;
+        const fixtures::ProgramResult busy = apply(1);  // waits for the lock, then gives up
+        EXPECT_TRUE(told_busy(busy)) << busy.exit_code << " " << busy.err;
+    }
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fixtures::ProgramResult read_only = apply(2);
+    fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(read_only.exit_code, 4);
+    EXPECT_NE(read_only.err.find("EDIT is read-only"), std::string::npos) << read_only.err;
+    EXPECT_EQ(fixtures::bytes_of(file_), original_);
+    EXPECT_FALSE(fs::exists(folder_ / "EDIT.BACKUP"));
+}
+
+}  // namespace
+}  // namespace fe

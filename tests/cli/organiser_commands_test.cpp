@@ -1,0 +1,221 @@
+// The organiser's runs end to end: several files per command, detection,
+// the JSON documents parsed back, and the weekly check against a reference.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "edit_io/crypter_binding.h"
+#include "edit_io/edit_file.h"
+#include "tests/support/demo_league.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace fe {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// What a text-mode stdout makes of "\n" differs between hosts; the texts are compared without it.
+std::string without_carriage_returns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// The demo league without its two rule-breaking teams.
+fixtures::EditFixture clean_league(int generation) {
+    fixtures::EditFixture league = fixtures::demo_league(generation);
+    league.teams.resize(6);
+    return league;
+}
+
+class OrganiserCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
+        ASSERT_TRUE(crypter_) << error;
+        if (!crypter_->set_for(21).set_payload) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+    }
+
+    fixtures::ProgramResult fedit(const std::vector<std::string>& args) const {
+        fixtures::ProgramResult result = fixtures::run_program(executable_folder() / "fedit", args, folder_.path());
+        result.out = without_carriage_returns(result.out);
+        result.err = without_carriage_returns(result.err);
+        return result;
+    }
+
+    std::string write(const std::string& name, const fixtures::EditFixture& league) const {
+        const fs::path path = folder_ / name;
+        std::string error;
+        const auto image = fixtures::encrypt_payload(*crypter_, league.generation, fixtures::build_payload(league));
+        EXPECT_TRUE(write_file_atomically(path, image, &error)) << error;
+        return path.string();
+    }
+    std::string write_bytes(const std::string& name, const std::string& bytes) const {
+        std::string error;
+        EXPECT_TRUE(write_file_atomically(folder_ / name, {bytes.begin(), bytes.end()}, &error)) << error;
+        return (folder_ / name).string();
+    }
+
+    std::unique_ptr<CrypterLibrary> crypter_;
+    fixtures::TempFolder folder_;
+};
+
+TEST_F(OrganiserCommands, SeveralFilesAreReportedInOrderAroundABadOne) {
+    const std::string pes16 = write("pes16", fixtures::demo_league(16));
+    const std::string junk = write_bytes("junk", "not an EDIT file");
+    const std::string pes19 = write("pes19", fixtures::demo_league(19));
+    const std::string counts = "players: 188\nlisted players: 184\nteams: 8\nshown teams: 8\n";
+
+    const fixtures::ProgramResult info = fedit({"info", "-j", "2", pes16, junk, pes19});
+    EXPECT_EQ(info.exit_code, 3);
+    EXPECT_EQ(info.out, "== " + pes16 + "\ngeneration: PES16\n" + counts + "payload bytes: 5376084\n\n== " + junk +
+                            "\n\n== " + pes19 + "\ngeneration: PES19\n" + counts + "payload bytes: 6946860\n");
+    EXPECT_EQ(info.err, junk +
+                            ": File loading failed with code 12.\nThe EDIT file may be from a different PES version "
+                            "or may be malformed.\nno generation's key fits\n");
+
+    const fixtures::ProgramResult summary = fedit({"aatf", "--summary", pes19, pes16});
+    EXPECT_EQ(summary.exit_code, 1);
+    const std::string lines = "Aurora FC\t0\nBorealis United\t0\nCygnus Athletic\t0\nDraco Rovers\t0\n"
+                              "Eridanus City\t0\nFornax Wanderers\t0\nGemini Albion\t2\nHydra Town\t2\n";
+    EXPECT_EQ(summary.out, "== " + pes19 + "\n" + lines + "\n== " + pes16 + "\n" + lines);
+
+    const fixtures::ProgramResult rosters = fedit({"export-tsv", "--stdout", pes16, pes19});
+    EXPECT_EQ(rosters.exit_code, 0) << rosters.err;
+    EXPECT_EQ(rosters.out.rfind("== " + pes16 + "\nAurora FC\n1\tA Player A\tGK\t", 0), 0u) << rosters.out.substr(0, 200);
+    EXPECT_NE(rosters.out.find("\n== " + pes19 + "\nAurora FC\n"), std::string::npos);
+    EXPECT_EQ(fedit({"export-tsv", pes16, pes19}).exit_code, 2);  // one TSV file cannot hold both
+}
+
+TEST_F(OrganiserCommands, AatfJsonListsEveryTeamWithItsMessages) {
+    const std::string file = write("league", fixtures::demo_league(21));
+    const fixtures::ProgramResult run = fedit({"aatf", "--json", file});
+    EXPECT_EQ(run.exit_code, 1);
+    const Json document = Json::parse(run.out);
+    EXPECT_EQ(document["format"], 1);
+    EXPECT_EQ(document["command"], "aatf");
+    ASSERT_EQ(document["files"].size(), 1u);
+    const Json& entry = document["files"][0];
+    EXPECT_EQ(entry["file"], file);
+    EXPECT_EQ(entry["sha256"].get<std::string>().size(), 64u);
+    EXPECT_EQ(entry["generation"], 21);
+    EXPECT_TRUE(entry["error"].is_null());
+    ASSERT_EQ(entry["teams"].size(), 8u);
+    const Json& clean = entry["teams"][0];
+    EXPECT_EQ(clean["id"], 1000);
+    EXPECT_EQ(clean["name"], "Aurora FC");
+    EXPECT_EQ(clean["errors"], 0);
+    EXPECT_EQ(clean["messages"], Json::array());
+    const Json& gemini = entry["teams"][6];
+    EXPECT_EQ(gemini["id"], 1006);
+    EXPECT_EQ(gemini["name"], "Gemini Albion");
+    EXPECT_EQ(gemini["errors"], 2);
+    EXPECT_EQ(gemini["messages"], Json::parse(R"([
+        {"player_id": 100603, "player": "G Player D", "text": "Form is 6, should be 4"},
+        {"player_id": 100609, "player": "G Player J", "text": "Dribbling is 90, should be 92"}])"));
+    const std::string report = gemini["report"];
+    EXPECT_EQ(report.rfind("Team: Gemini Albion\n\u2022 Checking G Player A\n", 0), 0u);
+    EXPECT_NE(report.find("\u2022 Checking G Player D\n\tForm is 6, should be 4; \n"), std::string::npos);
+    EXPECT_TRUE(report.ends_with("Checking for team-level errors.\n\nErrors: 2\n")) << report;
+    const Json& hydra = entry["teams"][7];
+    EXPECT_EQ(hydra["id"], 1007);
+    EXPECT_EQ(hydra["name"], "Hydra Town");
+    EXPECT_EQ(hydra["errors"], 2);
+    EXPECT_EQ(hydra["messages"], Json::parse(R"([
+        {"player_id": 100712, "player": "H Player M", "text":
+         "Illegal Ability scores, this player's height and/or swerve does not match any available player types"},
+        {"player_id": null, "player": null, "text": "Number of 185cm players is 9, should be 10"}])"));
+    EXPECT_TRUE(hydra["report"].get<std::string>().ends_with(
+        "Checking for team-level errors.\nNumber of 185cm players is 9, should be 10; \n\nErrors: 2\n"));
+}
+
+TEST_F(OrganiserCommands, CompareJsonNamesTheChangedField) {
+    fixtures::EditFixture edited = fixtures::demo_league(18);
+    edited.players[30].header = 70;  // "B Player H", slot 7 of Borealis United
+    const std::string a = write("edited", edited);
+    const std::string b = write("original", fixtures::demo_league(18));
+    const fixtures::ProgramResult run = fedit({"compare", "--json", a, b});
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const Json document = Json::parse(run.out);
+    EXPECT_EQ(document["format"], 1);
+    EXPECT_EQ(document["command"], "compare");
+    EXPECT_EQ(document["generation"], 18);
+    EXPECT_EQ(document["a"]["file"], a);
+    EXPECT_EQ(document["b"]["file"], b);
+    EXPECT_EQ(document["b"]["generation"], 18);
+    EXPECT_NE(document["a"]["sha256"], document["b"]["sha256"]);
+    EXPECT_EQ(document["changes"]["identical"], false);
+    EXPECT_EQ(document["changes"]["teams"], Json::parse(R"([{"index": 1, "id": 1001, "name": "Borealis United",
+        "squad_size_a": 23, "squad_size_b": 23, "players": [{"slot": 7, "player_id": 100107,
+        "fields": [{"field": "header", "element": null, "a": "70", "b": "77"}]}]}])"));
+    EXPECT_EQ(document["changes"]["report"],
+              "Changes for Borealis United:\n    Player 8 (PID 100107)\n\theader: 70 / 77\n\n");
+}
+
+TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
+    const std::string reference = write("reference", clean_league(21));
+    const std::string unchanged = write("unchanged", clean_league(21));
+    fixtures::EditFixture edited = clean_league(21);
+    edited.players[2].drib = 90;  // "A Player C" of Aurora FC
+    const std::string ability = write("ability", edited);
+    fixtures::EditFixture broken = clean_league(21);
+    broken.teams[1].captain_slot = 0;  // a regular as captain: the rules object, no player record changed
+    const std::string rule = write("rule", broken);
+    const std::string older = write("older", clean_league(20));
+    const std::string missing = (folder_ / "missing").string();
+
+    const fixtures::ProgramResult json_run =
+        fedit({"check", "--json", "--reference", reference, unchanged, ability, rule, older, missing});
+    EXPECT_EQ(json_run.exit_code, 3);
+    const Json document = Json::parse(json_run.out);
+    EXPECT_EQ(document["format"], 1);
+    EXPECT_EQ(document["command"], "check");
+    EXPECT_EQ(document["reference"]["file"], reference);
+    EXPECT_EQ(document["reference"]["generation"], 21);
+    const Json& subs = document["submissions"];
+    ASSERT_EQ(subs.size(), 5u);
+    const char* const files[] = {"unchanged", "ability", "rule", "older", "missing"};
+    const char* const verdicts[] = {"clean", "findings", "findings", "findings", "load_failed"};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(subs[k]["file"], (folder_ / files[k]).string());
+        EXPECT_EQ(subs[k]["verdict"], verdicts[k]) << files[k];
+    }
+    EXPECT_EQ(subs[0]["sha256"], document["reference"]["sha256"]);  // the same bytes
+    EXPECT_EQ(subs[0]["changes"]["identical"], true);
+    EXPECT_EQ(subs[1]["teams"][0]["errors"], 1);
+    EXPECT_EQ(subs[1]["teams"][0]["messages"][0]["text"], "Dribbling is 90, should be 87");
+    EXPECT_EQ(subs[1]["changes"]["teams"][0]["players"][0]["fields"],
+              Json::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
+    EXPECT_EQ(subs[2]["changes"]["identical"], true);
+    EXPECT_EQ(subs[2]["teams"][1]["messages"][0]["text"], "Regulars can't be captain");
+    EXPECT_EQ(subs[3]["generation"], 20);
+    EXPECT_TRUE(subs[3]["changes"].is_null());
+    EXPECT_EQ(subs[3]["warnings"][0], "generation PES20 differs from the reference's PES21; players not compared");
+    EXPECT_TRUE(subs[4]["sha256"].is_null());
+    EXPECT_EQ(subs[4]["error"]["code"], 1);
+    EXPECT_EQ(document["summary"], Json::parse(R"({"clean": 1, "findings": 3, "load_failed": 1})"));
+
+    const fixtures::ProgramResult text_run = fedit({"check", "--reference", reference, ability, missing, unchanged});
+    EXPECT_EQ(text_run.exit_code, 3);
+    EXPECT_EQ(text_run.out.rfind("reference: " + reference + "\nsha256: ", 0), 0u);
+    const std::size_t first = text_run.out.find("== " + ability + "\n");
+    const std::size_t second = text_run.out.find("== " + missing + "\nsha256: (file cannot be read)\n");
+    const std::size_t third = text_run.out.find("== " + unchanged + "\n");
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_NE(text_run.out.find("Changes for Aurora FC:\n    Player 3 (PID 100002)\n\tdrib: 90 / 87\n"),
+              std::string::npos);
+    EXPECT_TRUE(text_run.out.ends_with(
+        "verdict: clean\n\nchecked 3 submissions: 1 clean, 1 with findings, 1 not loaded\n"))
+        << text_run.out;
+
+    EXPECT_EQ(fedit({"check", "--reference", reference, unchanged}).exit_code, 0);
+    EXPECT_EQ(fedit({"check", "--reference", reference, unchanged, ability}).exit_code, 1);
+    EXPECT_EQ(fedit({"check", "--reference", missing, unchanged}).exit_code, 3);
+}
+
+}  // namespace
+}  // namespace fe

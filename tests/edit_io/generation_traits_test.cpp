@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "edit_io/generation_traits.h"
+
+namespace fe {
+namespace {
+
+using P = PlayerField;
+
+TEST(GenerationTraits, AnswersForEveryGeneration) {
+    struct Case {
+        int generation;
+        bool phys_cont, aggression;
+        int name_chars, skill_cards, squad_slots, form_shirt_name_bytes;
+        bool custom_skin;
+        std::uint16_t max_shirt_number;
+    };
+    const Case cases[] = {
+        {16, false, false, 45, 28, 32, 16, true, 231},   {17, true, false, 45, 28, 32, 18, true, 231},
+        {18, true, false, 45, 28, 32, 18, false, 231},   {19, true, false, 45, 39, 40, 18, false, 0xFFFF},
+        {20, true, true, 60, 41, 40, 20, false, 0xFFFF}, {21, true, true, 60, 41, 40, 20, false, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generation);
+        EXPECT_EQ(stores_field(c.generation, P::phys_cont), c.phys_cont);
+        EXPECT_EQ(stores_field(c.generation, P::aggression), c.aggression);
+        EXPECT_TRUE(stores_field(c.generation, P::atk));
+        EXPECT_EQ(player_name_chars(c.generation), c.name_chars);
+        EXPECT_EQ(skill_card_count(c.generation), c.skill_cards);
+        EXPECT_EQ(squad_slots(c.generation), c.squad_slots);
+        EXPECT_EQ(keeps_custom_skin_colour(c.generation), c.custom_skin);
+        ASSERT_NE(generation_traits(c.generation), nullptr);
+        EXPECT_EQ(generation_traits(c.generation)->form_shirt_name_bytes, c.form_shirt_name_bytes);
+        EXPECT_EQ(generation_traits(c.generation)->max_shirt_number, c.max_shirt_number);
+    }
+    EXPECT_EQ(generation_traits(15), nullptr);
+    EXPECT_EQ(generation_traits(22), nullptr);
+    EXPECT_EQ(skill_card_count(22), 0);
+    EXPECT_FALSE(stores_field(22, P::atk));
+}
+
+TEST(GenerationTraits, Pes16StoresGoalkeeperStylesOneCodeHigher) {
+    // Listed 15 (Build Up) is stored as 15; listed 16 and 17 (the goalkeeper styles) as 17 and 18.
+    EXPECT_EQ(stored_play_style(16, 15), 15);
+    EXPECT_EQ(stored_play_style(16, 16), 17);
+    EXPECT_EQ(stored_play_style(16, 17), 18);
+    EXPECT_EQ(listed_play_style(16, 17), 16);
+    EXPECT_EQ(listed_play_style(16, 18), 17);
+    for (int generation : {17, 19, 20}) {
+        EXPECT_EQ(stored_play_style(generation, 17), 17);
+        EXPECT_EQ(listed_play_style(generation, 17), 17);
+    }
+}
+
+TEST(GenerationSet, RangesAndMembers) {
+    const GenerationSet late = GenerationSet::range(20, 21);
+    EXPECT_TRUE(late.contains(20));
+    EXPECT_TRUE(late.contains(21));
+    EXPECT_FALSE(late.contains(19));
+    EXPECT_FALSE(GenerationSet::all().contains(15));
+    EXPECT_FALSE(GenerationSet::all().contains(22));
+    EXPECT_EQ(GenerationSet().with(20).with(21), late);
+    EXPECT_EQ(generations_storing(P::aggression), late);
+    EXPECT_EQ(generations_storing(P::phys_cont), GenerationSet::range(17, 21));
+}
+
+}  // namespace
+}  // namespace fe

@@ -1,0 +1,421 @@
+// Whole commands driven through the real main window as a person drives
+// them (menu commands, keys to the focused control, list picks, the scripted
+// dialogs), then saved: the saved payload must equal, byte for byte, what the
+// core operations (the ones fedit runs) make of the same file.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
+#include "model/text.h"
+#include "resources/resource_ids.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui/command_fixture.h"
+#include "tools/record_operations.h"
+#include "tools/team_members.h"
+#include "ui/control_ids.h"
+#include "ui/form_hooks.h"
+
+namespace fe::ui::testing {
+namespace {
+
+constexpr int kGeneration = 16;
+constexpr int kAlpha = 1;  // selector items
+constexpr int kGamma = 2;
+constexpr int kEmpty = 3;  // lists player 77, whom no record carries
+
+// Alpha lists Ann, Bea (a goalkeeper) and Cid; Gamma lists Dan and Eve; Fay
+// is in no squad. Ann, the first player shown after a load, has a shirt name
+// in lower case; everyone wears what the FPC settings change and has visual
+// flags set.
+fixtures::EditFixture league() {
+    fixtures::EditFixture fixture;
+    fixture.generation = kGeneration;
+    const char16_t* names[] = {u"Ann", u"Bea", u"Cid", u"Dan", u"Eve", u"Fay"};
+    for (std::uint32_t id = 1; id <= 6; ++id) {
+        PlayerEntry player = fixtures::make_player(id, names[id - 1]);
+        std::snprintf(player.shirt_name, sizeof(player.shirt_name), "%s", id == 1 ? "lower" : "SHIRT");
+        player.reg_pos = id == 2 ? 0 : 5;
+        player.atk = std::uint8_t(60 + id);
+        player.model_id = id == 3 ? 0 : id;
+        player.edited_face = player.edited_physique = 1;
+        player.sleeves = 0;
+        player.sock_length = 1;
+        player.shirttail = 1;
+        player.skin_color = 3;
+        player.boots_id = 5;
+        player.gloves_id = 6;
+        player.wrist_taping = player.inners = player.ankle_taping = player.undershorts = 1;
+        fixture.players.push_back(player);
+    }
+    fixture.teams = {fixtures::make_team(100, u"Alpha", {1, 2, 3}), fixtures::make_team(300, u"Gamma", {4, 5}),
+                     fixtures::make_team(400, u"Empty", {77})};
+    return fixture;
+}
+
+class ScenarioTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (!app->crypter) app->crypter = CrypterLibrary::bind(default_crypter_path(), nullptr);
+        ASSERT_TRUE(app->crypter);
+        static const std::vector<std::uint8_t> image =
+            fixtures::encrypt_payload(*app->crypter, kGeneration, fixtures::build_payload(league()));
+        ASSERT_FALSE(image.empty());
+        std::ofstream(file_, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    }
+    void TearDown() override {
+        for (HWND tool : app->tool_dialogs) {
+            if (tool) DestroyWindow(tool);
+        }
+        if (app->file_loaded()) release_file(app->state, *app->crypter);
+        MainWindowTest::TearDown();
+    }
+
+    void command(int id, int code = 0) { SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), 0); }
+    void load(const std::filesystem::path& path) {
+        modal.file_answer = path.wstring();
+        command(IDM_FILE_LOAD_PES16);
+    }
+    void choose_team(int item) {
+        SendDlgItemMessageW(main(), id::kTeamSelector, CB_SETCURSEL, WPARAM(item), 0);
+        command(id::kTeamSelector, CBN_SELCHANGE);
+    }
+    void pick_row(int row) {
+        LVITEMW item{};
+        item.stateMask = item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendDlgItemMessageW(main(), id::kPlayerList, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
+    }
+    void key(HWND target, UINT key, bool ctrl = false, bool shift = false) {
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        SendMessageW(target, WM_KEYDOWN, key, 0);
+        keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+    void save(const std::filesystem::path& path) {
+        modal.file_answer = path.wstring();
+        key(control(main(), id::kTeamSelector), 'S', true);  // Ctrl+S
+    }
+
+    // The decrypted payload of an EDIT file (empty when it does not load).
+    std::vector<std::uint8_t> payload_of(const std::filesystem::path& path) {
+        EditorState state;
+        if (load_edit_file(state, *app->crypter, kGeneration, path, nullptr) != kLoadOk) return {};
+        const MutablePayload payload = loaded_payload(state);
+        std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
+        release_file(state, *app->crypter);
+        return bytes;
+    }
+    // What the core makes of the fixture file with `edit` applied to its records.
+    std::vector<std::uint8_t> core_payload(const std::function<void(EditorState&)>& edit) {
+        EditorState state;
+        EXPECT_EQ(load_edit_file(state, *app->crypter, kGeneration, file_, nullptr), kLoadOk);
+        edit(state);
+        encode_records(state, loaded_payload(state));
+        const MutablePayload payload = loaded_payload(state);
+        std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
+        release_file(state, *app->crypter);
+        return bytes;
+    }
+
+    fixtures::TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "EDIT00000000";
+};
+
+PlayerEntry& player(EditorState& state, std::uint32_t id) {
+    return state.Players[std::size_t(state.Index.player_by_id(id))];
+}
+
+// The shown player's form half of the team commands, as the commit stores
+// it: the changed copy with the flags of an edit (the commit also stores
+// the shirt name upper-cased).
+void commit_as_edited(EditorState& state, std::uint32_t id, const std::function<void(PlayerEntry&)>& form_change) {
+    PlayerEntry& stored = player(state, id);
+    PlayerEntry copy = stored;
+    form_change(copy);
+    for (char& c : copy.shirt_name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    mark_player_edit(copy, stored);
+    stored = copy;
+}
+void fpc_on_form(PlayerEntry& p, int generation) {
+    for (const FpcSetting& s : fpc_settings()) {
+        if (fpc_applies(s.generations, generation)) {
+            set_element(&p, player_field(s.field), 0, fpc_value(s.value, s.fixed, generation, p.reg_pos, true));
+        }
+    }
+}
+
+enum class Start { NoFile, AllNoRow, TeamRow2, TeamFirstRow, EmptySquad, FailedLoad };
+
+struct Scenario {
+    const char* name;
+    Start start;
+    std::function<void()> action;
+    std::function<void(EditorState&)> expected;  // null: nothing may be saved (no file)
+    std::wstring message;                        // the one message expected, if any
+};
+
+TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
+    const HWND slider = control(app->StatsPane, id::kFirstSlider);
+    const HWND selector = control(main(), id::kTeamSelector);
+    const auto unchanged = [](EditorState&) {};
+    const auto nothing = [] {};
+    const std::filesystem::path squad = folder_ / "alpha.squad";
+    const std::vector<Scenario> scenarios = {
+        {"save without a file", Start::NoFile, nothing, nullptr, L""},
+        {"FPC without a file", Start::NoFile, [&] { command(IDM_TEAM_SET_FPC); }, nullptr, L""},
+        {"fix without a file", Start::NoFile, [&] { command(IDM_DATABASE_FIX); }, nullptr, L""},
+        {"just loaded, nothing touched", Start::AllNoRow, nothing, unchanged, L""},
+        {"set FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_SET_FPC); }, unchanged, L""},
+        {"remove FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_REMOVE_FPC); }, unchanged, L""},
+        {"edited flag with no row: the form only", Start::AllNoRow, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
+         [](EditorState& s) { commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; }); }, L""},
+        {"visual flags with no row: the form only", Start::AllNoRow, [&] { key(selector, 'F', true, true); },  // Ctrl+Shift+F: Ctrl+F finds
+         [](EditorState& s) {
+             commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
+         },
+         L""},
+        {"save squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged,
+         L"Please select a team to be saved."},
+        {"load squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
+         L"Please select a team to overwrite."},
+        {"update stats with no team", Start::AllNoRow, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
+         L"Please select a team to update."},
+        {"fix database", Start::AllNoRow, [&] { command(IDM_DATABASE_FIX); }, [](EditorState& s) { fix_database(s); },
+         L""},
+        {"compare with the same file", Start::AllNoRow,
+         [&] {
+             DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_REPORT_OK); }});
+             modal.file_answer = file_.wstring();
+             command(IDM_AATF_COMPARE_EDITS);
+         },
+         unchanged, L""},
+        {"set FPC on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_SET_FPC); },
+         [](EditorState& s) {
+             set_fpc_invisibility(s, 0, 3);
+             commit_as_edited(s, 3, [](PlayerEntry& p) { fpc_on_form(p, kGeneration); });
+         },
+         L""},
+        {"remove FPC on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_REMOVE_FPC); },
+         [](EditorState& s) {
+             remove_fpc_invisibility(s, 0, 3);
+             commit_as_edited(s, 3, [](PlayerEntry& p) {
+                 p.sleeves = 1;
+                 p.sock_length = 0;
+                 p.shirttail = 1;
+             });
+         },
+         L""},
+        {"edited flag on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
+         [](EditorState& s) {
+             set_edited_flag(s, 0, 3);
+             commit_as_edited(s, 3, [](PlayerEntry& p) { p.edited_flag = 1; });
+         },
+         L""},
+        {"visual flags on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_CLEAR_VISUAL_FLAGS); },
+         [](EditorState& s) {
+             clear_visual_flags(s, 0, 3);
+             commit_as_edited(s, 3, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
+         },
+         L""},
+        {"update stats on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
+         L"Please select the first player on the team!"},
+        {"load squad on row 2", Start::TeamRow2, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
+         L"Please select the first player on the team!"},
+        {"update stats without medals", Start::TeamFirstRow, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
+         L"Missing gold and/or silver colored names. Set medals manually with the make gold/make silver buttons, then "
+         L"try again."},
+        {"trim a squad of three", Start::TeamFirstRow, [&] { key(selector, 'T', true, true); }, unchanged, L""},
+        {"page down in a position slider", Start::TeamFirstRow, [&] { key(slider, VK_NEXT); }, unchanged, L""},
+        {"squad saved and loaded back", Start::TeamFirstRow,
+         [&] {
+             modal.file_answer = squad.wstring();
+             command(IDM_TEAM_SAVE_SQUAD);
+             DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_TOOL_ACTION); }});
+             command(IDM_TEAM_LOAD_SQUAD);
+         },
+         [](EditorState& s) {  // the same data back: only marked for writing
+             for (int index : team_members(s, 0)) s.Players[std::size_t(index)].modified = 1;
+             s.Teams[0].modified = 1;
+         },
+         L""},
+        {"save on an empty squad", Start::EmptySquad, nothing, unchanged, L""},
+        {"set FPC on an empty squad", Start::EmptySquad, [&] { command(IDM_TEAM_SET_FPC); }, unchanged, L""},
+        {"edited flag on an empty squad", Start::EmptySquad, [&] { command(IDM_TEAM_SET_EDITED_FLAG); }, unchanged, L""},
+        {"save squad on an empty squad", Start::EmptySquad, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged, L""},
+        {"save after a failed load", Start::FailedLoad, nothing, nullptr, L""},
+        {"FPC after a failed load", Start::FailedLoad, [&] { command(IDM_TEAM_SET_FPC); }, nullptr, L""},
+        {"load cancelled", Start::TeamRow2,
+         [&] {
+             modal.file_answer.reset();
+             command(IDM_FILE_LOAD_PES17);
+         },
+         unchanged, L""},
+        {"save cancelled", Start::TeamRow2,
+         [&] {
+             modal.file_answer.reset();
+             command(IDM_FILE_SAVE);
+         },
+         unchanged, L""},
+        {"squad save cancelled", Start::TeamFirstRow,
+         [&] {
+             modal.file_answer.reset();
+             command(IDM_TEAM_SAVE_SQUAD);
+         },
+         unchanged, L""},
+        {"squad load cancelled", Start::TeamFirstRow,
+         [&] {
+             modal.file_answer.reset();
+             command(IDM_TEAM_LOAD_SQUAD);
+         },
+         unchanged, L""},
+        {"squad import choice cancelled", Start::TeamFirstRow,
+         [&] {
+             modal.file_answer = squad.wstring();
+             command(IDM_TEAM_SAVE_SQUAD);
+             DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_TOOL_CANCEL); }});
+             command(IDM_TEAM_LOAD_SQUAD);
+         },
+         unchanged, L""},
+        {"compare cancelled", Start::TeamRow2,
+         [&] {
+             modal.file_answer.reset();
+             command(IDM_AATF_COMPARE_EDITS);
+         },
+         unchanged, L""},
+        {"team selection cancelled", Start::TeamRow2,
+         [&] {
+             DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_TOOL_CANCEL); }});
+             command(IDM_AATF_SELECT_TEAMS);
+         },
+         unchanged, L""},
+    };
+    const std::filesystem::path garbage = folder_ / "garbage";
+    std::ofstream(garbage, std::ios::binary) << std::string(4096, 'x');
+    int number = 0;
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        if (app->file_loaded()) release_file(app->state, *app->crypter);
+        app->view.load_failed(0);
+        modal = ScriptedModalServices{};
+        switch (scenario.start) {
+            case Start::NoFile: break;
+            case Start::FailedLoad:
+                load(file_);
+                load(garbage);
+                break;
+            case Start::AllNoRow: load(file_); break;
+            case Start::TeamRow2:
+                load(file_);
+                choose_team(kAlpha);
+                pick_row(2);
+                break;
+            case Start::TeamFirstRow:
+                load(file_);
+                choose_team(kAlpha);
+                break;
+            case Start::EmptySquad:  // reached from row 2 of a team, as a person gets there
+                load(file_);
+                choose_team(kAlpha);
+                pick_row(2);
+                choose_team(kEmpty);
+                break;
+        }
+        modal.messages.clear();
+        scenario.action();
+        const std::filesystem::path saved = folder_ / ("saved" + std::to_string(number++));
+        save(saved);
+        EXPECT_EQ(modal.messages, scenario.message.empty() ? std::vector<std::wstring>{}
+                                                            : std::vector<std::wstring>{scenario.message});
+        if (!scenario.expected) {
+            EXPECT_FALSE(std::filesystem::exists(saved));
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(saved));
+        EXPECT_TRUE(payload_of(saved) == core_payload(scenario.expected));
+        EXPECT_TRUE(IsWindow(main()));
+    }
+}
+
+TEST_F(ScenarioTest, AWriteThatFailsIsReportedAndChangesNothingOnDisk) {
+    load(file_);
+    choose_team(kAlpha);
+    const std::filesystem::path missing = folder_ / "no-such-folder";
+    struct Write {
+        const char* name;
+        std::filesystem::path target;
+        std::function<void()> run;
+    };
+    const Write writes[] = {
+        {"EDIT file", missing / "EDIT00000000", [&] { save(missing / "EDIT00000000"); }},
+        {"squad file", missing / "ALP.squad",
+         [&] {
+             modal.file_answer = (missing / "ALP.squad").wstring();
+             command(IDM_TEAM_SAVE_SQUAD);
+         }},
+        {"roster file", folder_ / "EDIT.tsv", [&] { command(IDM_DATABASE_ROSTERS_TSV); }},
+    };
+    // The roster file goes to the working folder; a folder of that name is in its way.
+    std::filesystem::create_directory(folder_ / "EDIT.tsv");
+    wchar_t working[MAX_PATH]{};
+    GetCurrentDirectoryW(MAX_PATH, working);
+    SetCurrentDirectoryW(folder_.path().wstring().c_str());
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        modal.messages.clear();
+        modal.captions.clear();
+        write.run();
+        ASSERT_EQ(modal.messages.size(), 1u);
+        const std::wstring& message = modal.messages[0];
+        EXPECT_EQ(modal.captions[0], L"Error!");
+        EXPECT_NE(message.find(write.target.filename().wstring()), std::wstring::npos) << message;
+        EXPECT_NE(message.find(L"The file on disk was not changed."), std::wstring::npos) << message;
+        EXPECT_EQ(message.find(L".saving-"), std::wstring::npos) << message;  // no temporary file named
+        EXPECT_TRUE(IsWindow(main()));
+    }
+    SetCurrentDirectoryW(working);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "EDIT.tsv"));
+}
+
+TEST_F(ScenarioTest, AnotherLoadShowsItsListFromTheTop) {
+    HWND list = control(main(), id::kPlayerList);
+    fixtures::EditFixture many = league();
+    for (std::uint32_t id = 10; id < 70; ++id) many.players.push_back(fixtures::make_player(id, u"Extra"));
+    for (std::size_t slot = 0; slot < 40; ++slot) {  // two long lists
+        many.teams[1].squad_ids[slot] = std::uint32_t(10 + slot);
+        many.teams[2].squad_ids[slot] = std::uint32_t(20 + slot);
+    }
+    // Loaded as the loader reports a load, without encrypting a file first.
+    const auto load_big = [&] {
+        install_records(*app, many);
+        app->view.load_beginning(kGeneration);
+        app->view.decoding_generation(kGeneration);
+        app->view.load_completed();
+    };
+    load_big();
+    SendMessageW(list, LVM_ENSUREVISIBLE, SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) - 1, FALSE);
+    ASSERT_GT(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+    load_big();
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+    choose_team(kEmpty);  // forty listed: scrolled down, then another forty
+    SendMessageW(list, LVM_ENSUREVISIBLE, 39, FALSE);
+    choose_team(kGamma);
+    EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+    app->state.Descriptor = nullptr;  // pretended: nothing to release
+}
+
+}  // namespace
+}  // namespace fe::ui::testing

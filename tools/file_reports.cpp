@@ -1,0 +1,154 @@
+#include "tools/file_reports.h"
+
+#include "edit_io/edit_file.h"
+#include "edit_io/load_errors.h"
+#include "edit_io/sha256.h"
+#include "model/text.h"
+
+namespace fe {
+
+namespace {
+
+Json text_or_null(const std::string& text) { return text.empty() ? Json(nullptr) : Json(text); }
+
+std::string team_name(const TeamEntry& team) {
+    return utf16_to_utf8(text16_view(team.team_name, std::size(team.team_name)));
+}
+
+// A message as a list entry: the separator only joins messages in the report.
+std::string message_text(std::u16string_view message) {
+    if (message.ends_with(u"; ")) message.remove_suffix(2);
+    return utf16_to_utf8(message);
+}
+
+Json message_json(const aatf::ReportMessage& message) {
+    Json json;
+    json["player_id"] = message.player_id == 0 ? Json(nullptr) : Json(message.player_id);
+    json["player"] = message.player_id == 0 ? Json(nullptr) : Json(utf16_to_utf8(message.player_name));
+    json["text"] = message_text(message.text);
+    return json;
+}
+
+Json player_change_json(const PlayerChange& player) {
+    Json fields = Json::array();
+    for (const FieldChange& change : player.fields) {
+        Json field;
+        field["field"] = std::string(player_field(change.field).name);
+        field["element"] = change.element < 0 ? Json(nullptr) : Json(change.element);
+        field["a"] = utf16_to_utf8(change.a);
+        field["b"] = utf16_to_utf8(change.b);
+        fields.push_back(std::move(field));
+    }
+    Json json;
+    json["slot"] = player.slot;
+    json["player_id"] = player.player_id;
+    json["fields"] = std::move(fields);
+    return json;
+}
+
+Json team_changes_json(const TeamChanges& team) {
+    Json players = Json::array();
+    for (const PlayerChange& player : team.players) players.push_back(player_change_json(player));
+    Json json;
+    json["index"] = team.team_index;
+    json["id"] = team.team_id;
+    json["name"] = utf16_to_utf8(team.team_name);
+    json["squad_size_a"] = team.squad_size_a;
+    json["squad_size_b"] = team.squad_size_b;
+    json["players"] = std::move(players);
+    return json;
+}
+
+}  // namespace
+
+FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
+    if (load_error != 0) return facts_of_file(file, 0, load_error);
+    return {file, sha256_hex(state.FileBytes), state.GameVersion, 0};
+}
+
+FileFacts facts_of_file(const std::string& file, int generation, int load_error) {
+    FileFacts facts{file, {}, load_error == 0 ? generation : 0, load_error};
+    std::vector<std::uint8_t> bytes;
+    if (read_whole_file(file, bytes)) facts.sha256 = sha256_hex(bytes);
+    return facts;
+}
+
+RecordCounts count_records(const EditorState& state) {
+    RecordCounts counts;
+    counts.players = state.PlayerCount;
+    counts.teams = state.TeamCount;
+    for (const PlayerEntry& player : state.Players) counts.listed_players += player.shown;
+    for (const TeamEntry& team : state.Teams) counts.shown_teams += team.shown;
+    counts.payload_bytes = state.PayloadLength;
+    return counts;
+}
+
+Json json_document(std::string_view command) {
+    Json json;
+    json["format"] = kJsonFormat;
+    json["command"] = std::string(command);
+    return json;
+}
+
+Json file_json(const FileFacts& facts) {
+    Json json;
+    json["file"] = facts.file;
+    json["sha256"] = text_or_null(facts.sha256);
+    json["generation"] = facts.loaded() ? Json(facts.generation) : Json(nullptr);
+    if (facts.loaded()) {
+        json["error"] = nullptr;
+    } else {
+        json["error"] = {{"code", facts.load_error}, {"message", load_failure_message(facts.load_error)}};
+    }
+    return json;
+}
+
+Json info_json(const FileFacts& facts, const EditorState& state) {
+    Json json = file_json(facts);
+    const RecordCounts counts = count_records(state);
+    auto count = [&](auto value) { return facts.loaded() ? Json(value) : Json(nullptr); };
+    json["players"] = count(counts.players);
+    json["listed_players"] = count(counts.listed_players);
+    json["teams"] = count(counts.teams);
+    json["shown_teams"] = count(counts.shown_teams);
+    json["payload_bytes"] = count(counts.payload_bytes);
+    return json;
+}
+
+Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report, bool with_report) {
+    Json messages = Json::array();
+    for (const aatf::ReportMessage& message : report.messages) messages.push_back(message_json(message));
+    Json json;
+    json["id"] = team.team_id;
+    json["name"] = team_name(team);
+    json["errors"] = report.errors;
+    json["messages"] = std::move(messages);
+    json["report"] = with_report ? Json(plain_text(report.text)) : Json(nullptr);
+    return json;
+}
+
+Json comparison_json(const Comparison& comparison) {
+    Json teams = Json::array();
+    for (const TeamChanges& team : comparison.teams) teams.push_back(team_changes_json(team));
+    Json json;
+    json["identical"] = comparison.no_changes();
+    json["team_count_a"] = comparison.team_count_a;
+    json["team_count_b"] = comparison.team_count_b;
+    json["teams"] = std::move(teams);
+    json["report"] = plain_text(comparison_report(comparison));
+    return json;
+}
+
+std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16_to_utf8(report)); }
+
+std::string unix_line_ends(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace fe
