@@ -30,7 +30,7 @@ public:
     void add_text(std::u16string_view text) {
         if (text.empty()) return;
         text_ += text;
-        tally_.messages.emplace_back(text);
+        if (tally_.keep_messages) tally_.messages.emplace_back(text);
     }
     void count_error() { ++tally_.errors; }
     std::u16string take() { return std::move(text_); }
@@ -316,7 +316,7 @@ TeamFindings check_team_level(const TeamEntry& team, std::span<const PlayerEntry
         result.goalkeeper_message =
             u"Has " + decimal_text(keepers) + u"/" + decimal_text(kRequiredGoalkeepers) + u" GKs; ";
         tally.errors += std::abs(keepers - kRequiredGoalkeepers);
-        tally.messages.push_back(result.goalkeeper_message);
+        if (tally.keep_messages) tally.messages.push_back(result.goalkeeper_message);
     }
     Findings out(tally);
     for (std::size_t c = 0; c < kClasses.size(); ++c) {

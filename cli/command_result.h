@@ -9,6 +9,14 @@
 
 #include "cli/exit_codes.h"
 
+// printf-style checking; MinGW's GCC needs the GNU dialect for %zu and %lld,
+// clang knows only "printf".
+#if defined(__clang__)
+#define FE_PRINTF_CHECKED(format_index, first_argument) __attribute__((format(printf, format_index, first_argument)))
+#else
+#define FE_PRINTF_CHECKED(format_index, first_argument) __attribute__((format(gnu_printf, format_index, first_argument)))
+#endif
+
 namespace fe::cli {
 
 struct Message {
@@ -30,7 +38,7 @@ struct CommandResult {
 
     bool ok() const { return code == kExitOk; }
     // Appends formatted text to `out`.
-    void print(const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    void print(const char* format, ...) FE_PRINTF_CHECKED(2, 3);
     void warn(std::string message);  // a message that leaves the code as it is
     // Appends another result (its output after this one's) and keeps the worse code.
     void merge(CommandResult&& other);

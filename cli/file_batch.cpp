@@ -24,7 +24,7 @@ JsonEntry json_fault(const FileJob& job, const std::exception_ptr& fault) {
     const CommandResult failure = internal_fault_result(fault);
     Json json = file_json(job.facts);
     json["error"] = {{"code", nullptr}, {"message", failure.messages.front().text}};
-    return {json, failure.code};
+    return {json.dump(), failure.code};
 }
 
 CommandResult text_fault(const FileJob&, const std::exception_ptr& fault) { return internal_fault_result(fault); }
@@ -90,8 +90,8 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
     write_stdout(text);
 }
 
-void JsonArrayWriter::add(const Json& entry) {
-    write_stdout((first_ ? "\n" : ",\n") + entry.dump());
+void JsonArrayWriter::add(const std::string& entry) {
+    write_stdout((first_ ? "\n" : ",\n") + entry);
     first_ = false;
 }
 

@@ -10,6 +10,8 @@ for preset in "${presets[@]}"; do
     if [ ! -f "build/$preset/CMakeCache.txt" ]; then cmake --preset "$preset" >/dev/null; fi
     targets=()
     # The fuzz preset is only for its fuzz targets.
-    if [ "$preset" = fuzz ]; then targets=(--target load_fuzz decrypt_fuzz); fi
+    if [ "$preset" = fuzz ]; then
+        targets=(--target load_fuzz decrypt_fuzz squad_file_fuzz json_patch_fuzz make_fuzz_seeds)
+    fi
     cmake --build "build/$preset" -j "$jobs" "${targets[@]}"
 done

@@ -54,14 +54,6 @@ void OnShortcutKey(HWND window, WPARAM key) {
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
-// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
-// the editor's Undo or Redo (the key-down) has already run.
-constexpr WPARAM kCtrlZCharacter = 0x1A;
-constexpr WPARAM kCtrlYCharacter = 0x19;
-bool is_undo_character(UINT message, WPARAM character) {
-    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
-}
-
 // The shortcut handler, then true when a page key moved to another player:
 // that key is used up, since reaching the control as well would change the
 // newly shown player (a slider would move).
@@ -71,6 +63,14 @@ bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
     const int row_before = app->state.SelectedRow;
     HandleShortcutKey(*app, UINT(key));
     return is_page_key(key) && app->state.SelectedRow != row_before;
+}
+
+// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
+// the editor's Undo or Redo (the key-down) has already run.
+constexpr WPARAM kCtrlZCharacter = 0x1A;
+constexpr WPARAM kCtrlYCharacter = 0x19;
+bool is_undo_character(UINT message, WPARAM character) {
+    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
 }
 
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the

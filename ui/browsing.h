@@ -25,7 +25,7 @@ void on_search_changed(App& app);
 void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams);
 // Enter in the search box: the first match is picked like a clicked row.
 void select_first_search_match(App& app);
-// Ctrl+F.
+// Ctrl+E.
 void focus_search_box(App& app);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);

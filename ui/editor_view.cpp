@@ -18,12 +18,12 @@ void EditorView::decoding_generation(int generation) { apply_generation_settings
 void EditorView::load_completed() { fill_after_load(app_); }
 
 void EditorView::load_failed(int) {
-    app_.history.clear();
     // The records are gone: nothing is selected and the form is nobody's.
     app_.state.CurrentTeam = -1;
     app_.state.SelectedRow = -1;
     app_.state.PendingCommit = false;
     app_.FormPlayer = -1;
+    app_.history.clear();
     SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
     SendDlgItemMessageW(app_.main, id::kTeamSelector, CB_RESETCONTENT, 0, 0);
 }

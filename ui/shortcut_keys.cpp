@@ -42,8 +42,9 @@ constexpr Shortcut kShortcuts[] = {
     {'S', kCtrl, IDM_FILE_SAVE, nullptr},
     {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
     {'B', kCtrlShift, 0, play_sound},
-    {'F', kCtrl, 0, focus_search_box},
-    {'F', kCtrlShift, IDM_TEAM_CLEAR_VISUAL_FLAGS, nullptr},
+    {'F', kCtrl, IDM_TEAM_CLEAR_VISUAL_FLAGS, nullptr},
+    // Ctrl+F is the team's visual flags, as it always was; the search box has Ctrl+E.
+    {'E', kCtrl, 0, focus_search_box},
     {'Z', kCtrl, IDM_EDIT_UNDO, nullptr},
     {'Y', kCtrl, IDM_EDIT_REDO, nullptr},
     {'I', kCtrl, 0, ToggleFpcSettings},

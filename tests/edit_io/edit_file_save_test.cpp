@@ -55,8 +55,10 @@ protected:
         state_.Players[0].modified = 1;
     }
 
-    SaveOutcome save_with_fault(const fs::path& load_from, const fs::path& target, int fail_at, int* steps = nullptr) {
-        load_and_edit(load_from);
+    // A save of the edited file as right after its load (the file stays
+    // loaded between saves: loading again would only cost time).
+    SaveOutcome save_with_fault(const fs::path& target, int fail_at, int* steps = nullptr) {
+        state_.BackupPending = true;
         FailingStep fault{fail_at};
         fault.install();
         const SaveOutcome outcome = save_edit_file(state_, *crypter_, target);
@@ -87,6 +89,7 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
                                     {"to a new file", false, false}};
     const fs::path source = folder_ / "source";
     put(source, old_image_);
+    load_and_edit(source);
     const fs::path target = folder_ / "EDIT";
     const fs::path backup = folder_ / "EDIT.BACKUP";
     for (const Situation& s : situations) {
@@ -99,7 +102,7 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
         };
         reset();
         int total = 0;
-        ASSERT_TRUE(save_with_fault(source, target, 0, &total).saved);
+        ASSERT_TRUE(save_with_fault(target, 0, &total).saved);
         const Bytes new_image = bytes_of(target);
         ASSERT_NE(new_image, old_image_);
         std::set<std::string> expected = {"source", "EDIT"};
@@ -111,7 +114,7 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
         for (int n = 1; n <= total; ++n) {
             SCOPED_TRACE("failing step " + std::to_string(n) + " of " + std::to_string(total));
             reset();
-            const SaveOutcome outcome = save_with_fault(source, target, n);
+            const SaveOutcome outcome = save_with_fault(target, n);
             const Bytes now = fs::exists(target) ? bytes_of(target) : Bytes{};
             EXPECT_TRUE(now == (s.target_exists ? old_image_ : Bytes{}) || now == new_image);
             std::set<std::string> left = {"source"};

@@ -5,16 +5,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace fe::fixtures {
 
+// Empty when the file cannot be read. One read of the whole file: a byte-wise
+// iterator is slow on files of megabytes in unoptimised builds.
 inline std::vector<std::uint8_t> bytes_of(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    if (ec || !in) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 inline void put_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {

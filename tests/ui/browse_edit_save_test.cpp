@@ -192,6 +192,23 @@ TEST_F(BrowseEditSaveTest, AFailedSaveIsReported) {
     EXPECT_EQ(modal.messages.size(), 1u);
 }
 
+// The read-only attribute keeps the file as it was, and the message names it.
+TEST_F(BrowseEditSaveTest, SavingOverAReadOnlyFileIsRefusedAndReported) {
+    load(file_);
+    std::ifstream in(file_, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_NE(modal.messages[0].find(L"EDIT00000000 is read-only"), std::wstring::npos) << modal.messages[0];
+    std::ifstream again(file_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".BACKUP"));
+}
+
 TEST_F(BrowseEditSaveTest, TheGoldTemplateReplacesASilverPrefixAndFillsTheStats) {
     load(file_);
     const std::u16string silver = std::u16string(kSilverPrefix) + u"Bob";
@@ -326,11 +343,11 @@ TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWh
     EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea", L"Eve"}));
 }
 
-TEST_F(SearchBoxTest, CtrlFPutsTheFocusInTheBoxAndALoadEmptiesIt) {
+TEST_F(SearchBoxTest, CtrlEPutsTheFocusInTheBoxAndALoadEmptiesIt) {
     load(file_);
     type(L"ann");
     SetFocus(GetDlgItem(main(), 1131));
-    HandleShortcutKey(*app, 'F', kCtrl);
+    HandleShortcutKey(*app, 'E', kCtrl);
     EXPECT_EQ(GetFocus(), GetDlgItem(main(), id::kSearchBox));
     load(file_);
     EXPECT_EQ(text(main(), id::kSearchBox), L"");
