@@ -31,21 +31,20 @@ std::vector<const PlayerEntry*> squad_players(const TeamEntry& team, std::span<c
     return squad;
 }
 
-// Moves the tally's messages from `first` on into the report, each about `about`.
-void take_messages(AatfTally& tally, std::size_t first, const ReportMessage& about, TeamReport& report) {
+// Moves the tally's messages from `first` on into the report, each about `player`.
+void take_messages(AatfTally& tally, std::size_t first, int player, TeamReport& report) {
     for (std::size_t m = first; m < tally.messages.size(); ++m) {
-        ReportMessage message = about;
-        message.text = std::move(tally.messages[m]);
-        report.messages.push_back(std::move(message));
+        report.messages.push_back({player, std::move(tally.messages[m])});
     }
 }
 
 }  // namespace
 
 TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
-                      int game_version) {
+                      int game_version, bool with_messages) {
     const std::vector<const PlayerEntry*> squad = squad_players(team, players, index);
     AatfTally tally;
+    tally.keep_messages = with_messages;
     TeamReport report;
     append_line(report.text, u"Team: " + std::u16string(text16_view(team.team_name, std::size(team.team_name))));
     for (const PlayerEntry* player : squad) {
@@ -54,12 +53,15 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
         const std::size_t first_message = tally.messages.size();
         const std::u16string messages = check_player(*player, team, game_version, tally);
         if (!messages.empty()) append_line(report.text, u"\t" + messages);
-        take_messages(tally, first_message, {player->player_id, std::u16string(name), {}}, report);
+        if (with_messages) {
+            report.players.push_back({player->player_id, std::u16string(name)});
+            take_messages(tally, first_message, static_cast<int>(report.players.size()) - 1, report);
+        }
     }
     append_line(report.text, u"Checking for team-level errors.");
     const std::size_t first_team_message = tally.messages.size();
     const TeamFindings team_findings = check_team_level(team, squad, game_version, tally);
-    take_messages(tally, first_team_message, {}, report);
+    take_messages(tally, first_team_message, -1, report);
     if (!team_findings.goalkeeper_message.empty()) append_line(report.text, team_findings.goalkeeper_message);
     if (!team_findings.messages.empty()) append_line(report.text, team_findings.messages);
     report.text += kLineEnd;
@@ -68,9 +70,10 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
     return report;
 }
 
-std::optional<TeamReport> check_team(const EditorState& state, int team_index) {
+std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages) {
     if (team_index < 0 || static_cast<std::size_t>(team_index) >= state.Teams.size()) return std::nullopt;
-    return check_team(state.Teams[static_cast<std::size_t>(team_index)], state.Players, state.Index, state.GameVersion);
+    return check_team(state.Teams[static_cast<std::size_t>(team_index)], state.Players, state.Index, state.GameVersion,
+                      with_messages);
 }
 
 std::vector<TeamReport> check_teams(const EditorState& state, std::span<const int> team_indices) {

@@ -16,27 +16,34 @@
 
 namespace fe::aatf {
 
+// A player the report checked.
+struct CheckedPlayer {
+    std::uint32_t player_id = 0;
+    std::u16string name;  // as stored
+};
+
 // One message of a report and whom it is about.
 struct ReportMessage {
-    std::uint32_t player_id = 0;  // 0: a team-level message
-    std::u16string player_name;   // as stored; empty for a team-level message
-    std::u16string text;          // as the report writes it, closing "; " included
+    int player = -1;      // index into TeamReport::players; -1 for a team-level message
+    std::u16string text;  // as the report writes it, closing "; " included
 };
 
 struct TeamReport {
     std::u16string text;
     int errors = 0;
+    std::vector<CheckedPlayer> players;   // in squad order
     std::vector<ReportMessage> messages;  // in report order
 };
 
 // Checks every listed player of `team` in squad order (every non-zero slot
 // of the 40; an ID without a record is skipped), then the team rules.
 // `index` looks players up by ID in `players`.
+// Without `with_messages` the report's players and messages stay empty.
 TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
-                      int game_version);
+                      int game_version, bool with_messages = true);
 
 // The same for team `team_index` of the loaded file; nullopt when there is no such team.
-std::optional<TeamReport> check_team(const EditorState& state, int team_index);
+std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages = true);
 
 // One report per team, in the order given (the report window shows them one
 // after another); indices that name no team are left out.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "edit_io/generation_traits.h"
 #include "model/text.h"
 
 namespace fe::aatf {
@@ -30,7 +31,7 @@ public:
     void add_text(std::u16string_view text) {
         if (text.empty()) return;
         text_ += text;
-        tally_.messages.emplace_back(text);
+        if (tally_.keep_messages) tally_.messages.emplace_back(text);
     }
     void count_error() { ++tally_.errors; }
     std::u16string take() { return std::move(text_); }
@@ -250,7 +251,7 @@ void check_abilities(int class_index, const PlayerEntry& p, int game_version, Fi
     const PlayerClass& cls = kClasses[static_cast<std::size_t>(class_index)];
     if (p.clearing != cls.clearing_reference) out.add({u"Illegal Ability scores; "});
     for (const AbilityRule& rule : kAbilities) {
-        if (game_version < rule.first_version) continue;
+        if (!stores_field(game_version, rule.field)) continue;  // physical contact before PES17, ...
         const int value = static_cast<int>(get_element(&p, player_field(rule.field), 0));
         const int required = rule.required[static_cast<std::size_t>(class_index)];
         if (value != required) {
@@ -316,7 +317,7 @@ TeamFindings check_team_level(const TeamEntry& team, std::span<const PlayerEntry
         result.goalkeeper_message =
             u"Has " + decimal_text(keepers) + u"/" + decimal_text(kRequiredGoalkeepers) + u" GKs; ";
         tally.errors += std::abs(keepers - kRequiredGoalkeepers);
-        tally.messages.push_back(result.goalkeeper_message);
+        if (tally.keep_messages) tally.messages.push_back(result.goalkeeper_message);
     }
     Findings out(tally);
     for (std::size_t c = 0; c < kClasses.size(); ++c) {

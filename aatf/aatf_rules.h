@@ -21,7 +21,9 @@ struct AatfTally {
     std::vector<std::uint8_t>
         reserved_positions;  // registered positions of reserves_positions players, first met first
     int errors = 0;
-    // Every message so far, one entry each, in the order the report shows them.
+    // Every message so far, one entry each, in the order the report shows
+    // them; gathered only when keep_messages is set.
+    bool keep_messages = true;
     std::vector<std::u16string> messages;
 };
 

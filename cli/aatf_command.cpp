@@ -1,6 +1,7 @@
 // aatf: the league's rule check of the named teams, or of every shown team, of
 // one or several files, printed as the report window would show it (or one
 // summary line a team), or as one JSON document.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ struct CheckedTeams {
     CommandResult result;  // exit 1 when a team has errors; a usage error for an unknown team
 };
 
-// Checks the chosen teams of the loaded file (every shown team when none is named).
-CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& options) {
+// Checks the chosen teams of the loaded file (every shown team when none is
+// named). With `counts_only` each report keeps only its error count: the
+// texts and messages of every team of a full-size file together would take
+// many times the file's memory.
+CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& options, bool counts_only) {
     CheckedTeams checked;
     if (options.team_ids.empty()) checked.teams = aatf::selectable_teams(file.state());
     for (std::uint32_t id : options.team_ids) {
@@ -34,7 +38,12 @@ CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& optio
         if (index < 0) return checked;
         checked.teams.push_back(index);
     }
-    checked.reports = aatf::check_teams(file.state(), checked.teams);
+    for (int team : checked.teams) {
+        // Only the JSON document lists the messages one by one.
+        std::optional<aatf::TeamReport> report = aatf::check_team(file.state(), team, options.batch.json);
+        if (!report) continue;
+        checked.reports.push_back(counts_only ? aatf::TeamReport{{}, report->errors, {}, {}} : std::move(*report));
+    }
     for (const aatf::TeamReport& report : checked.reports) {
         if (report.errors != 0) checked.result.code = kExitFindings;
     }
@@ -42,7 +51,7 @@ CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& optio
 }
 
 CommandResult text_report(const LoadedFile& file, const AatfOptions& options) {
-    CheckedTeams checked = check_chosen_teams(file, options);
+    CheckedTeams checked = check_chosen_teams(file, options, options.summary);
     CommandResult& result = checked.result;
     for (std::size_t k = 0; k < checked.reports.size(); ++k) {
         if (options.summary) {
@@ -57,24 +66,27 @@ CommandResult text_report(const LoadedFile& file, const AatfOptions& options) {
     return std::move(result);
 }
 
-// The file's entry: file_json and "teams" (null when not checked).
+// The file's entry: file_json and "teams" (null when not checked), the
+// teams written one by one.
 JsonEntry json_report(const FileJob& job, const AatfOptions& options) {
-    JsonEntry entry{file_json(job.facts), kExitLoadFailed};
-    entry.json["teams"] = nullptr;
-    if (!job.file) return entry;
-    const CheckedTeams checked = check_chosen_teams(*job.file, options);
-    entry.code = checked.result.code;
-    if (!checked.result.messages.empty()) {
-        entry.json["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
-        return entry;
+    Json head = file_json(job.facts);
+    if (!job.file) {
+        head["teams"] = nullptr;
+        return {head.dump(), kExitLoadFailed};
     }
-    Json teams = Json::array();
+    const CheckedTeams checked = check_chosen_teams(*job.file, options, false);
+    if (!checked.result.messages.empty()) {
+        head["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
+        head["teams"] = nullptr;
+        return {head.dump(), checked.result.code};
+    }
+    std::vector<std::string> teams;
+    teams.reserve(checked.reports.size());
     for (std::size_t k = 0; k < checked.reports.size(); ++k) {
         const TeamEntry& team = job.file->state().Teams[static_cast<std::size_t>(checked.teams[k])];
-        teams.push_back(team_report_json(team, checked.reports[k]));
+        teams.push_back(team_report_json(team, checked.reports[k]).dump());
     }
-    entry.json["teams"] = std::move(teams);
-    return entry;
+    return {json_with_array(head, "teams", teams), checked.result.code};
 }
 
 }  // namespace

@@ -23,14 +23,19 @@ int exit_code_of(const SubmissionVerdict& verdict) {
     return verdict.clean() ? kExitOk : kExitFindings;
 }
 
+// A submission's verdict, written out on the thread that checked it.
+struct WrittenVerdict {
+    std::string text;  // verdict_json or verdict_text
+    int code = kExitOk;
+};
+
 struct Tally {
     int clean = 0;
     int findings = 0;
     int load_failed = 0;
     int code = kExitOk;
 
-    void count(const SubmissionVerdict& verdict) {
-        const int verdict_code = exit_code_of(verdict);
+    void count(int verdict_code) {
         (verdict_code == kExitOk ? clean : verdict_code == kExitFindings ? findings : load_failed) += 1;
         code = worse_exit_code(code, verdict_code);
     }
@@ -72,12 +77,15 @@ public:
         head["reference"] = file_json(reference);
         array_.emplace(head, "submissions");
     }
-    void add(const SubmissionVerdict& verdict) {
-        tally_.count(verdict);
+    WrittenVerdict write(const SubmissionVerdict& verdict) const {
+        return {json_ ? verdict_json(verdict) : verdict_text(verdict) + "\n", exit_code_of(verdict)};
+    }
+    void add(const WrittenVerdict& verdict) {
+        tally_.count(verdict.code);
         if (json_) {
-            array_->add(verdict_json(verdict));
+            array_->add(verdict.text);
         } else {
-            print(verdict_text(verdict) + "\n");
+            print(verdict.text);
         }
     }
     // The exit code of the run.
@@ -112,9 +120,9 @@ CommandResult run_check(const CheckOptions& options) {
         }
         for_each_file(
             crypter, submissions.files, submissions.generation, submissions.jobs,
-            [&](FileJob& job) { return verdict_of(job, reference.state()); },
-            [](const FileJob&, const std::exception_ptr& fault) -> SubmissionVerdict { std::rethrow_exception(fault); },
-            [&](std::size_t, SubmissionVerdict&& verdict) { writer.add(verdict); });
+            [&](FileJob& job) { return writer.write(verdict_of(job, reference.state())); },
+            [](const FileJob&, const std::exception_ptr& fault) -> WrittenVerdict { std::rethrow_exception(fault); },
+            [&](std::size_t, WrittenVerdict&& verdict) { writer.add(verdict); });
         CommandResult result;
         result.code = writer.finish();
         return result;

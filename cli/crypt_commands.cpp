@@ -43,8 +43,12 @@ CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions&
                                       "this crypter library cannot encrypt a raw payload (it lacks setPayload)");
     }
     std::vector<std::uint8_t> payload;
-    if (!read_whole_file(options.input, payload) || payload.size() > 0xFFFFFFFFu) {
-        return CommandResult::failure(kExitLoadFailed, "cannot read " + options.input);
+    switch (read_file_bounded(options.input, max_edit_payload_size(), payload)) {
+        case ReadOutcome::Ok: break;
+        case ReadOutcome::TooLarge:
+            return CommandResult::failure(kExitLoadFailed, options.input + " is larger than any EDIT payload (" +
+                                                               std::to_string(max_edit_payload_size()) + " bytes)");
+        case ReadOutcome::Unreadable: return CommandResult::failure(kExitLoadFailed, "cannot read " + options.input);
     }
     std::vector<std::uint8_t> image;
     if (FileDescriptor descriptor = set.create()) {

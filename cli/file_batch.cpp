@@ -8,7 +8,7 @@ namespace fe::cli {
 
 namespace {
 
-void write_stdout(const std::string& text) {
+void write_stdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -24,7 +24,7 @@ JsonEntry json_fault(const FileJob& job, const std::exception_ptr& fault) {
     const CommandResult failure = internal_fault_result(fault);
     Json json = file_json(job.facts);
     json["error"] = {{"code", nullptr}, {"message", failure.messages.front().text}};
-    return {json, failure.code};
+    return {json.dump(), failure.code};
 }
 
 CommandResult text_fault(const FileJob&, const std::exception_ptr& fault) { return internal_fault_result(fault); }
@@ -90,8 +90,9 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
     write_stdout(text);
 }
 
-void JsonArrayWriter::add(const Json& entry) {
-    write_stdout((first_ ? "\n" : ",\n") + entry.dump());
+void JsonArrayWriter::add(const std::string& entry) {
+    write_stdout(first_ ? "\n" : ",\n");
+    write_stdout(entry);
     first_ = false;
 }
 

@@ -70,7 +70,7 @@ CommandResult run_on_files(const char* command, const BatchOptions& options, con
 // entry per file as `work` builds it (the loaded file is null when it failed to
 // load), written as the entries come.
 struct JsonEntry {
-    Json json;
+    std::string json;  // the serialized entry
     int code = kExitOk;
 };
 using JsonFileWork = std::function<JsonEntry(FileJob&)>;
@@ -81,7 +81,7 @@ CommandResult run_on_files_json(const char* command, const BatchOptions& options
 class JsonArrayWriter {
 public:
     JsonArrayWriter(const Json& head, const std::string& array_name);
-    void add(const Json& entry);
+    void add(const std::string& entry);  // serialized
     void finish(const Json& tail = Json::object());
 
 private:

@@ -20,8 +20,8 @@ CommandResult describe(const EditorState& state) {
 }
 
 JsonEntry info_entry(const FileJob& job) {
-    if (!job.file) return {info_json(job.facts, EditorState{}), kExitLoadFailed};
-    return {info_json(job.facts, job.file->state()), kExitOk};
+    if (!job.file) return {info_json(job.facts, EditorState{}).dump(), kExitLoadFailed};
+    return {info_json(job.facts, job.file->state()).dump(), kExitOk};
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // arbitrary input: the length-aware decryption of every generation never
 // reads outside the given bytes or crashes, and (with the first byte odd) the
 // rest of the input as a payload survives encryption and decryption while a
-// single flipped bit of its image is always rejected.
+// single flipped bit of its image is always rejected. In-place decryption
+// agrees with the length-aware one and leaves refused bytes as they were.
 //
 // A fuzzer only learns from code compiled into its own binary with coverage,
 // and this folder's build links the core alone, so the library's sources are
@@ -24,12 +25,32 @@ const PesKeyObject* const kKeys[] = {&MasterKeyPes16, &MasterKeyPes17, &MasterKe
 
 bool is_old(int index) { return index < 2; }
 
+// In-place decryption of a copy must agree with the length-aware one: the
+// same status, the same payload, and on failure the copy as it was.
+void check_in_place(int index, const std::uint8_t* data, std::uint32_t size, std::int32_t status,
+                    const PesFileDescriptor& decrypted) {
+    std::vector<std::uint8_t> copy(data, data + size);
+    PesFileDescriptor* descriptor = is_old(index) ? createFileDescriptorOld() : createFileDescriptorNew();
+    const std::int32_t in_place = is_old(index) ? decryptInPlaceOld(descriptor, copy.data(), size, kKeys[index])
+                                                : decryptInPlaceNew(descriptor, copy.data(), size, kKeys[index]);
+    if (in_place != status) std::abort();
+    if (status == PES_XCRYPT_OK) {
+        if (descriptor->payload_length != decrypted.payload_length ||
+            std::memcmp(descriptor->payload, decrypted.payload, decrypted.payload_length) != 0)
+            std::abort();
+    } else if (descriptor->payload != nullptr || std::memcmp(copy.data(), data, size) != 0) {
+        std::abort();
+    }
+    is_old(index) ? destroyFileDescriptorOld(descriptor) : destroyFileDescriptorNew(descriptor);
+}
+
 void decrypt_everything(const std::uint8_t* data, std::uint32_t size) {
     for (int index = 0; index < 6; ++index) {
         PesFileDescriptor* descriptor = is_old(index) ? createFileDescriptorOld() : createFileDescriptorNew();
         const std::int32_t status = is_old(index) ? decryptWithKeyLengthOld(descriptor, data, size, kKeys[index])
                                                   : decryptWithKeyLengthNew(descriptor, data, size, kKeys[index]);
         if ((status == PES_XCRYPT_OK) != (descriptor->payload != nullptr)) std::abort();
+        check_in_place(index, data, size, status, *descriptor);
         is_old(index) ? destroyFileDescriptorOld(descriptor) : destroyFileDescriptorNew(descriptor);
     }
 }

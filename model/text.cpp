@@ -96,7 +96,18 @@ void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capa
 }
 
 std::string utf16_to_utf8(std::u16string_view text) {
-    return utf8_prefix(text, std::string::npos);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < 0x80) {  // ASCII, most of every report
+            out += static_cast<char>(text[i++]);
+            continue;
+        }
+        std::size_t units = 1;
+        append_utf8(out, next_code_point(text, i, &units));
+        i += units;
+    }
+    return out;
 }
 
 std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes) {

@@ -16,7 +16,7 @@
 
 /* File */
 #define IDM_FILE_EXIT                 40001
-#define IDM_FILE_OPEN_LATEST          40002 /* Ctrl+O only, no menu item: as Load 21 */
+#define IDM_FILE_OPEN_LATEST          40002 /* Ctrl+O only, no menu item: Load of the current generation */
 #define IDM_FILE_SAVE                 40003
 #define IDM_FILE_LOAD_PES16           40004
 #define IDM_FILE_LOAD_PES17           40005
@@ -24,6 +24,12 @@
 #define IDM_FILE_LOAD_PES19           40007
 #define IDM_FILE_LOAD_PES20           40008
 #define IDM_FILE_LOAD_PES21           40009
+#define IDM_FILE_RECENT_FIRST         40070 /* File > Recent files: 40070 .. 40077 */
+#define IDM_FILE_RECENT_LAST          40077
+
+/* Edit */
+#define IDM_EDIT_UNDO                 40060 /* Ctrl+Z */
+#define IDM_EDIT_REDO                 40061 /* Ctrl+Y */
 
 /* Player */
 #define IDM_PLAYER_SET_ALL_STATS      40028 /* opens dialog 30000 */

@@ -96,6 +96,19 @@ void EditHistory::record(HistoryStep step) {
     done_ = steps_.size();
 }
 
+void EditHistory::merge_into_last(HistoryStep step) {
+    steps_.erase(steps_.begin() + std::ptrdiff_t(done_), steps_.end());
+    if (steps_.empty()) return record(std::move(step));
+    HistoryStep& last = steps_.back();
+    const int focus = last.focus_player;
+    last.merge(step);
+    last.focus_player = focus;
+    drop_unchanged(last.players);
+    drop_unchanged(last.teams);
+    if (last.empty()) steps_.pop_back();
+    done_ = steps_.size();
+}
+
 const HistoryStep* EditHistory::undo(EditorState& state) {
     if (!can_undo()) return nullptr;
     const HistoryStep& step = steps_[done_ - 1];
@@ -112,6 +125,13 @@ const HistoryStep* EditHistory::redo(EditorState& state) {
     apply(step, state, true);
     ++done_;
     return &step;
+}
+
+void EditHistory::file_written() {
+    for (HistoryStep& step : steps_) {
+        for (auto& change : step.players) change.before.modified = change.after.modified = 1;
+        for (auto& change : step.teams) change.before.modified = change.after.modified = 1;
+    }
 }
 
 void EditHistory::clear() {

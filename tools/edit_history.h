@@ -56,11 +56,20 @@ public:
     // Adds a step (an empty one is ignored); the undone steps cannot be redone
     // any more and the oldest step goes beyond the limit.
     void record(HistoryStep step);
+    // Adds the changes of `step` to the last step, as the later part of the
+    // same action (the undone steps are dropped as by `record`); a step of
+    // its own when there is no last step.
+    void merge_into_last(HistoryStep step);
     // Puts the records of the last step back as they were before it (undo)
     // or after it (redo) and rebuilds the squad look-ups. Null when there is
     // nothing to undo or redo, or when the records no longer fit the step.
     const HistoryStep* undo(EditorState& state);
     const HistoryStep* redo(EditorState& state);
+    // A save writes only the records marked modified into the loaded file's
+    // payload, which then holds the saved state: a record put back by a
+    // later undo or redo must be written again, so every kept record is
+    // marked modified from now on.
+    void file_written();
     bool can_undo() const { return done_ > 0; }
     bool can_redo() const { return done_ < steps_.size(); }
     std::size_t size() const { return steps_.size(); }

@@ -21,10 +21,16 @@ std::string message_text(std::u16string_view message) {
     return utf16_to_utf8(message);
 }
 
-Json message_json(const aatf::ReportMessage& message) {
+Json message_json(const aatf::TeamReport& report, const aatf::ReportMessage& message) {
     Json json;
-    json["player_id"] = message.player_id == 0 ? Json(nullptr) : Json(message.player_id);
-    json["player"] = message.player_id == 0 ? Json(nullptr) : Json(utf16_to_utf8(message.player_name));
+    if (message.player < 0) {
+        json["player_id"] = nullptr;
+        json["player"] = nullptr;
+    } else {
+        const aatf::CheckedPlayer& player = report.players[static_cast<std::size_t>(message.player)];
+        json["player_id"] = player.player_id;
+        json["player"] = utf16_to_utf8(player.name);
+    }
     json["text"] = message_text(message.text);
     return json;
 }
@@ -115,16 +121,24 @@ Json info_json(const FileFacts& facts, const EditorState& state) {
     return json;
 }
 
-Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report, bool with_report) {
+Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report) {
     Json messages = Json::array();
-    for (const aatf::ReportMessage& message : report.messages) messages.push_back(message_json(message));
+    for (const aatf::ReportMessage& message : report.messages) messages.push_back(message_json(report, message));
     Json json;
     json["id"] = team.team_id;
     json["name"] = team_name(team);
     json["errors"] = report.errors;
     json["messages"] = std::move(messages);
-    json["report"] = with_report ? Json(plain_text(report.text)) : Json(nullptr);
+    json["report"] = plain_text(report.text);
     return json;
+}
+
+std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items) {
+    std::string text = object.dump();
+    text.pop_back();  // the closing brace
+    text += (object.empty() ? "" : ",") + Json(std::string(name)).dump() + ":[";
+    for (std::size_t k = 0; k < items.size(); ++k) text += (k ? "," : "") + items[k];
+    return text + "]}";
 }
 
 Json comparison_json(const Comparison& comparison) {
@@ -144,11 +158,40 @@ std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16
 std::string unix_line_ends(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t cr = text.find("\r\n", at);
+        if (cr == std::string_view::npos) cr = text.size();
+        out.append(text.substr(at, cr - at));
+        at = cr + 1;  // the "\n" starts the next run
     }
     return out;
+}
+
+void append_json_string(std::string& out, std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;  // start of the bytes copied as they are
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(utf8.substr(run, i - run));
+        run = i + 1;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 15];
+        }
+    }
+    out.append(utf8.substr(run));
+    out += '"';
 }
 
 }  // namespace fe

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "aatf/aatf_report.h"
 #include "model/editor_state.h"
@@ -57,8 +58,12 @@ Json info_json(const FileFacts& facts, const EditorState& state);
 // One team's check: {"id", "name", "errors", "messages", "report"}. Each
 // message is {"player_id", "player", "text"}, the player fields null for a
 // team-level message, the text without its closing "; ". "report" is the
-// full report text ("\n" line ends), or null when `with_report` is false.
-Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report, bool with_report = true);
+// full report text ("\n" line ends).
+Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report);
+
+// `object` serialized with one more member `name` whose value is the array
+// of the already serialized `items`: for documents too large to build whole.
+std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items);
 
 // {"identical", "team_count_a", "team_count_b", "teams", "report"}; each team
 // {"index", "id", "name", "squad_size_a", "squad_size_b", "players"}, each
@@ -71,5 +76,8 @@ Json comparison_json(const Comparison& comparison);
 std::string plain_text(std::u16string_view report);
 // `text` with each "\r\n" as "\n".
 std::string unix_line_ends(std::string_view text);
+// `utf8` (valid UTF-8) as a JSON string, quotes included, as the JSON
+// library writes it, appended to `out`: for long texts, much faster.
+void append_json_string(std::string& out, std::string_view utf8);
 
 }  // namespace fe

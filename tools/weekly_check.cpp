@@ -61,11 +61,11 @@ void append_aatf_text(std::string& text, const SubmissionVerdict& verdict) {
     text += "AATF: " + std::to_string(verdict.teams.size()) + " teams checked, " +
             std::to_string(verdict.failing_teams()) + " failing\n";
     for (const TeamVerdict& team : verdict.teams) {
-        text += "  " + team_name(team.team) + " (ID " + std::to_string(team.team.team_id) +
-                "): " + std::to_string(team.report.errors) + (team.report.errors == 1 ? " error\n" : " errors\n");
+        text += "  " + team.name + " (ID " + std::to_string(team.team_id) + "): " + std::to_string(team.errors) +
+                (team.errors == 1 ? " error\n" : " errors\n");
     }
     for (const TeamVerdict& team : verdict.teams) {
-        if (team.report.errors != 0) text += "\n" + plain_text(team.report.text);
+        if (team.errors != 0) text += "\n" + team.report;
     }
 }
 
@@ -73,7 +73,7 @@ void append_aatf_text(std::string& text, const SubmissionVerdict& verdict) {
 
 int SubmissionVerdict::failing_teams() const {
     return static_cast<int>(
-        std::count_if(teams.begin(), teams.end(), [](const TeamVerdict& team) { return team.report.errors != 0; }));
+        std::count_if(teams.begin(), teams.end(), [](const TeamVerdict& team) { return team.errors != 0; }));
 }
 
 bool SubmissionVerdict::clean() const {
@@ -87,7 +87,9 @@ SubmissionVerdict check_submission(FileFacts facts, const EditorState& submissio
     verdict.reference_generation = reference.GameVersion;
     for (int team_index : aatf::selectable_teams(submission)) {
         const TeamEntry& team = submission.Teams[static_cast<std::size_t>(team_index)];
-        verdict.teams.push_back({team, *aatf::check_team(submission, team_index)});
+        const aatf::TeamReport report = *aatf::check_team(submission, team_index, false);
+        verdict.teams.push_back(
+            {team.team_id, team_name(team), report.errors, report.errors != 0 ? plain_text(report.text) : ""});
     }
     verdict.team_set = team_set_difference(submission, reference);
     if (!verdict.generation_differs()) {
@@ -111,18 +113,27 @@ std::string verdict_text(const SubmissionVerdict& verdict) {
     return text + "verdict: " + verdict_word(verdict) + "\n";
 }
 
-Json verdict_json(const SubmissionVerdict& verdict) {
+std::string verdict_json(const SubmissionVerdict& verdict) {
     Json json = file_json(verdict.facts);
     json["verdict"] = verdict_word(verdict);
     json["warnings"] = warnings(verdict);
-    Json teams = Json::array();
-    for (const TeamVerdict& team : verdict.teams) {
-        teams.push_back(team_report_json(team.team, team.report, team.report.errors != 0));
-    }
-    json["teams"] = std::move(teams);
     json["team_set"] = {{"missing", verdict.team_set.missing}, {"extra", verdict.team_set.extra}};
     json["changes"] = verdict.changes ? comparison_json(*verdict.changes) : Json(nullptr);
-    return json;
+    std::vector<std::string> teams;
+    teams.reserve(verdict.teams.size());
+    for (const TeamVerdict& team : verdict.teams) {
+        std::string entry = "{\"id\":" + std::to_string(team.team_id) + ",\"name\":";
+        append_json_string(entry, team.name);
+        entry += ",\"errors\":" + std::to_string(team.errors) + ",\"report\":";
+        if (team.errors != 0) {
+            append_json_string(entry, team.report);
+        } else {
+            entry += "null";
+        }
+        entry += '}';
+        teams.push_back(std::move(entry));
+    }
+    return json_with_array(json, "teams", teams);
 }
 
 }  // namespace fe

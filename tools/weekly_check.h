@@ -17,8 +17,10 @@
 namespace fe {
 
 struct TeamVerdict {
-    TeamEntry team;  // the checked team as the submission holds it
-    aatf::TeamReport report;
+    std::uint32_t team_id = 0;
+    std::string name;    // UTF-8
+    int errors = 0;
+    std::string report;  // the report text ("\n" line ends) of a failing team; empty for a clean one
 };
 
 // Team IDs of the submission that the reference lacks, and the reverse.
@@ -48,10 +50,11 @@ SubmissionVerdict check_submission(FileFacts facts, const EditorState& submissio
 // The verdict for people: UTF-8, "\n" line ends, headed by the file's name.
 std::string verdict_text(const SubmissionVerdict& verdict);
 
-// file_json and "verdict" ("clean", "findings" or "load_failed"),
-// "warnings" (texts), "teams" (team_report_json, the report only of failing
-// teams), "team_set" {"missing", "extra"} and "changes" (comparison_json, or
-// null when not compared).
-Json verdict_json(const SubmissionVerdict& verdict);
+// The verdict as a serialized JSON object: file_json, "verdict" ("clean",
+// "findings" or "load_failed"), "warnings" (texts), "team_set" {"missing",
+// "extra"}, "changes" (comparison_json, or null when not compared) and
+// "teams", each {"id", "name", "errors", "report"} with the report null for
+// a clean team (the aatf document lists the messages one by one).
+std::string verdict_json(const SubmissionVerdict& verdict);
 
 }  // namespace fe

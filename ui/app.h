@@ -12,9 +12,11 @@
 
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
+#include "tools/edit_history.h"
 #include "ui/editor_view.h"
 #include "ui/modal_services.h"
 #include "ui/player_search.h"
+#include "ui/recent_files.h"
 
 namespace fe::ui {
 
@@ -27,7 +29,6 @@ inline constexpr int kReferenceHeight = 642;
 inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
-inline constexpr float kScrollAspectThreshold = 1.718f;  // width / height below which the scroll bar shows
 
 // The raw contents of the form's controls (texts, check states, list items,
 // slider positions) as ShowPlayer left them: a commit stores nothing unless
@@ -61,10 +62,19 @@ struct App {
     HFONT UiFont = nullptr;      // the one font of every control, made anew on every resize
     float LayoutScale = 1.0f;    // client height / 642
     int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
+    int ContentWidth = kReferenceWidth;  // right edge of the main window's content at scale 1
     std::array<HBRUSH, 2> swatch_brushes{};
     int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
     FormSnapshot shown_form;  // the form as ShowPlayer left it
     PlayerSearch search;      // the filter of the search box above the player list
+    EditHistory history;      // Edit > Undo and Redo; emptied by every load
+    RecentFiles recent{{}};   // File > Recent files; the program stores them per user (app_main.cpp)
+    // The undo step being gathered (edit_steps.h).
+    int open_steps = 0;
+    HistoryStep open_step;
+    std::unique_ptr<RecordSnapshot> open_snapshot;
+    int open_step_player = -1;  // the player shown when the step began
+    bool commit_joins_last_step = false;  // the next form commit completes the last command's step
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 
     bool file_loaded() const { return state.has_file(); }

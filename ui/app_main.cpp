@@ -1,11 +1,15 @@
 #include "ui/app_main.h"
 
+#include <shellapi.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "model/text.h"
 #include "ui/app.h"
+#include "ui/file_opening.h"
 #include "ui/main_window.h"
 #include "ui/skill_marking.h"
 #include "ui/stat_dialogs.h"
@@ -32,14 +36,28 @@ int message_loop(HWND main) {
     return int(message.wParam);
 }
 
+
+// The program's arguments, without its own name.
+std::vector<std::wstring> command_line_arguments() {
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> arguments;
+    for (int i = 1; words && i < count; ++i) arguments.emplace_back(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+
 }  // namespace
 
 int run_editor(HINSTANCE instance, int show_command) {
-    return run_editor(instance, show_command, system_modal_services(), default_crypter_path());
+    return run_editor(instance, show_command, system_modal_services(), default_crypter_path(),
+                      parse_start_arguments(command_line_arguments()), default_recent_store());
 }
 
-int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const std::filesystem::path& crypter) {
+int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const std::filesystem::path& crypter,
+               const StartRequest& start, const std::filesystem::path& recent_store) {
     App app(instance, modal);
+    app.recent = RecentFiles(recent_store);
     if (!register_main_class(instance)) {
         show_startup_error(*app.modal, L"Window Registration Failed!");
         return 0;
@@ -58,8 +76,11 @@ int run_editor(HINSTANCE instance, int show_command, ModalServices& modal, const
     }
     std::srand(unsigned(std::time(nullptr)));
     if (app.StatsPane) mark_skill_labels(app.StatsPane);
+    refresh_recent_menu(app);
     ShowWindow(main, show_command);
     UpdateWindow(main);
+    if (!start.error.empty()) app.modal->message_box(main, start.error, L"Error!", MB_ICONWARNING | MB_OK);
+    if (!start.path.empty()) open_edit_file(app, start.generation, start.path);
     return message_loop(main);
 }
 

@@ -65,6 +65,14 @@ bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
     return is_page_key(key) && app->state.SelectedRow != row_before;
 }
 
+// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
+// the editor's Undo or Redo (the key-down) has already run.
+constexpr WPARAM kCtrlZCharacter = 0x1A;
+constexpr WPARAM kCtrlYCharacter = 0x19;
+bool is_undo_character(UINT message, WPARAM character) {
+    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
+}
+
 // WM_GETDLGCODE asks, with the pending message in lParam, whether the
 // control wants it; these controls want Tab so that it moves the focus
 // their own way.
@@ -117,6 +125,7 @@ LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPA
                                    DWORD_PTR reference) {
     return guarded([&]() -> LRESULT {
         if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
+        if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -163,7 +172,7 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
                 OnShortcutKey(window, wparam);
                 break;
             case WM_CHAR:
-                if (enter_or_escape) return 0;  // no beep for the keys handled above
+                if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
                 break;
             default: OnCommon(window, message, lparam, reference, SearchBoxProc, false); break;
         }
@@ -284,6 +293,14 @@ LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 BOOL CALLBACK RescaleChildProc(HWND child, LPARAM scale) {
     SendMessageW(child, MSG_RESCALE, 0, scale);
+    return TRUE;
+}
+
+BOOL CALLBACK RealignSpinProc(HWND child, LPARAM) {
+    wchar_t class_name[32]{};
+    GetClassNameW(child, class_name, 32);
+    if (lstrcmpiW(class_name, UPDOWN_CLASSW) != 0) return TRUE;
+    if (HWND buddy = HWND(SendMessageW(child, UDM_GETBUDDY, 0, 0))) SendMessageW(child, UDM_SETBUDDY, WPARAM(buddy), 0);
     return TRUE;
 }
 

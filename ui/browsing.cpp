@@ -9,6 +9,7 @@
 #include "ui/app.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
+#include "ui/edit_steps.h"
 #include "ui/form_hooks.h"
 #include "ui/record_form.h"
 #include "ui/win_text.h"
@@ -145,6 +146,7 @@ bool commit_player_form(App& app, int player_index) {
     PlayerEntry& stored = app.state.Players[std::size_t(player_index)];
     if (copy.equals(stored)) return false;
     mark_player_edit(copy, stored);
+    note_player_change(app, player_index, stored, copy);
     stored = copy;
     return true;
 }
@@ -169,6 +171,7 @@ void commit_team_form(App& app, int player_index) {
     TeamEntry& stored = app.state.Teams[std::size_t(team)];
     if (scratch.equals(stored)) return;
     mark_team_edit(scratch, stored);
+    note_team_change(app, team, stored, scratch);
     stored = scratch;
     refresh_selector_item(app, team);
 }
@@ -177,6 +180,7 @@ void commit_team_form(App& app, int player_index) {
 // following a changed record.
 void commit_forms(App& app, int player_index) {
     if (!app.state.valid_player(player_index)) return;
+    UndoStep step(app, UndoStep::Reach::Noted);  // player and team: one step
     if (commit_player_form(app, player_index)) {
         const int row = row_of_player(app, player_index);
         if (row >= 0) redraw_row(app, row);
@@ -230,6 +234,7 @@ void CommitShownRecords(App& app) {
     if (!app.file_loaded()) return;
     const int player = ShownPlayerIndex(app);
     if (!app.state.valid_player(player)) return;
+    UndoStep step(app, UndoStep::Reach::Noted);  // player and team: one step
     if (commit_player_form(app, player)) {
         const int row = row_of_player(app, player);
         if (row >= 0) redraw_row(app, row);
@@ -240,6 +245,7 @@ void CommitShownRecords(App& app) {
 
 void fill_after_load(App& app) {
     EditorState& state = app.state;
+    app.history.clear();  // the steps belong to the records of the file before
     // A new file starts unfiltered.
     app.search.set_text(L"");
     SetDlgItemTextW(app.main, id::kSearchBox, L"");
@@ -303,6 +309,26 @@ void on_search_changed(App& app) {
     state.PendingCommit = shown >= 0;
 }
 
+void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams) {
+    EditorState& state = app.state;
+    for (int team : teams) {
+        if (state.valid_team(team) && std::size_t(team) < state.TeamToCombo.size()) refresh_selector_item(app, team);
+    }
+    // Squads may have changed: the list is rebuilt, the step's player picked
+    // without a commit (the form is about to show its restored record).
+    fill_rows(app, rows_for(app, state.CurrentTeam));
+    const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
+    const int row = row_of_player(app, player);
+    state.PendingCommit = false;
+    state.SelectedRow = row;
+    if (row >= 0) select_row(app, row);
+    ShowPlayer(app, player);
+    if (row < 0 && player >= 0) {
+        state.PendingCommitPlayer = player;
+        state.PendingCommit = true;
+    }
+}
+
 void select_first_search_match(App& app) {
     if (app.file_loaded() && !app.state.RowToPlayer.empty()) select_row(app, 0);
 }
@@ -323,8 +349,10 @@ void make_shown_player_captain(App& app) {
     if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
     TeamEntry& team = state.Teams[std::size_t(player.team_index)];
     if (team.captain_slot == std::uint8_t(player.squad_slot)) return;
+    const TeamEntry before = team;
     team.captain_slot = std::uint8_t(player.squad_slot);
     team.modified = 1;
+    note_team_change(app, player.team_index, before, team);
 }
 
 void reorder_shown_player(App& app, int delta) {
@@ -335,7 +363,10 @@ void reorder_shown_player(App& app, int delta) {
     PlayerEntry& selected = state.Players[std::size_t(state.RowToPlayer[std::size_t(row)])];
     PlayerEntry& other = state.Players[std::size_t(state.RowToPlayer[std::size_t(neighbour)])];
     if (selected.team_index != other.team_index) return;
+    UndoStep step(app, UndoStep::Reach::Noted);  // the commit and the exchange: one step
     commit_player_form(app, state.RowToPlayer[std::size_t(row)]);
+    const PlayerEntry selected_before = selected;
+    const PlayerEntry other_before = other;
     PlayerEntry a;
     PlayerEntry b;
     selected.copy_data_to(a);
@@ -343,6 +374,8 @@ void reorder_shown_player(App& app, int delta) {
     std::swap(a.model_id, b.model_id);
     selected.assign_groups(b, true, true);
     other.assign_groups(a, true, true);
+    note_player_change(app, state.RowToPlayer[std::size_t(row)], selected_before, selected);
+    note_player_change(app, state.RowToPlayer[std::size_t(neighbour)], other_before, other);
     ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
     redraw_row(app, row);
     redraw_row(app, neighbour);

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <vector>
+
 namespace fe::ui {
 
 struct App;
@@ -18,9 +20,12 @@ void on_browse_notify(App& app, NMHDR& header);
 // The search box's text changed: the list shows the matching players of the
 // chosen team (or of "ALL"); the shown player's edits wait for the next pick.
 void on_search_changed(App& app);
+// After an undo or redo replaced records: the selector names of `teams`
+// and the list follow them, and `focus_player` is picked and shown.
+void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams);
 // Enter in the search box: the first match is picked like a clicked row.
 void select_first_search_match(App& app);
-// Ctrl+F.
+// Ctrl+E.
 void focus_search_box(App& app);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);

@@ -1,5 +1,6 @@
 #include "ui/commands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "edit_io/load_errors.h"
@@ -12,6 +13,8 @@
 #include "ui/command_support.h"
 #include "ui/comparison_dialog.h"
 #include "ui/control_ids.h"
+#include "ui/edit_steps.h"
+#include "ui/file_opening.h"
 #include "ui/form_hooks.h"
 #include "ui/player_templates_ui.h"
 #include "ui/squad_commands.h"
@@ -56,19 +59,18 @@ void load_generation(App& app, int generation) {
     std::wstring path;
     const std::wstring title = L"Open PES" + std::to_wstring(generation) + L" EDIT file";
     if (!app.modal->open_file(app.main, title, path) || !app.crypter) return;
-    int code = kLoadOutOfMemory;
-    try {
-        code = load_edit_file(app.state, *app.crypter, generation, path, &app.view);
-    } catch (...) {
-        release_file(app.state, *app.crypter);
-        app.view.load_failed(code);
-    }
-    if (code != kLoadOk) app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
+    open_edit_file(app, generation, path);
 }
 
 template <int Generation>
 void load_file(App& app) {
     load_generation(app, Generation);
+}
+
+// Ctrl+O: the Load command of the loaded file's generation (PES21 before any load).
+void load_current_generation(App& app) {
+    const int generation = app.state.GameVersion;
+    load_generation(app, generation >= 16 && generation <= 21 ? generation : 21);
 }
 
 // A failed save is reported: the edits are still only in memory.
@@ -78,9 +80,12 @@ void save_file(App& app) {
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
     const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, &app.view);
+    if (outcome.saved) app.history.file_written();
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }
 
+// A template fills the form only: the commit that stores it is its undo step
+// (Undo commits the form first, so a template is undone at once too).
 template <PlayerTemplate Which>
 void player_template(App& app) {
     apply_player_template(app, Which);
@@ -99,9 +104,11 @@ constexpr CommandRow kCommands[] = {
     {IDM_FILE_LOAD_PES19, load_file<19>},
     {IDM_FILE_LOAD_PES20, load_file<20>},
     {IDM_FILE_LOAD_PES21, load_file<21>},
-    {IDM_FILE_OPEN_LATEST, load_file<21>},
+    {IDM_FILE_OPEN_LATEST, load_current_generation},
     {IDM_FILE_SAVE, save_file},
     {IDM_FILE_EXIT, exit_program},
+    {IDM_EDIT_UNDO, UndoLastStep, Condition::File},
+    {IDM_EDIT_REDO, RedoNextStep, Condition::File},
     {IDM_PLAYER_SET_ALL_STATS, open_set_all},
     {IDM_PLAYER_BUMP_ALL_STATS, open_bump},
     {IDM_PLAYER_TOGGLE_FPC, ToggleFpcSettings},
@@ -130,13 +137,37 @@ constexpr CommandRow kCommands[] = {
     {1151, on_search_changed, Condition::None, nullptr, EN_CHANGE},
 };
 
+// The commands that change records of their own reach (not through the
+// form): each run is one undo step of every record it changed.
+constexpr int kRecordCommands[] = {
+    IDM_TEAM_CLEAR_VISUAL_FLAGS, IDM_TEAM_SET_EDITED_FLAG, IDM_TEAM_SET_FPC, IDM_TEAM_REMOVE_FPC,
+    IDM_TEAM_LOAD_SQUAD,         IDM_TEAM_UPDATE_STATS,    IDM_DATABASE_FIX,
+};
+
+bool changes_records(int command) { return std::ranges::find(kRecordCommands, command) != std::end(kRecordCommands); }
+
 }  // namespace
 
 bool dispatch_command(App& app, int command, int notification) {
+    if (command >= IDM_FILE_RECENT_FIRST && command <= IDM_FILE_RECENT_LAST) {
+        open_recent_file(app, command - IDM_FILE_RECENT_FIRST);
+        return true;
+    }
     for (const CommandRow& row : kCommands) {
         if (row.command != command) continue;
         if (row.notification != kAnyNotification && row.notification != notification) return true;
-        if (condition_met(app, row)) row.run(app);
+        if (!condition_met(app, row)) return true;
+        if (changes_records(command) && app.file_loaded()) {
+            {
+                UndoStep step(app, UndoStep::Reach::AllRecords);
+                row.run(app);
+            }
+            // What the command put in the shown player's form reaches the
+            // record at the next commit, which completes this step.
+            app.commit_joins_last_step = true;
+        } else {
+            row.run(app);
+        }
         return true;
     }
     return false;

@@ -23,6 +23,7 @@ void EditorView::load_failed(int) {
     app_.state.SelectedRow = -1;
     app_.state.PendingCommit = false;
     app_.FormPlayer = -1;
+    app_.history.clear();
     SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
     SendDlgItemMessageW(app_.main, id::kTeamSelector, CB_RESETCONTENT, 0, 0);
 }

@@ -12,6 +12,7 @@
 #include "ui/browsing.h"
 #include "ui/commands.h"
 #include "ui/control_ids.h"
+#include "ui/edit_steps.h"
 
 namespace fe::ui {
 namespace {
@@ -26,9 +27,6 @@ struct Shortcut {
 };
 
 void play_sound(App&) { PlaySoundW(L"lib\\sound.wav", nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT); }
-void clear_visual_flags_if_players(App& app) {
-    if (app.state.PlayerCount > 0) ClearVisualSettingsFlags(app);
-}
 void previous_row(App& app) { select_neighbour_row(app, -1); }
 void next_row(App& app) { select_neighbour_row(app, +1); }
 
@@ -44,8 +42,11 @@ constexpr Shortcut kShortcuts[] = {
     {'S', kCtrl, IDM_FILE_SAVE, nullptr},
     {'B', kCtrl, IDM_PLAYER_BUMP_ALL_STATS, nullptr},
     {'B', kCtrlShift, 0, play_sound},
-    {'F', kCtrl, 0, focus_search_box},
-    {'F', kCtrlShift, 0, clear_visual_flags_if_players},
+    {'F', kCtrl, IDM_TEAM_CLEAR_VISUAL_FLAGS, nullptr},
+    // Ctrl+F is the team's visual flags, as it always was; the search box has Ctrl+E.
+    {'E', kCtrl, 0, focus_search_box},
+    {'Z', kCtrl, IDM_EDIT_UNDO, nullptr},
+    {'Y', kCtrl, IDM_EDIT_REDO, nullptr},
     {'I', kCtrl, 0, ToggleFpcSettings},
     {'H', kCtrlShift, 0, toggle_hidden_controls},
     {'P', kCtrlShift, 0, ApplyHotkeyPreset},
@@ -95,7 +96,12 @@ void trim_squad_to_23(App& app) {
     if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
     // The core trims, rebuilds the squad look-ups and marks the team; a squad
     // of 23 or fewer is left alone.
-    if (trim_squad(app.state, app.state.CurrentTeam)) RefreshTeamPlayerList(app);
+    UndoStep step(app, UndoStep::Reach::Noted);
+    const int team = app.state.CurrentTeam;
+    const TeamEntry before = app.state.Teams[std::size_t(team)];
+    if (!trim_squad(app.state, team)) return;
+    note_team_change(app, team, before, app.state.Teams[std::size_t(team)]);
+    RefreshTeamPlayerList(app);
 }
 
 }  // namespace fe::ui

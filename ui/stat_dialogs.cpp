@@ -12,6 +12,7 @@
 #include "ui/app.h"
 #include "ui/command_support.h"
 #include "ui/control_ids.h"
+#include "ui/edit_steps.h"
 #include "ui/form_hooks.h"
 #include "ui/guarded.h"
 #include "ui/win_text.h"
@@ -214,7 +215,14 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
                         return FALSE;
                     case IDC_TOOL_ACTION:
                     case IDOK:
-                        if (kTools[tool->slot].act(*tool->app, dialog)) close_tool(dialog);
+                    {
+                        bool done = false;
+                        {
+                            UndoStep step(*tool->app, UndoStep::Reach::AllRecords);
+                            done = kTools[tool->slot].act(*tool->app, dialog);
+                        }
+                        if (done) close_tool(dialog);
+                    }
                         return TRUE;
                     case IDC_TOOL_CANCEL:
                     case IDCANCEL: close_tool(dialog); return TRUE;

@@ -67,6 +67,14 @@ public:
     std::filesystem::path path;
 };
 
+// The floor for the load below: reading the file's bytes into fresh memory.
+BENCHMARK_F(FullFile, ReadTheFile)(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::uint8_t> bytes;
+        benchmark::DoNotOptimize(read_whole_file(path, bytes));
+    }
+}
+
 BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
     for (auto _ : state) {
         EditorState editor;

@@ -80,8 +80,10 @@ TEST(AatfReport, ListsEachMessageWithThePlayerItIsAbout) {
     };
     ASSERT_EQ(report.messages.size(), std::size(expected));
     for (std::size_t m = 0; m < std::size(expected); ++m) {
-        EXPECT_EQ(report.messages[m].player_id, expected[m].player_id) << m;
-        EXPECT_EQ(utf16_to_utf8(report.messages[m].player_name), utf16_to_utf8(expected[m].player_name)) << m;
+        const int player = report.messages[m].player;
+        EXPECT_EQ(player < 0 ? 0u : report.players[static_cast<std::size_t>(player)].player_id, expected[m].player_id) << m;
+        EXPECT_EQ(player < 0 ? "" : utf16_to_utf8(report.players[static_cast<std::size_t>(player)].name),
+                  utf16_to_utf8(expected[m].player_name)) << m;
         EXPECT_EQ(utf16_to_utf8(report.messages[m].text), utf16_to_utf8(expected[m].text)) << m;
     }
     EXPECT_EQ(report.errors, 7);

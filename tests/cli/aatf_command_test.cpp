@@ -1,14 +1,14 @@
-// fedit aatf, run as a program on an encrypted demo league file.
-#ifndef _WIN32
-
+// fedit aatf, run as a program on an encrypted demo league file (natively,
+// and fedit.exe under Wine).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"
@@ -20,7 +20,7 @@ namespace {
 using RunResult = fixtures::ProgramResult;
 
 RunResult run_fedit(const std::string& arguments, const std::filesystem::path& scratch) {
-    return fixtures::run_command_line(std::filesystem::path(FE_BIN_DIR) / "fedit", arguments, scratch);
+    return fixtures::run_command_line(executable_folder() / "fedit", arguments, scratch);
 }
 
 // One team's report as fedit prints it for the demo league: players
@@ -63,23 +63,22 @@ const DemoTeam kDemoTeams[] = {
 class AatfCommand : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / ("fe_aatf_cli_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
+        folder_ = std::make_unique<fixtures::TempFolder>();
         std::string error;
         auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
         if (!crypter) return;
         const auto image = fixtures::encrypt_payload(*crypter, 21, fixtures::build_payload(fixtures::demo_league(21)));
         if (image.empty()) return;
-        file_ = (folder_ / "PES21_EDIT").string();
+        file_ = (*folder_ / "PES21_EDIT").string();
         if (!write_file_atomically(file_, image, &error)) file_.clear();
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+    static void TearDownTestSuite() { folder_.reset(); }
 
-    static RunResult run_fedit(const std::string& arguments) { return fe::run_fedit(arguments, folder_); }
+    static RunResult run_fedit(const std::string& arguments) { return fe::run_fedit(arguments, folder_->path()); }
 
     void SetUp() override { ASSERT_FALSE(file_.empty()) << "no encrypted demo file could be written"; }
 
-    static inline std::filesystem::path folder_;
+    static inline std::unique_ptr<fixtures::TempFolder> folder_;
     static inline std::string file_;
 };
 
@@ -90,19 +89,19 @@ TEST_F(AatfCommand, ChecksEveryShownTeamAndReportsFindings) {
         if (!expected.empty()) expected += "\n";
         expected += demo_report(team);
     }
-    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.out, fixtures::text_mode(expected));
     EXPECT_EQ(result.exit_code, 1);
 }
 
 TEST_F(AatfCommand, CleanTeamExitsZero) {
     const RunResult result = run_fedit("aatf --pes 21 --team 1001 " + file_);
-    EXPECT_EQ(result.out, demo_report(kDemoTeams[1]));
+    EXPECT_EQ(result.out, fixtures::text_mode(demo_report(kDemoTeams[1])));
     EXPECT_EQ(result.exit_code, 0);
 }
 
 TEST_F(AatfCommand, SummaryListsNamedTeamsInTheOrderGiven) {
     const RunResult result = run_fedit("aatf --pes 21 --summary --team 1006 --team 1000 " + file_);
-    EXPECT_EQ(result.out, "Gemini Albion\t2\nAurora FC\t0\n");
+    EXPECT_EQ(result.out, fixtures::text_mode("Gemini Albion\t2\nAurora FC\t0\n"));
     EXPECT_EQ(result.exit_code, 1);
 }
 
@@ -135,5 +134,3 @@ TEST(AatfCommandFailures, BadArgumentsAndUnloadableFiles) {
 
 }  // namespace
 }  // namespace fe
-
-#endif  // _WIN32

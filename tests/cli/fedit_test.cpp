@@ -16,16 +16,7 @@ namespace {
 
 using fixtures::ProgramResult;
 
-// `text` as a text-mode stream writes it ("\r\n" line ends on Windows).
-std::string lines(const std::string& text) {
-#if defined(_WIN32)
-    std::string out;
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-#else
-    return text;
-#endif
-}
+using fixtures::text_mode;
 
 // The program lies beside the test runner (under Wine: fedit.exe).
 std::filesystem::path fedit_path() {
@@ -88,7 +79,7 @@ protected:
 TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
     const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, lines("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
+    EXPECT_EQ(r.out, text_mode("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
                                std::to_string(payload_.size()) + "\n"));
 }
 
@@ -230,12 +221,12 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
 
     const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
     EXPECT_EQ(wrong.exit_code, 3);
-    EXPECT_EQ(wrong.err, lines("File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n"));
+    EXPECT_EQ(wrong.err, text_mode("File loading failed with code 4.\nThe EDIT file may be from a different PES version or may be malformed.\n"));
     EXPECT_EQ(fedit({"info", "--pes", "15", file_.string()}).exit_code, 2);
     // Without --pes the generation is detected; a raw payload cannot tell it.
     const ProgramResult detected = fedit({"info", file_.string()});
     EXPECT_EQ(detected.exit_code, 0);
-    EXPECT_EQ(detected.out.rfind("generation: PES21\n", 0), 0u) << detected.out;
+    EXPECT_EQ(detected.out.rfind(text_mode("generation: PES21\n"), 0), 0u) << detected.out;
     EXPECT_EQ(decrypted_detecting(file_), payload_);
     EXPECT_EQ(fedit({"encrypt", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 2);
     EXPECT_EQ(fedit({"apply", "--pes", "21", file_.string(), (folder_ / "absent.json").string()}).exit_code, 2);
@@ -245,10 +236,9 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
 }
 
 // A file far larger than any EDIT file (sparse: it costs no disk) is a load
-// failure, exit 3 with the loader's message, even where it does not fit in
-// the address space at all (the 32-bit build), never "could not be written".
+// failure, exit 3 with the loader's message, never "could not be written";
+// on the 32-bit build it does not even fit in the address space.
 TEST_F(FeditTest, AHugeFileIsALoadFailure) {
-    if (sizeof(void*) != 4) GTEST_SKIP() << "a 64-bit build would read all 3 GiB";
     const std::filesystem::path huge = folder_ / "HUGE";
     write_text(huge, "");
     std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);
@@ -311,7 +301,7 @@ TEST_F(FeditTest, EveryCommandWithoutTheCrypterLibraryExits3) {
         args.insert(args.end(), run->second.begin(), run->second.end());
         const ProgramResult r = fixtures::run_program(lonely / fedit_path().filename(), args, folder_.path());
         EXPECT_EQ(r.exit_code, 3) << command.name;
-        EXPECT_EQ(r.err, lines("Failed to load libpesXcrypter.dll\n")) << command.name;
+        EXPECT_EQ(r.err, text_mode("Failed to load libpesXcrypter.dll\n")) << command.name;
         EXPECT_FALSE(std::filesystem::exists(out)) << command.name;
     }
     EXPECT_EQ(decrypted(file_), before);

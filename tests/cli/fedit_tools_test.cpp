@@ -57,10 +57,14 @@ TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
     fs::resize_file(huge, 5'000'000'000ull);
     const fs::path squad = write("big.squad", {});
     fs::resize_file(squad, 85 + 356 * 40 + 1);  // one byte more than 40 members
+    const fs::path payload = write("payload.bin", {});
+    fs::resize_file(payload, 10524800 + 766 * 628 + 1);  // one byte more than PES21's sections hold
     const struct {
         std::string arguments;
         const char* message;
     } cases[] = {
+        {"encrypt --pes 21 \"" + payload.string() + "\" -o \"" + (dir_ / "out").string() + "\"",
+         "is larger than any EDIT payload (11005848 bytes)"},
         {"info --pes 21 \"" + huge.string() + "\"", "File loading failed with code 10."},
         {"compare --pes 21 \"" + league.string() + "\" \"" + huge.string() + "\"", "File decryption failed with code 10."},
         {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + huge.string() + "\"", "Invalid squad file!"},

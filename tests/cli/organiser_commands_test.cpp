@@ -186,11 +186,14 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
     EXPECT_EQ(subs[0]["sha256"], document["reference"]["sha256"]);  // the same bytes
     EXPECT_EQ(subs[0]["changes"]["identical"], true);
     EXPECT_EQ(subs[1]["teams"][0]["errors"], 1);
-    EXPECT_EQ(subs[1]["teams"][0]["messages"][0]["text"], "Dribbling is 90, should be 87");
+    EXPECT_NE(subs[1]["teams"][0]["report"].get<std::string>().find("\tDribbling is 90, should be 87; \n"),
+              std::string::npos);
+    EXPECT_TRUE(subs[1]["teams"][1]["report"].is_null());  // reports of failing teams only
     EXPECT_EQ(subs[1]["changes"]["teams"][0]["players"][0]["fields"],
               Json::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
     EXPECT_EQ(subs[2]["changes"]["identical"], true);
-    EXPECT_EQ(subs[2]["teams"][1]["messages"][0]["text"], "Regulars can't be captain");
+    EXPECT_NE(subs[2]["teams"][1]["report"].get<std::string>().find("\tRegulars can't be captain; \n"),
+              std::string::npos);
     EXPECT_EQ(subs[3]["generation"], 20);
     EXPECT_TRUE(subs[3]["changes"].is_null());
     EXPECT_EQ(subs[3]["warnings"][0], "generation PES20 differs from the reference's PES21; players not compared");

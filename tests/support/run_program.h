@@ -56,6 +56,18 @@ inline ProgramResult run_command_line(const std::filesystem::path& program, cons
     return {exit_code, slurp(out), slurp(err)};
 }
 
+// `text` as a program's text-mode stdout or stderr writes it: "\r\n" line
+// ends on Windows.
+inline std::string text_mode(const std::string& text) {
+#if defined(_WIN32)
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+#else
+    return text;
+#endif
+}
+
 inline ProgramResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                                  const std::filesystem::path& scratch) {
     std::string arguments;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/tools/tool_state.h"
 #include "tools/edit_history.h"
 #include "tools/record_operations.h"
@@ -18,14 +20,30 @@ EditorState two_player_state() {
     return testing::make_state(21, {a, b}, {make_team(7, u"T", {1, 2})});
 }
 
-// One step per action: a command seen through a snapshot, then undone and redone.
+// Player `index` changed by `change` as a form commit stores it: the state
+// takes the change, the step holds it.
+HistoryStep commit_change(EditorState& state, int index, const std::function<void(PlayerEntry&)>& change) {
+    PlayerEntry& stored = state.Players[std::size_t(index)];
+    PlayerEntry changed = stored;
+    change(changed);
+    HistoryStep step;
+    step.add_player(index, stored, changed);
+    stored = changed;
+    return step;
+}
+
+// A command whose reach is unknown, seen through a snapshot: one step.
+void record_swap(EditorState& state, EditHistory& history) {
+    RecordSnapshot before(state);
+    ASSERT_TRUE(swap_gameplay(state, 1, 2));
+    history.record(before.changes_since(state));
+}
+
+// Two steps, undone and redone.
 TEST(EditHistory, UndoAndRedoPutBackWholeRecordsWithTheirFlagsAndSquads) {
     EditorState state = two_player_state();
     EditHistory history;
-
-    RecordSnapshot before_swap(state);
-    ASSERT_TRUE(swap_gameplay(state, 1, 2));
-    history.record(before_swap.changes_since(state));
+    record_swap(state, history);
 
     RecordSnapshot before_trim(state);
     state.Teams[0].squad_ids[1] = 0;  // a squad edit: player 2 leaves the team
@@ -56,12 +74,7 @@ TEST(EditHistory, UndoAndRedoPutBackWholeRecordsWithTheirFlagsAndSquads) {
     EXPECT_EQ(state.Players[0].atk, 50);
     EXPECT_EQ(state.Players[0].modified, 1);
     // A new step after an undo: the undone one can no longer be redone.
-    HistoryStep edit;
-    PlayerEntry changed = state.Players[0];
-    changed.age = 30;
-    edit.add_player(0, state.Players[0], changed);
-    state.Players[0] = changed;
-    history.record(edit);
+    history.record(commit_change(state, 0, [](PlayerEntry& player) { player.age = 30; }));
     EXPECT_FALSE(history.can_redo());
     EXPECT_EQ(history.size(), 2u);
 }
@@ -97,16 +110,40 @@ TEST(EditHistory, ARecordChangedTwiceInOneStepKeepsItsFirstStateAndUnchangedStep
     EXPECT_EQ(history.size(), 1u);
 }
 
+// After a save the file's payload holds the saved records: what undo puts
+// back must be written at the next save, even a record unmodified before.
+TEST(EditHistory, RecordsPutBackAfterASaveAreMarkedForWriting) {
+    EditorState state = two_player_state();
+    EditHistory history;
+    record_swap(state, history);
+    history.file_written();
+    ASSERT_NE(history.undo(state), nullptr);
+    EXPECT_EQ(state.Players[0].atk, 90);
+    EXPECT_EQ(state.Players[0].modified, 1);
+    EXPECT_EQ(state.Players[1].modified, 1);
+}
+
+// A command that changes the records of a team and the form of its shown
+// player: the form's later commit is the rest of the same step.
+TEST(EditHistory, AMergedStepIsUndoneWithTheStepBeforeIt) {
+    EditorState state = two_player_state();
+    EditHistory history;
+    RecordSnapshot before(state);
+    state.Players[1].edited_flag = 1;
+    history.record(before.changes_since(state));
+    history.merge_into_last(commit_change(state, 0, [](PlayerEntry& player) { player.edited_flag = 1; }));
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_NE(history.undo(state), nullptr);
+    EXPECT_EQ(state.Players[0].edited_flag, 0);
+    EXPECT_EQ(state.Players[1].edited_flag, 0);
+    EXPECT_FALSE(history.can_undo());
+}
+
 TEST(EditHistory, KeepsTheLastTwoHundredSteps) {
     EditorState state = two_player_state();
     EditHistory history;
     for (int age = 1; age <= 205; ++age) {
-        HistoryStep step;
-        PlayerEntry changed = state.Players[0];
-        changed.age = std::uint8_t(age);
-        step.add_player(0, state.Players[0], changed);
-        state.Players[0] = changed;
-        history.record(step);
+        history.record(commit_change(state, 0, [age](PlayerEntry& player) { player.age = std::uint8_t(age); }));
     }
     EXPECT_EQ(history.size(), 200u);
     int undone = 0;
@@ -118,11 +155,7 @@ TEST(EditHistory, KeepsTheLastTwoHundredSteps) {
 TEST(EditHistory, AStepThatNoLongerFitsTheRecordsIsNotApplied) {
     EditorState state = two_player_state();
     EditHistory history;
-    HistoryStep step;
-    PlayerEntry changed = state.Players[1];
-    changed.age = 40;
-    step.add_player(1, state.Players[1], changed);
-    history.record(step);
+    history.record(commit_change(state, 1, [](PlayerEntry& player) { player.age = 40; }));
     state.Players.resize(1);
     EXPECT_EQ(history.undo(state), nullptr);
     EXPECT_TRUE(history.can_undo());

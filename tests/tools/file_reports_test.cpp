@@ -24,10 +24,10 @@ TEST(FileReports, FactsOfAFailedLoadHashTheFileWhenItCanBeRead) {
     const FileFacts gone = facts_of_load((folder / "gone").string(), nothing, 1);
     EXPECT_EQ(gone.sha256, "");
 
-    const Json json = file_json(gone);
-    EXPECT_EQ(json, Json::parse(R"({"file": ")" + (folder / "gone").string() + R"(", "sha256": null,
-        "generation": null, "error": {"code": 1, "message":
-        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})"));
+    Json expected = Json::parse(R"({"file": "", "sha256": null, "generation": null, "error": {"code": 1, "message":
+        "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed."}})");
+    expected["file"] = (folder / "gone").string();
+    EXPECT_EQ(file_json(gone), expected);
 }
 
 TEST(FileReports, InfoCountsListedPlayersAndShownTeams) {
@@ -58,6 +58,20 @@ TEST(FileReports, ComparisonListsTeamsPlayersAndFields) {
             {"field": "skills", "element": 3, "a": "1", "b": "0"}]}]}])"));
     EXPECT_EQ(json["report"], "Changes for T:\n    Player 2 (PID 2)\n\tatk: 61 / " + std::to_string(b.Players[1].atk) +
                                   "\n\tPlayer skill 4: 1 / 0\n\n");
+}
+
+TEST(FileReports, JsonStringsAndLineEndsOfLongTexts) {
+    std::string all_controls;
+    for (int c = 0; c < 0x20; ++c) all_controls += static_cast<char>(c);
+    for (const std::string& text : {std::string("plain"), all_controls, std::string("\"quoted\" back\\slash \x7F"),
+                                   std::string("\xE2\x80\xA2 Checking \x11" "c51bbc4ffA; \xC3\xA9\tend\n")}) {
+        std::string out = "[";
+        append_json_string(out, text);
+        EXPECT_EQ(out, "[" + Json(text).dump());  // as the JSON library writes it
+        EXPECT_EQ(Json::parse(out + "]")[0], text);
+    }
+    EXPECT_EQ(unix_line_ends("a\r\nb\r\r\n\rc\n"), "a\nb\r\n\rc\n");
+    EXPECT_EQ(unix_line_ends(""), "");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
     EXPECT_EQ(verdict.failing_teams(), 0);
     ASSERT_TRUE(verdict.changes);
     EXPECT_TRUE(verdict.changes->no_changes());
-    const Json json = verdict_json(verdict);
+    const Json json = Json::parse(verdict_json(verdict));
     EXPECT_EQ(json["verdict"], "clean");
     EXPECT_EQ(json["warnings"], Json::array());
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
@@ -89,17 +89,17 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     renumbered.teams.push_back(fixtures::demo_league(21).teams[6]);  // a seventh team, with its breaks
 
     const SubmissionVerdict broken = check_submission(facts("broken", 21), state_of(rule_broken), reference_);
-    Json json = verdict_json(broken);
+    Json json = Json::parse(verdict_json(broken));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
     EXPECT_EQ(json["teams"][1]["id"], 1001);
     EXPECT_EQ(json["teams"][1]["errors"], 1);
-    EXPECT_EQ(json["teams"][1]["messages"],
-              Json::parse(R"([{"player_id": 100100, "player": "B Player A", "text": "Regulars can't be captain"}])"));
-    EXPECT_TRUE(json["teams"][1]["report"].is_string());
+    EXPECT_FALSE(json["teams"][1].contains("messages"));  // the aatf document lists them
+    const std::string report = json["teams"][1]["report"];
+    EXPECT_NE(report.find("\u2022 Checking B Player A\n\tRegulars can't be captain; \n"), std::string::npos) << report;
 
     const SubmissionVerdict other_teams = check_submission(facts("teams", 21), state_of(renumbered), reference_);
-    json = verdict_json(other_teams);
+    json = Json::parse(verdict_json(other_teams));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["team_set"], Json::parse(R"({"missing": [1005], "extra": [1006, 1099]})"));
     EXPECT_EQ(json["warnings"],
@@ -109,7 +109,7 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     EXPECT_EQ(json["teams"][6]["errors"], 2);
 
     const SubmissionVerdict older = check_submission(facts("pes20", 20), state_of(clean_league(20)), reference_);
-    json = verdict_json(older);
+    json = Json::parse(verdict_json(older));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["generation"], 20);
     EXPECT_TRUE(json["changes"].is_null());
@@ -125,7 +125,7 @@ TEST_F(WeeklyCheckTest, ASubmissionThatCannotBeLoadedHasOnlyItsFacts) {
     EXPECT_EQ(verdict_text(verdict),
               "== gone\nsha256: (file cannot be read)\nFile loading failed with code 1.\n"
               "The EDIT file may be from a different PES version or may be malformed.\nverdict: load_failed\n");
-    const Json json = verdict_json(verdict);
+    const Json json = Json::parse(verdict_json(verdict));
     EXPECT_EQ(json["verdict"], "load_failed");
     EXPECT_TRUE(json["sha256"].is_null());
     EXPECT_TRUE(json["generation"].is_null());

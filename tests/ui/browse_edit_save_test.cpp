@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "edit_io/edit_file.h"
 #include "model/text.h"
@@ -342,15 +343,97 @@ TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWh
     EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea", L"Eve"}));
 }
 
-TEST_F(SearchBoxTest, CtrlFPutsTheFocusInTheBoxAndALoadEmptiesIt) {
+TEST_F(SearchBoxTest, CtrlEPutsTheFocusInTheBoxAndALoadEmptiesIt) {
     load(file_);
     type(L"ann");
     SetFocus(GetDlgItem(main(), 1131));
-    HandleShortcutKey(*app, 'F', kCtrl);
+    HandleShortcutKey(*app, 'E', kCtrl);
     EXPECT_EQ(GetFocus(), GetDlgItem(main(), id::kSearchBox));
     load(file_);
     EXPECT_EQ(text(main(), id::kSearchBox), L"");
     EXPECT_EQ(rows(), 5);
+}
+
+// ---- Edit > Undo and Redo ----
+
+class UndoTest : public BrowseEditSaveTest {
+protected:
+    std::vector<char> saved_bytes() {
+        modal.file_answer = saved_.wstring();
+        command(IDM_FILE_SAVE);
+        std::ifstream in(saved_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path saved_ = folder_ / "SAVED_EDIT";
+};
+
+// Each kind of step, undone, saves the bytes of the file before it; redone,
+// the bytes of doing it once more.
+TEST_F(UndoTest, EveryKindOfStepUndoneSavesTheBytesFromBeforeIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const wchar_t* shown_after_undo;  // the player the undo shows
+    };
+    const Case cases[] = {
+        {"form commit", [this] { SetDlgItemTextW(main(), 1132, L"199"); pick_row(1); }, L"Ann"},
+        {"team form commit", [this] { SetDlgItemTextW(main(), 1128, L"Alphas"); pick_row(2); }, L"Ann"},
+        {"gold template", [this] { command(1105, BN_CLICKED); }, L"Ann"},
+        {"set stats", [this] { command(1143, BN_CLICKED); }, L"Ann"},
+        {"reorder", [this] { spin(+1); }, L"Ann"},
+        {"captain", [this] { pick_row(2); command(1146, BN_CLICKED); }, L"Cid"},
+        {"team command", [this] { command(IDM_TEAM_SET_EDITED_FLAG); }, L"Ann"},
+        {"FPC on the team", [this] { command(IDM_TEAM_SET_FPC); }, L"Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(file_);
+        choose_team(1);  // Alpha, Ann shown
+        const std::vector<char> before = saved_bytes();
+        c.act();
+        command(IDM_EDIT_UNDO);
+        EXPECT_EQ(saved_bytes(), before);
+        EXPECT_EQ(text(main(), 1131), c.shown_after_undo);
+        command(IDM_EDIT_REDO);
+        const std::vector<char> redone = saved_bytes();
+        EXPECT_NE(redone, before);
+
+        load(file_);
+        choose_team(1);
+        c.act();
+        EXPECT_EQ(saved_bytes(), redone);
+        EXPECT_TRUE(modal.messages.empty());
+    }
+}
+
+TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
+    load(file_);
+    choose_team(1);
+    const std::vector<char> before = saved_bytes();
+    pick_row(1);
+    SetDlgItemTextW(main(), 1133, L"99");  // not committed yet
+    command(IDM_EDIT_UNDO);
+    EXPECT_EQ(text(main(), 1133), std::to_wstring(app->state.Players[1].weight));
+    EXPECT_NE(app->state.Players[1].weight, 99);
+    EXPECT_EQ(saved_bytes(), before);
+
+    // Saved, then undone and saved again: the file holds the record from before.
+    const std::uint8_t weight = app->state.Players[1].weight;
+    SetDlgItemTextW(main(), 1133, L"98");
+    pick_row(0);
+    saved_bytes();
+    command(IDM_EDIT_UNDO);
+    saved_bytes();
+    load(saved_);
+    EXPECT_EQ(app->state.Players[1].weight, weight);
+
+    SetDlgItemTextW(main(), 1133, L"97");
+    pick_row(1);
+    EXPECT_TRUE(app->history.can_undo());
+    load(file_);
+    EXPECT_FALSE(app->history.can_undo());
+    command(IDM_EDIT_UNDO);  // nothing to undo: the loaded records stay
+    EXPECT_EQ(app->state.Players[1].weight, fixtures::make_player(2, u"Bea").weight);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,11 +16,13 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "model/record_fields.h"
 #include "model/text.h"
 #include "resources/resource_ids.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
+#include "tools/player_templates.h"
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
 #include "ui/control_ids.h"
@@ -415,6 +419,257 @@ TEST_F(ScenarioTest, AnotherLoadShowsItsListFromTheTop) {
     choose_team(kGamma);
     EXPECT_EQ(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
     app->state.Descriptor = nullptr;  // pretended: nothing to release
+}
+
+// The editor's browsing and commit rules, followed on the core's records:
+// what the file must hold after the same user actions.
+class EditorModel {
+public:
+    explicit EditorModel(EditorState& records) : e_(records) { loaded(); }
+
+    void loaded() {
+        rows_.clear();
+        for (int index = 0; index < e_.PlayerCount; ++index) {
+            if (e_.Players[std::size_t(index)].shown) rows_.push_back(index);
+        }
+        team_ = selected_ = -1;
+        form_player_ = -1;
+        for (int index : rows_) {
+            show(index);
+            break;
+        }
+        pending_ = form_player_ >= 0;
+    }
+    void choose_team(int team) {
+        if (team == team_) return;
+        pending_ = form_player_ >= 0;
+        team_ = team;
+        selected_ = -1;
+        if (team < 0) {
+            rows_.clear();
+            for (int index = 0; index < e_.PlayerCount; ++index) {
+                if (e_.Players[std::size_t(index)].shown) rows_.push_back(index);
+            }
+            return;
+        }
+        rows_ = team_members(e_, team);
+        if (rows_.empty()) {
+            if (pending_) commit();
+            pending_ = false;
+            form_player_ = -1;
+            return;
+        }
+        pick(0);
+    }
+    void pick(int row) {
+        if (!pending_ && row == selected_) return;
+        commit();
+        pending_ = false;
+        selected_ = row;
+        show(rows_[std::size_t(row)]);
+    }
+    void page(int step) {
+        const int target = selected_ + step;
+        if (selected_ >= 0 && target >= 0 && target < int(rows_.size())) pick(target);
+    }
+    // A change of the form; nothing when the form is cleared.
+    void edit(const std::function<void(PlayerEntry&)>& change) {
+        if (form_player_ >= 0) change(form_);
+    }
+    // A team command: the form's half always, the team-mates' only with a row selected.
+    void team_command(const std::function<void(PlayerEntry&)>& form_change,
+                      int (*team_mates)(EditorState&, int, std::uint32_t), bool needs_row) {
+        if (needs_row && selected_ < 0) return;
+        edit(form_change);
+        if (selected_ < 0) return;
+        const std::uint32_t id = e_.Players[std::size_t(form_player_)].player_id;
+        team_mates(e_, e_.Index.squad_place(id).team_index, id);
+    }
+    void fix_database() {
+        fe::fix_database(e_);
+        if (form_player_ >= 0) show(form_player_);
+    }
+    void save() {
+        if (commit()) show(form_player_);
+    }
+    const std::vector<int>& rows() const { return rows_; }
+    int selected() const { return selected_; }
+    int form_player() const { return form_player_; }
+    const PlayerEntry& form() const { return form_; }
+
+private:
+    void show(int index) {
+        form_player_ = index;
+        form_ = shown_ = e_.Players[std::size_t(index)];
+    }
+    // The form goes into its player only when it changed since it was shown.
+    bool commit() {
+        if (form_player_ < 0 || records_equal(&form_, &shown_, player_fields())) return false;
+        PlayerEntry copy = form_;
+        for (char& c : copy.shirt_name) c = char(std::toupper(static_cast<unsigned char>(c)));
+        PlayerEntry& stored = e_.Players[std::size_t(form_player_)];
+        if (copy.equals(stored)) return false;
+        mark_player_edit(copy, stored);
+        stored = copy;
+        return true;
+    }
+
+    EditorState& e_;
+    std::vector<int> rows_;
+    int team_ = -1;
+    int selected_ = -1;
+    int form_player_ = -1;
+    bool pending_ = false;
+    PlayerEntry form_;
+    PlayerEntry shown_;
+};
+
+// The abilities the PES16 form reads: not Physical Contact, Tight Possession or Aggression.
+bool read_in_pes16(PlayerField field) {
+    return field != PlayerField::phys_cont && field != PlayerField::tight_possession && field != PlayerField::aggression;
+}
+
+void apply_template_to_form(PlayerEntry& p, PlayerTemplate which) {
+    const auto& values = template_abilities(which);
+    for (int k = 0; k < kAbilityCount; ++k) {
+        const PlayerField field = ability_fields()[std::size_t(k)];
+        if (read_in_pes16(field)) set_element(&p, player_field(field), 0, values[std::size_t(k)]);
+    }
+    p.height = template_height(which);
+    p.form = std::uint8_t(template_form(which, p.reg_pos == 0) - 1);
+    p.injury_resist = std::uint8_t(template_injury_resist() - 1);
+    p.weak_foot_use = p.weak_foot_acc = std::uint8_t(template_weak_foot(which, p.play_style) - 1);
+    p.skills[kMaliciaSkill] = 1;
+    p.skills[aatf::kLongThrowSkill] = 0;
+    store_text16(p.name, std::size(p.name), template_name(text16_view(p.name, std::size(p.name)), which));
+}
+
+void fpc_off_form(PlayerEntry& p) {
+    p.sleeves = 1;
+    p.sock_length = 0;
+    p.shirttail = 1;
+    if (p.boots_id == fpc_boots_id(kGeneration)) p.boots_id = 0;
+    if (p.gloves_id == fpc_gloves_id(kGeneration)) p.gloves_id = 0;
+}
+
+TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
+    constexpr int kActions = 2000;
+    constexpr unsigned kSeed = 20261221;
+    std::mt19937 random(kSeed);
+    const auto below = [&random](int n) { return int(random() % unsigned(n)); };
+    const std::filesystem::path saved = folder_ / "walked";
+    std::filesystem::copy_file(file_, saved);
+    load(saved);
+    EditorState records;
+    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+    EditorModel model(records);
+    std::string actions;  // for a failure's message
+    const auto check_saved = [&](int step) {
+        save(saved);
+        model.save();
+        encode_records(records, loaded_payload(records));
+        const MutablePayload expected = loaded_payload(records);
+        if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
+        EditorState gui;  // say which record differs
+        ASSERT_EQ(load_edit_file(gui, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+        for (std::size_t index = 0; index < gui.Players.size(); ++index) {
+            for (const FieldInfo& field : player_fields()) {
+                if (field.name == "modified") continue;
+                EXPECT_TRUE(field_equal(&gui.Players[index], &records.Players[index], field))
+                    << "step " << step << ": player " << gui.Players[index].player_id << " " << field.name;
+            }
+        }
+        release_file(gui, *app->crypter);
+        FAIL() << "step " << step << ", actions " << actions;
+    };
+    const HWND ability_edit = control(app->StatsPane, id::kFirstAbilityEdit);
+    for (int step = 0; step < kActions && !HasFatalFailure(); ++step) {
+        const int action = below(12);
+        actions += std::to_string(action) + " ";
+        switch (action) {
+            case 0: {
+                const int item = below(4);
+                choose_team(item);
+                model.choose_team(item == 0 ? -1 : item - 1);
+                break;
+            }
+            case 1:
+            case 2:
+                if (!model.rows().empty()) {
+                    const int row = below(int(model.rows().size()));
+                    pick_row(row);
+                    model.pick(row);
+                }
+                break;
+            case 3: {
+                const bool down = below(2) == 0;
+                key(ability_edit, down ? VK_NEXT : VK_PRIOR);
+                model.page(down ? 1 : -1);
+                break;
+            }
+            case 4: {  // an ability the PES16 form reads (the first fifteen)
+                const int k = below(15);
+                const int value = 40 + below(60);
+                set_item_number(app->StatsPane, id::kFirstAbilityEdit + 2 * k, value);
+                model.edit([&](PlayerEntry& p) { set_element(&p, player_field(ability_fields()[std::size_t(k)]), 0, std::uint32_t(value)); });
+                break;
+            }
+            case 5: {  // a skill card clicked
+                const int k = below(28);
+                SendDlgItemMessageW(app->StatsPane, id::kFirstSkill + k, BM_CLICK, 0, 0);
+                model.edit([&](PlayerEntry& p) { p.skills[k] = p.skills[k] ? 0 : 1; });
+                break;
+            }
+            case 6: {
+                const PlayerTemplate which = below(2) == 0 ? PlayerTemplate::Gold : PlayerTemplate::Height180;
+                command(which == PlayerTemplate::Gold ? 1105 : 1107, BN_CLICKED);
+                model.edit([&](PlayerEntry& p) { apply_template_to_form(p, which); });
+                model.save();  // a template is committed at once (one undo step)
+                break;
+            }
+            case 7:
+                command(IDM_TEAM_SET_FPC);
+                model.team_command([](PlayerEntry& p) { fpc_on_form(p, kGeneration); }, set_fpc_invisibility, true);
+                break;
+            case 8:
+                command(IDM_TEAM_REMOVE_FPC);
+                model.team_command(fpc_off_form, remove_fpc_invisibility, true);
+                break;
+            case 9:
+                if (below(2) == 0) {
+                    command(IDM_TEAM_SET_EDITED_FLAG);
+                    model.team_command([](PlayerEntry& p) { p.edited_flag = 1; }, set_edited_flag, false);
+                } else {
+                    command(IDM_TEAM_CLEAR_VISUAL_FLAGS);
+                    model.team_command(
+                        [](PlayerEntry& p) { p.edited_face = p.edited_hairstyle = p.edited_physique = p.edited_strip_style = 0; },
+                        clear_visual_flags, false);
+                }
+                break;
+            case 10:
+                if (below(4) == 0) {
+                    command(IDM_DATABASE_FIX);
+                    model.fix_database();
+                }
+                break;
+            case 11:
+                if (below(8) != 0) break;
+                check_saved(step);
+                if (below(2) == 0) {  // and loaded again
+                    load(saved);
+                    release_file(records, *app->crypter);
+                    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+                    model.loaded();
+                }
+                break;
+        }
+        ASSERT_EQ(app->state.SelectedRow, model.selected()) << "step " << step;
+        ASSERT_EQ(ShownPlayerIndex(*app), model.form_player()) << "step " << step;
+    }
+    check_saved(kActions);
+    release_file(records, *app->crypter);
+    EXPECT_TRUE(IsWindow(main()));
+    EXPECT_TRUE(modal.messages.empty());
 }
 
 }  // namespace

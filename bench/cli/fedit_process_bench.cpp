@@ -1,0 +1,96 @@
+// What a user pays for a fedit command on a full-size PES21 file (30000
+// players), beside the floor of reading the file: each iteration runs the
+// program as its own process, and the time reported is that process's cpu
+// time (user + system, page faults on fresh memory included). Counters:
+// peak_MiB is the process's peak resident memory, peak_per_file that peak
+// over the file's size.
+//
+// Goals: info within 2 times the cpu of cat; peak within 2 times the file
+// for info and aatf, within 4 times for dump.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "edit_io/crypter_binding.h"
+#include "edit_io/edit_file.h"
+#include "tests/support/fixture_builder.h"
+
+namespace fe {
+namespace {
+
+struct ProcessCost {
+    double cpu_seconds = 0;
+    double peak_mib = 0;
+};
+
+// Runs `program` with `arguments`, its output to /dev/null, and returns what it cost.
+ProcessCost run_process(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// The full-size file, written once for every benchmark of this file.
+const std::filesystem::path& full_size_file() {
+    static const std::filesystem::path path = [] {
+        std::string error;
+        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / "EDIT00000000";
+        const auto payload = fixtures::build_payload(fixtures::full_size_league(21), 7);
+        write_file_atomically(file, fixtures::encrypt_payload(*crypter, 21, payload), &error);
+        return file;
+    }();
+    return path;
+}
+
+void measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments) {
+    const double file_mib = static_cast<double>(std::filesystem::file_size(full_size_file())) / (1 << 20);
+    double peak = 0;
+    for (auto _ : state) {
+        const ProcessCost cost = run_process(program, arguments);
+        state.SetIterationTime(cost.cpu_seconds);
+        peak = std::max(peak, cost.peak_mib);
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["peak_per_file"] = peak / file_mib;
+}
+
+std::string fedit() { return (executable_folder() / "fedit").string(); }
+
+void BM_CatTheFile(benchmark::State& state) { measure(state, "/bin/cat", {full_size_file().string()}); }
+void BM_FeditInfo(benchmark::State& state) { measure(state, fedit(), {"info", "--pes", "21", full_size_file().string()}); }
+void BM_FeditAatfSummary(benchmark::State& state) {
+    measure(state, fedit(), {"aatf", "--pes", "21", full_size_file().string(), "--summary"});
+}
+void BM_FeditDump(benchmark::State& state) { measure(state, fedit(), {"dump", "--pes", "21", full_size_file().string()}); }
+
+BENCHMARK(BM_CatTheFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FeditInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FeditAatfSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FeditDump)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace fe

@@ -1,0 +1,27 @@
+// UTF-16 to UTF-8 conversion of record and report texts.
+#include "model/text.h"
+
+#include <gtest/gtest.h>
+
+namespace fe {
+namespace {
+
+TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
+    const struct {
+        std::u16string text;
+        std::string utf8;
+    } cases[] = {
+        {u"", ""},
+        {u"Team: A\r\n", "Team: A\r\n"},
+        {u"\u00e9", "\xC3\xA9"},
+        {u"\u2022 x", "\xE2\x80\xA2 x"},
+        {u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
+        {std::u16string(1, char16_t(0xD800)) + u"z", "\xEF\xBF\xBDz"},
+        {u"x" + std::u16string(1, char16_t(0xDC00)), "x\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf16_to_utf8(c.text), c.utf8) << c.utf8;
+    EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
+}
+
+}  // namespace
+}  // namespace fe

@@ -1,0 +1,176 @@
+// Opening files the Windows way: the command line, a file dropped on the
+// window, and File > Recent files, through the real main window.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "edit_io/edit_file.h"
+#include "resources/resource_ids.h"
+#include "tests/support/demo_league.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/file_opening.h"
+#include "ui/recent_files.h"
+
+namespace fe::ui::testing {
+namespace {
+
+void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class FileOpeningTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        if (!app->crypter) app->crypter = CrypterLibrary::bind(default_crypter_path(), nullptr);
+        ASSERT_TRUE(app->crypter);
+        app->recent = RecentFiles(folder_ / "recent.txt");
+    }
+    void TearDown() override {
+        if (app->file_loaded()) release_file(app->state, *app->crypter);
+        app->recent = RecentFiles({});
+        refresh_recent_menu(*app);
+        MainWindowTest::TearDown();
+    }
+    // The demo league of `generation` as an EDIT file; built once per generation (encrypting is slow).
+    std::filesystem::path demo_file(int generation) {
+        static std::map<int, std::vector<std::uint8_t>> images;
+        auto& image = images[generation];
+        if (image.empty()) {
+            image = fixtures::encrypt_payload(*app->crypter, generation,
+                                              fixtures::build_payload(fixtures::demo_league(generation)));
+        }
+        const auto path = folder_ / ("PES" + std::to_string(generation) + "_EDIT00000000");
+        write_bytes(path, image);
+        return path;
+    }
+    std::wstring recent_item(int position) const {
+        HMENU recent = GetSubMenu(GetSubMenu(GetMenu(main()), 0), 6);
+        wchar_t caption[400]{};
+        GetMenuStringW(recent, UINT(position), caption, 400, MF_BYPOSITION);
+        return caption;
+    }
+    // What a person's drop sends: WM_DROPFILES with an HDROP naming `path`.
+    void drop(const std::filesystem::path& path) {
+        const std::wstring name = path.wstring();
+        const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GHND, bytes);
+        auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+        files->pFiles = sizeof(DROPFILES);
+        files->fWide = TRUE;
+        std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name.c_str(), name.size() * sizeof(wchar_t));
+        GlobalUnlock(memory);
+        SendMessageW(main(), WM_DROPFILES, WPARAM(memory), 0);  // the window frees it (DragFinish)
+    }
+
+    fixtures::TempFolder folder_;
+};
+
+TEST_F(FileOpeningTest, TheCommandLineNamesAFileAndPerhapsItsGeneration) {
+    struct Case {
+        std::vector<std::wstring> arguments;
+        std::wstring path;
+        int generation;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, L"", 0, false},
+        {{L"C:\\edit\\EDIT00000000"}, L"C:\\edit\\EDIT00000000", 0, false},
+        {{L"--pes", L"18", L"EDIT"}, L"EDIT", 18, false},
+        {{L"EDIT", L"--pes", L"16"}, L"EDIT", 16, false},
+        {{L"--pes", L"15", L"EDIT"}, L"", 0, true},
+        {{L"--pes", L"2x", L"EDIT"}, L"", 0, true},
+        {{L"--pes"}, L"", 0, true},
+        {{L"--pes", L"21"}, L"", 0, true},
+        {{L"ONE", L"TWO"}, L"", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments.empty() ? std::wstring() : c.arguments[0]));
+        const StartRequest request = parse_start_arguments(c.arguments);
+        EXPECT_EQ(request.path, c.path);
+        EXPECT_EQ(request.generation, c.generation);
+        EXPECT_EQ(!request.error.empty(), c.error);
+    }
+}
+
+// Every generation opens with and without its number, as the Load command
+// of that generation would; a file no key fits gets the usual failure box.
+TEST_F(FileOpeningTest, EveryGenerationOpensByItsNumberOrByDetection) {
+    for (int generation = 16; generation <= 21; ++generation) {
+        if (!codec_for(generation)) continue;
+        SCOPED_TRACE(generation);
+        const std::filesystem::path file = demo_file(generation);
+        for (int given : {generation, 0}) {
+            open_edit_file(*app, given, file.wstring());
+            EXPECT_TRUE(modal.messages.empty());
+            EXPECT_TRUE(app->file_loaded());
+            EXPECT_EQ(app->state.GameVersion, generation);
+            EXPECT_EQ(app->state.PlayerCount, int(fixtures::demo_league(generation).players.size()));
+            EXPECT_GT(SendDlgItemMessageW(main(), 1104, CB_GETCOUNT, 0, 0), 1);
+        }
+    }
+    const std::filesystem::path noise = folder_ / "NOT_AN_EDIT_FILE";
+    write_bytes(noise, std::vector<std::uint8_t>(4096, 0x5A));
+    open_edit_file(*app, 0, noise.wstring());
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0], L"File loading failed with code 12.\nThe EDIT file may be from a different PES "
+                                 L"version or may be malformed.\nno generation's key fits");
+    EXPECT_FALSE(app->file_loaded());
+    EXPECT_EQ(SendDlgItemMessageW(main(), 1103, LVM_GETITEMCOUNT, 0, 0), 0);
+
+    // A wrong number: the very message of that generation's Load command.
+    const std::filesystem::path pes17 = demo_file(17);
+    open_edit_file(*app, 21, pes17.wstring());
+    modal.file_answer = pes17.wstring();
+    SendMessageW(main(), WM_COMMAND, IDM_FILE_LOAD_PES21, 0);
+    ASSERT_EQ(modal.messages.size(), 3u);
+    EXPECT_EQ(modal.messages[1], modal.messages[2]);
+}
+
+TEST_F(FileOpeningTest, ADroppedFileIsOpenedAsItsGeneration) {
+    drop(demo_file(19));
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_TRUE(app->file_loaded());
+    EXPECT_EQ(app->state.GameVersion, 19);
+}
+
+TEST_F(FileOpeningTest, RecentFilesOutliveTheProgramAndAGoneFileIsRemovedWithAMessage) {
+    EXPECT_EQ(recent_item(0), L"(none)");
+    const std::filesystem::path pes18 = demo_file(18);
+    const std::filesystem::path pes20 = demo_file(20);
+    open_edit_file(*app, 0, pes18.wstring());
+    open_edit_file(*app, 20, pes20.wstring());
+    EXPECT_EQ(recent_item(0), L"&1 PES20  " + pes20.wstring());
+    EXPECT_EQ(recent_item(1), L"&2 PES18  " + pes18.wstring());
+
+    // The next start reads the same list; at most eight, newest first.
+    RecentFiles next_start(folder_ / "recent.txt");
+    ASSERT_EQ(next_start.entries().size(), 2u);
+    EXPECT_EQ(next_start.entries()[0].path, pes20);
+    EXPECT_EQ(next_start.entries()[1].generation, 18);
+    for (int k = 0; k < 9; ++k) next_start.add(folder_ / ("F" + std::to_string(k)), 16 + k % 6);
+    const RecentFiles third_start(folder_ / "recent.txt");
+    ASSERT_EQ(third_start.entries().size(), 8u);
+    EXPECT_EQ(third_start.entries()[0].path, folder_ / "F8");
+    EXPECT_EQ(third_start.entries()[7].path, folder_ / "F1");
+
+    // Picking the entry of a file that is gone removes it and says so.
+    std::filesystem::remove(pes18);
+    SendMessageW(main(), WM_COMMAND, IDM_FILE_RECENT_FIRST + 1, 0);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_NE(modal.messages[0].find(L"no longer exists"), std::wstring::npos);
+    EXPECT_EQ(recent_item(1), L"");
+    EXPECT_EQ(RecentFiles(folder_ / "recent.txt").entries().size(), 1u);
+    SendMessageW(main(), WM_COMMAND, IDM_FILE_RECENT_FIRST, 0);  // the PES20 file, as PES20
+    EXPECT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(app->state.GameVersion, 20);
+}
+
+}  // namespace
+}  // namespace fe::ui::testing
