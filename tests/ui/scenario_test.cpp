@@ -624,7 +624,6 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 const PlayerTemplate which = below(2) == 0 ? PlayerTemplate::Gold : PlayerTemplate::Height180;
                 command(which == PlayerTemplate::Gold ? 1105 : 1107, BN_CLICKED);
                 model.edit([&](PlayerEntry& p) { apply_template_to_form(p, which); });
-                model.save();  // a template is committed at once (one undo step)
                 break;
             }
             case 7:
