@@ -23,10 +23,14 @@ class Findings {
 public:
     explicit Findings(AatfTally& tally) : tally_(tally) {}
     void add(std::initializer_list<std::u16string_view> parts) {
+        ++tally_.errors;
+        if (!tally_.keep_messages) {  // straight into the text: no message to keep
+            for (std::u16string_view part : parts) text_ += part;
+            return;
+        }
         std::u16string message;
         for (std::u16string_view part : parts) message += part;
         add_text(message);
-        ++tally_.errors;
     }
     void add_text(std::u16string_view text) {
         if (text.empty()) return;

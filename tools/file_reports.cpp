@@ -134,11 +134,25 @@ Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report) {
 }
 
 std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items) {
+    std::size_t item_bytes = 0;
+    for (const std::string& item : items) item_bytes += item.size() + 1;
+    std::string text = open_json_array(object, name, item_bytes);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k) text += ',';
+        text += items[k];
+    }
+    return text + "]}";
+}
+
+std::string open_json_array(const Json& object, std::string_view name, std::size_t item_bytes) {
     std::string text = object.dump();
     text.pop_back();  // the closing brace
-    text += (object.empty() ? "" : ",") + Json(std::string(name)).dump() + ":[";
-    for (std::size_t k = 0; k < items.size(); ++k) text += (k ? "," : "") + items[k];
-    return text + "]}";
+    const std::string key = Json(std::string(name)).dump();
+    text.reserve(text.size() + key.size() + item_bytes + 4);
+    if (!object.empty()) text += ',';
+    text += key;
+    text += ":[";
+    return text;
 }
 
 Json comparison_json(const Comparison& comparison) {
@@ -153,7 +167,19 @@ Json comparison_json(const Comparison& comparison) {
     return json;
 }
 
-std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16_to_utf8(report)); }
+std::string plain_text(std::u16string_view report) {
+    // unix_line_ends of the UTF-8 text in one pass: "\r\n" sits at the same
+    // places in both encodings.
+    std::string out;
+    out.reserve(report.size());
+    for (std::size_t at = 0; at < report.size();) {
+        std::size_t cr = report.find(u"\r\n", at);
+        if (cr == std::u16string_view::npos) cr = report.size();
+        append_utf16_as_utf8(out, report.substr(at, cr - at));
+        at = cr + 1;  // the "\n" starts the next run
+    }
+    return out;
+}
 
 std::string unix_line_ends(std::string_view text) {
     std::string out;
@@ -169,29 +195,43 @@ std::string unix_line_ends(std::string_view text) {
 
 void append_json_string(std::string& out, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    std::size_t run = 0;  // start of the bytes copied as they are
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
+    // One pass to size the result, one to write it.
+    std::size_t escaped_size = utf8.size() + 2;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-        out.append(utf8.substr(run, i - run));
-        run = i + 1;
+        const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\f' || byte == '\n' ||
+                                byte == '\r' || byte == '\t';
+        escaped_size += short_form ? 1 : 5;
+    }
+    std::size_t used = out.size();
+    out.resize(used + escaped_size);
+    char* to = out.data() + used;
+    *to++ = '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            *to++ = c;
+            continue;
+        }
+        *to++ = '\\';
         switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"': *to++ = '"'; break;
+            case '\\': *to++ = '\\'; break;
+            case '\b': *to++ = 'b'; break;
+            case '\f': *to++ = 'f'; break;
+            case '\n': *to++ = 'n'; break;
+            case '\r': *to++ = 'r'; break;
+            case '\t': *to++ = 't'; break;
             default:
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 15];
+                *to++ = 'u';
+                *to++ = '0';
+                *to++ = '0';
+                *to++ = kHex[byte >> 4];
+                *to++ = kHex[byte & 15];
         }
     }
-    out.append(utf8.substr(run));
-    out += '"';
+    *to = '"';
 }
 
 }  // namespace fe
