@@ -156,6 +156,8 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
 }
 
 LRESULT OnNotify(App& app, NMHDR& header) {
+    // Emptying the list: no notification per row (30000 of them for "ALL").
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
         on_browse_notify(app, header);
         return 0;

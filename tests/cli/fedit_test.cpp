@@ -236,10 +236,9 @@ TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
 }
 
 // A file far larger than any EDIT file (sparse: it costs no disk) is a load
-// failure, exit 3 with the loader's message, even where it does not fit in
-// the address space at all (the 32-bit build), never "could not be written".
+// failure, exit 3 with the loader's message, never "could not be written";
+// on the 32-bit build it does not even fit in the address space.
 TEST_F(FeditTest, AHugeFileIsALoadFailure) {
-    if (sizeof(void*) != 4) GTEST_SKIP() << "a 64-bit build would read all 3 GiB";
     const std::filesystem::path huge = folder_ / "HUGE";
     write_text(huge, "");
     std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);
