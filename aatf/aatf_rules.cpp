@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "edit_io/generation_traits.h"
 #include "model/text.h"
 
 namespace fe::aatf {
@@ -250,7 +251,7 @@ void check_abilities(int class_index, const PlayerEntry& p, int game_version, Fi
     const PlayerClass& cls = kClasses[static_cast<std::size_t>(class_index)];
     if (p.clearing != cls.clearing_reference) out.add({u"Illegal Ability scores; "});
     for (const AbilityRule& rule : kAbilities) {
-        if (game_version < rule.first_version) continue;
+        if (!stores_field(game_version, rule.field)) continue;  // physical contact before PES17, ...
         const int value = static_cast<int>(get_element(&p, player_field(rule.field), 0));
         const int required = rule.required[static_cast<std::size_t>(class_index)];
         if (value != required) {

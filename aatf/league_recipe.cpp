@@ -178,34 +178,34 @@ int class_weak_foot(const PlayerClass& cls, std::uint8_t play_style) {
 
 using F = PlayerField;
 
-// Report label, pane label, pane row, first version checked, and the
-// required values by class: 180 cm, 185 cm, silver, gold.
+// Report label, pane label, pane row, and the required values by class:
+// 180 cm, 185 cm, silver, gold.
 const std::array<AbilityRule, kAbilityCount> kAbilities = {{
-    {F::drib, u"Dribbling is ", u"Dribbling:", 2, 16, {87, 92, 88, 99}},
-    {F::gk, u"Goalkeeping is ", u"Goalkeeping:", 18, 16, {77, 77, 88, 99}},
-    {F::finish, u"Finishing is ", u"Finishing:", 5, 16, {87, 87, 88, 99}},
-    {F::lowpass, u"Low Pass is ", u"Low Pass:", 3, 16, {87, 87, 88, 99}},
-    {F::loftpass, u"Lofted Pass is ", u"Lofted Pass:", 4, 16, {87, 87, 88, 99}},
-    {F::header, u"Header is ", u"Header:", 8, 16, {77, 77, 95, 99}},
-    {F::swerve, u"Swerve is ", u"Swerve:", 7, 16, {87, 87, 88, 99}},
-    {F::catching, u"Catching is ", u"Catching:", 19, 16, {70, 70, 88, 99}},
-    {F::clearing, u"Clearing is ", u"Clearing:", 20, 16, {77, 77, 88, 99}},
-    {F::reflex, u"Reflexes is ", u"Reflexes:", 21, 16, {73, 73, 88, 99}},
-    {F::body_ctrl, u"Body Control is ", u"Body Control:", 14, 16, {77, 92, 88, 99}},
-    {F::phys_cont, u"Physical Contact is ", u"Physical Contact:", 15, 17, {72, 77, 88, 93}},  // PES16 has no such stat
-    {F::kick_pwr, u"Kicking Power is ", u"Kicking Power:", 11, 16, {87, 92, 88, 99}},
-    {F::exp_pwr, u"Explosive Power is ", u"Explosive Power:", 13, 16, {77, 92, 88, 93}},
-    {F::ball_ctrl, u"Ball Control is ", u"Ball Control:", 1, 16, {87, 87, 88, 99}},
-    {F::ball_win, u"Ball winning is ", u"Ball Winning:", 10, 16, {72, 60, 88, 93}},
-    {F::jump, u"Jump is ", u"Jump:", 16, 16, {72, 77, 95, 99}},
-    {F::cover, u"Coverage is ", u"Coverage:", 22, 16, {73, 73, 88, 99}},
-    {F::place_kick, u"Place Kicking is ", u"Place Kicking:", 6, 16, {70, 70, 88, 93}},
-    {F::stamina, u"Stamina is ", u"Stamina:", 17, 16, {67, 62, 88, 93}},
-    {F::speed, u"Speed is ", u"Speed:", 12, 16, {77, 92, 88, 93}},
-    {F::atk, u"Attacking Prowess is ", u"Attacking Prowess:", 0, 16, {87, 92, 88, 99}},
-    {F::def, u"Defensive Prowess is ", u"Defensive Prowess:", 9, 16, {77, 47, 66, 55}},
-    {F::tight_possession, u"Tight Possession is ", u"Tight Possession:", 23, 20, {87, 87, 95, 99}},  // new in PES20
-    {F::aggression, u"Aggression is ", u"Aggression:", 24, 20, {95, 87, 88, 99}},              // new in PES20
+    {F::drib, u"Dribbling is ", u"Dribbling:", 2, {87, 92, 88, 99}},
+    {F::gk, u"Goalkeeping is ", u"Goalkeeping:", 18, {77, 77, 88, 99}},
+    {F::finish, u"Finishing is ", u"Finishing:", 5, {87, 87, 88, 99}},
+    {F::lowpass, u"Low Pass is ", u"Low Pass:", 3, {87, 87, 88, 99}},
+    {F::loftpass, u"Lofted Pass is ", u"Lofted Pass:", 4, {87, 87, 88, 99}},
+    {F::header, u"Header is ", u"Header:", 8, {77, 77, 95, 99}},
+    {F::swerve, u"Swerve is ", u"Swerve:", 7, {87, 87, 88, 99}},
+    {F::catching, u"Catching is ", u"Catching:", 19, {70, 70, 88, 99}},
+    {F::clearing, u"Clearing is ", u"Clearing:", 20, {77, 77, 88, 99}},
+    {F::reflex, u"Reflexes is ", u"Reflexes:", 21, {73, 73, 88, 99}},
+    {F::body_ctrl, u"Body Control is ", u"Body Control:", 14, {77, 92, 88, 99}},
+    {F::phys_cont, u"Physical Contact is ", u"Physical Contact:", 15, {72, 77, 88, 93}},
+    {F::kick_pwr, u"Kicking Power is ", u"Kicking Power:", 11, {87, 92, 88, 99}},
+    {F::exp_pwr, u"Explosive Power is ", u"Explosive Power:", 13, {77, 92, 88, 93}},
+    {F::ball_ctrl, u"Ball Control is ", u"Ball Control:", 1, {87, 87, 88, 99}},
+    {F::ball_win, u"Ball winning is ", u"Ball Winning:", 10, {72, 60, 88, 93}},
+    {F::jump, u"Jump is ", u"Jump:", 16, {72, 77, 95, 99}},
+    {F::cover, u"Coverage is ", u"Coverage:", 22, {73, 73, 88, 99}},
+    {F::place_kick, u"Place Kicking is ", u"Place Kicking:", 6, {70, 70, 88, 93}},
+    {F::stamina, u"Stamina is ", u"Stamina:", 17, {67, 62, 88, 93}},
+    {F::speed, u"Speed is ", u"Speed:", 12, {77, 92, 88, 93}},
+    {F::atk, u"Attacking Prowess is ", u"Attacking Prowess:", 0, {87, 92, 88, 99}},
+    {F::def, u"Defensive Prowess is ", u"Defensive Prowess:", 9, {77, 47, 66, 55}},
+    {F::tight_possession, u"Tight Possession is ", u"Tight Possession:", 23, {87, 87, 95, 99}},
+    {F::aggression, u"Aggression is ", u"Aggression:", 24, {95, 87, 88, 99}},
 }};
 
 const std::array<const AbilityRule*, kAbilityCount>& abilities_in_pane_order() {

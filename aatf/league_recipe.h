@@ -163,8 +163,7 @@ struct AbilityRule {
     std::u16string_view label;       // how the report names it, up to the value
     std::u16string_view pane_label;  // the Stats pane's caption
     int pane_row;                    // its row in the Stats pane's ability column
-    int first_version;                               // checked from this game version on
-    std::array<std::uint8_t, kClassCount> required;  // by class, as in kClasses
+    std::array<std::uint8_t, kClassCount> required;  // by class, as in kClasses; checked where the generation stores it
 };
 
 // In the order the check reports them.

@@ -39,7 +39,8 @@ CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& optio
         checked.teams.push_back(index);
     }
     for (int team : checked.teams) {
-        std::optional<aatf::TeamReport> report = aatf::check_team(file.state(), team);
+        // Only the JSON document lists the messages one by one.
+        std::optional<aatf::TeamReport> report = aatf::check_team(file.state(), team, options.batch.json);
         if (!report) continue;
         checked.reports.push_back(counts_only ? aatf::TeamReport{{}, report->errors, {}, {}} : std::move(*report));
     }

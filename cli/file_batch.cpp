@@ -8,7 +8,7 @@ namespace fe::cli {
 
 namespace {
 
-void write_stdout(const std::string& text) {
+void write_stdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -91,7 +91,8 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
 }
 
 void JsonArrayWriter::add(const std::string& entry) {
-    write_stdout((first_ ? "\n" : ",\n") + entry);
+    write_stdout(first_ ? "\n" : ",\n");
+    write_stdout(entry);
     first_ = false;
 }
 

@@ -110,9 +110,13 @@ void fail_as_disk_full() { SetLastError(ERROR_DISK_FULL); }
 
 enum class Created { ok, exists, failed };
 
-Created create_new(const std::filesystem::path& path, const ExistingFile&, Handle& handle) {
+// The attributes a replacement keeps (read-only is refused before).
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+Created create_new(const std::filesystem::path& path, const ExistingFile& like, Handle& handle) {
     // CREATE_NEW fails on any existing name, a link included: nothing planted is opened.
-    handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD attributes = like.exists && (like.permissions & kKeptAttributes) ? like.permissions : FILE_ATTRIBUTE_NORMAL;
+    handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
     if (handle != INVALID_HANDLE_VALUE) return Created::ok;
     const DWORD code = GetLastError();
     return (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) ? Created::exists : Created::failed;
@@ -161,6 +165,7 @@ std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, 
     CloseHandle(probe);
     ExistingFile existing;
     existing.exists = true;
+    existing.permissions = attributes & kKeptAttributes;
     return existing;
 }
 

@@ -36,7 +36,7 @@ void remove_save_leftovers(const std::filesystem::path& target);
 // What replacing a file keeps of the one it replaces.
 struct ExistingFile {
     bool exists = false;
-    std::uint32_t permissions = 0;  // POSIX mode bits (0777); unused on Windows
+    std::uint32_t permissions = 0;  // POSIX mode bits (0777); Windows: hidden, system, not indexed
     std::uint32_t group = 0;        // POSIX group ID
 };
 

@@ -9,14 +9,14 @@ namespace fe {
 namespace {
 
 // Form shirt-name bytes, goalkeeper styles shifted, largest shirt number
-// (0xFFFF: no clamp).
+// (0xFFFF: no clamp), FPC boots and gloves IDs, FPC sleeves by position.
 constexpr std::array<GenerationTraits, 6> kTraits = {{
-    {16, 16, true, 231},
-    {17, 18, false, 231},
-    {18, 18, false, 231},
-    {19, 18, false, 0xFFFF},
-    {20, 20, false, 0xFFFF},
-    {21, 20, false, 0xFFFF},
+    {16, 16, true, 231, 55, 11, true},
+    {17, 18, false, 231, 38, 12, true},
+    {18, 18, false, 231, 38, 12, false},
+    {19, 18, false, 0xFFFF, 0, 0, false},
+    {20, 20, false, 0xFFFF, 0, 0, false},
+    {21, 20, false, 0xFFFF, 0, 0, false},
 }};
 
 // Where the stored goalkeeper styles of a shifted generation start.

@@ -23,8 +23,15 @@ struct GenerationTraits {
     // The two goalkeeper playing styles are stored one code above their
     // position in the list.
     bool goalkeeper_styles_shifted;
-    // Shirt numbers from a squad settings file are clamped to this.
+    // A shirt number typed in or read from a squad settings file is kept
+    // at most this.
     std::uint16_t max_shirt_number;
+    // The FPC settings: the boots and gloves IDs (0: not set), and whether
+    // the sleeves depend on the position (short for a goalkeeper team-mate
+    // or an outfield shown player).
+    std::uint32_t fpc_boots_id;
+    std::uint32_t fpc_gloves_id;
+    bool fpc_sleeves_by_position;
 };
 
 // The row of a supported generation (16..21), or null.

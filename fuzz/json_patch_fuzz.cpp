@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fe::EditorState& original = fe::fuzz::league(generation);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    fe::cli::CommandResult result;
     nlohmann::json document;
     std::string error;
     if (!fe::cli::parse_patch(text, document, &error)) {
-        if (error.empty()) std::abort();  // a refusal always says why
+        if (error.empty()) std::abort();  // refused without a reason
         return 0;
     }
+    fe::cli::CommandResult result;
     fe::EditorState state = original;
     if (!fe::cli::apply_patches(state, document, *codec, result)) {
         if (result.code != fe::cli::kExitUsage || !fe::fuzz::same_records(state, original)) std::abort();

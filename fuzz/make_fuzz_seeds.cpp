@@ -57,8 +57,13 @@ void patch_seeds(const fs::path& folder) {
         write_seed(folder, number, g, {}, R"({"players": [{"player_id": )" + id + R"(, "atk": 90, "name": "Ada"}]})");
         write_seed(folder, number, g, {}, R"({"players": [{"player_id": )" + id + R"(, "atk": 18446744073709551615}]})");
     }
-    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
-    write_seed(folder, number, 5, {}, R"({"players": [{"player_id": 1, "atk": )" + deep + "}]}");
+    // Nesting deep enough to overflow a recursive parser or copy.
+    const std::string arrays = std::string(100000, '[') + std::string(100000, ']');
+    write_seed(folder, number, 5, {}, R"({"players": [{"player_id": 1, "atk": )" + arrays + "}]}");
+    std::string objects;
+    for (int i = 0; i < 40000; ++i) objects += R"({"a":)";
+    objects += "1" + std::string(40000, '}');
+    write_seed(folder, number, 5, {}, R"({"teams": )" + objects + "}");
 }
 
 }  // namespace

@@ -96,17 +96,24 @@ void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capa
 }
 
 std::string utf16_to_utf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // Sized for ASCII, most of every report; grown only past other characters.
+    std::string out(text.size(), '\0');
+    std::size_t used = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < 0x80) {  // ASCII, most of every report
-            out += static_cast<char>(text[i++]);
+        if (text[i] < 0x80) {
+            out[used++] = static_cast<char>(text[i++]);
             continue;
         }
+        std::string piece;
         std::size_t units = 1;
-        append_utf8(out, next_code_point(text, i, &units));
+        append_utf8(piece, next_code_point(text, i, &units));
         i += units;
+        // Room for this piece and one byte for each unit still to come.
+        if (out.size() < used + piece.size() + (text.size() - i)) out.resize(2 * (used + piece.size()) + text.size() - i);
+        out.replace(used, piece.size(), piece);
+        used += piece.size();
     }
+    out.resize(used);
     return out;
 }
 

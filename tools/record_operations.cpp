@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "edit_io/generation_traits.h"
 #include "tools/team_members.h"
 
 namespace fe {
@@ -212,8 +213,9 @@ std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int
     case V::Boots: return fpc_boots_id(generation);
     case V::Gloves: return fpc_gloves_id(generation);
     case V::Sleeves: {
-        const bool old_generation = generation == 16 || generation == 17;
-        const bool short_sleeves = old_generation && ((reg_pos == kGoalkeeper) != shown_player);
+        const GenerationTraits* traits = generation_traits(generation);
+        const bool by_position = traits && traits->fpc_sleeves_by_position;
+        const bool short_sleeves = by_position && ((reg_pos == kGoalkeeper) != shown_player);
         return short_sleeves ? kSleevesShort : kSleevesLong;
     }
     }
@@ -221,13 +223,13 @@ std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int
 }
 
 std::uint32_t fpc_boots_id(int generation) {
-    if (generation == 16) return 55;
-    return generation == 17 || generation == 18 ? 38 : 0;
+    const GenerationTraits* traits = generation_traits(generation);
+    return traits ? traits->fpc_boots_id : 0;
 }
 
 std::uint32_t fpc_gloves_id(int generation) {
-    if (generation == 16) return 11;
-    return generation == 17 || generation == 18 ? 12 : 0;
+    const GenerationTraits* traits = generation_traits(generation);
+    return traits ? traits->fpc_gloves_id : 0;
 }
 
 int fix_database(EditorState& state) {

@@ -130,7 +130,8 @@ std::string verdict_json(const SubmissionVerdict& verdict) {
         } else {
             entry += "null";
         }
-        teams.push_back(entry + "}");
+        entry += '}';
+        teams.push_back(std::move(entry));
     }
     return json_with_array(json, "teams", teams);
 }

@@ -30,7 +30,6 @@ inline constexpr int kReferenceHeight = 642;
 inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
-inline constexpr float kScrollAspectThreshold = 1.718f;  // width / height below which the scroll bar shows
 
 // The raw contents of the form's controls (texts, check states, list items,
 // slider positions) as ShowPlayer left them: a commit stores nothing unless
@@ -67,6 +66,7 @@ struct App {
     OwnedBitmap emblem;          // the picture beside the player list (STM_SETIMAGE does not take it over)
     float LayoutScale = 1.0f;    // client height / 642
     int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
+    int ContentWidth = kReferenceWidth;  // right edge of the main window's content at scale 1
     std::array<OwnedBrush, 2> swatch_brushes{};
     int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
     FormSnapshot shown_form;  // the form as ShowPlayer left it

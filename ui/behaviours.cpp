@@ -296,6 +296,14 @@ BOOL CALLBACK RescaleChildProc(HWND child, LPARAM scale) {
     return TRUE;
 }
 
+BOOL CALLBACK RealignSpinProc(HWND child, LPARAM) {
+    wchar_t class_name[32]{};
+    GetClassNameW(child, class_name, 32);
+    if (lstrcmpiW(class_name, UPDOWN_CLASSW) != 0) return TRUE;
+    if (HWND buddy = HWND(SendMessageW(child, UDM_GETBUDDY, 0, 0))) SendMessageW(child, UDM_SETBUDDY, WPARAM(buddy), 0);
+    return TRUE;
+}
+
 BOOL CALLBACK RepaintChildProc(HWND child, LPARAM) {
     InvalidateRect(child, nullptr, TRUE);
     return TRUE;

@@ -28,6 +28,10 @@ LRESULT CALLBACK TeamPaneProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 // to the scale factor (RescaleChildProc) or unused (RepaintChildProc).
 BOOL CALLBACK RescaleChildProc(HWND child, LPARAM scale);
 BOOL CALLBACK RepaintChildProc(HWND child, LPARAM unused);
+// Lays an up-down that sits on an edit beside it again (and narrows the
+// edit): a rescale gives the edit back its whole width, which would put the
+// arrows inside the edit, under it.
+BOOL CALLBACK RealignSpinProc(HWND child, LPARAM unused);
 
 // The rectangle a control takes at `scale`: every product rounded up.
 RECT scaled_rect(const RECT& creation, float scale);

@@ -84,14 +84,12 @@ void save_file(App& app) {
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }
 
-// A template or Set Stats fills the form only: like any other form edit it
-// reaches the record at the next commit (a repair that shows the player again
-// first replaces it), and that commit is its undo step.
+// A template fills the form only: the commit that stores it is its undo step
+// (Undo commits the form first, so a template is undone at once too).
 template <PlayerTemplate Which>
 void player_template(App& app) {
     apply_player_template(app, Which);
 }
-void set_stats(App& app) { set_all_ability_edits(app); }
 void open_set_all(App& app) { OpenStatTool(app, StatTool::SetAll); }
 void open_bump(App& app) { OpenStatTool(app, StatTool::Bump); }
 void open_copy(App& app) { OpenStatTool(app, StatTool::Copy); }
@@ -134,7 +132,7 @@ constexpr CommandRow kCommands[] = {
     {1106, player_template<PlayerTemplate::Silver>, Condition::None, nullptr, BN_CLICKED},
     {1107, player_template<PlayerTemplate::Height180>, Condition::None, nullptr, BN_CLICKED},
     {1109, player_template<PlayerTemplate::Height185>, Condition::None, nullptr, BN_CLICKED},
-    {1143, set_stats, Condition::None, nullptr, BN_CLICKED},
+    {1143, set_all_ability_edits, Condition::None, nullptr, BN_CLICKED},
     {1146, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
     {1151, on_search_changed, Condition::None, nullptr, EN_CHANGE},
 };

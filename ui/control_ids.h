@@ -26,7 +26,6 @@ inline constexpr int kComStyleCount = 7;
 inline constexpr int kFirstSkill = 1601;
 inline constexpr int kSkillCount = 41;
 inline constexpr int kFirstLateSkill = 1629;   // the 29th skill: from PES19 on
-inline constexpr int kLastPes19Skill = 1639;
 inline constexpr int kLastSkill = 1641;
 inline constexpr int kFirstAbilityEdit = 1250;  // 1250 + 2k, k = 0..24
 inline constexpr int kAbilityCount = 25;

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "edit_io/generation_traits.h"
 #include "ui/app.h"
 #include "ui/control_ids.h"
 #include "ui/pane_texts.h"
@@ -14,40 +15,42 @@
 namespace fe::ui {
 namespace {
 
-// The seven abilities that PES20 and PES21 name differently.
+// The seven abilities that PES20 and PES21 name differently; before, each
+// has its pane label from the league recipe (kAbilityLabels).
 struct AbilityName {
     int label_id;
-    const wchar_t* base;
     const wchar_t* pes20_on;
 };
 constexpr std::array<AbilityName, 7> kAbilityNames = {{
-    {1330, L"Attacking Prowess:", L"Offensive Awareness:"},
-    {1337, L"Swerve:", L"Curl:"},
-    {1339, L"Defensive Prowess:", L"Defensive Awareness:"},
-    {1343, L"Explosive Power:", L"Acceleration:"},
-    {1344, L"Body Control:", L"Balance:"},
-    {1348, L"Goalkeeping:", L"GK Awareness:"},
-    {1352, L"Coverage:", L"GK Reach:"},
+    {1330, L"Offensive Awareness:"},
+    {1337, L"Curl:"},
+    {1339, L"Defensive Awareness:"},
+    {1343, L"Acceleration:"},
+    {1344, L"Balance:"},
+    {1348, L"GK Awareness:"},
+    {1352, L"GK Reach:"},
 }};
+const wchar_t* base_label(const AbilityName& name) {
+    return kAbilityLabels[std::size_t(name.label_id - id::kFirstAbilityLabel)];
+}
 constexpr int kBalanceLabel = 1344;
 
+// What the panes show of a generation beyond what it stores (the "Custom"
+// skin colour, physical contact, the skill boxes, tight possession and
+// aggression and the playing styles follow edit_io/generation_traits.h).
 struct GenerationSettings {
     int generation;
-    bool custom_skin;                   // "Custom" skin colour
-    bool physical_contact;              // "Physical Contact:" in use
     const wchar_t* balance_label;       // label 1344 before PES20; null = keep
-    ItemList play_styles;
-    int last_skill;                     // skill boxes 1629..last_skill enabled; 0 = none
-    bool pes20_abilities;               // renamed abilities, "Tight Possession:", "Aggression:", wider motions
+    bool pes20_abilities;               // renamed abilities, wider motions
 };
 
 const std::array<GenerationSettings, 6> kGenerations = {{
-    {16, true, false, L"Body Balance:", kPlayStylesA, 0, false},
-    {17, true, true, nullptr, kPlayStylesA, 0, false},
-    {18, false, true, L"Strength on Ball:", kPlayStylesA, 0, false},
-    {19, false, true, L"Unwavering Balance:", kPlayStylesB, id::kLastPes19Skill, false},
-    {20, false, true, nullptr, kPlayStylesC, id::kLastSkill, true},
-    {21, false, true, nullptr, kPlayStylesC, id::kLastSkill, true},
+    {16, L"Body Balance:", false},
+    {17, nullptr, false},
+    {18, L"Strength on Ball:", false},
+    {19, L"Unwavering Balance:", false},
+    {20, nullptr, true},
+    {21, nullptr, true},
 }};
 
 constexpr int kCustomSkinIndex = 7;
@@ -118,23 +121,24 @@ void apply_base_state(App& app) {
     enable_pes20_abilities(app, false);
     set_physical_contact(app, true);
     set_custom_skin(app, false);
-    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.base);
+    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, base_label(name));
     set_motion_ranges(app, 16);
 }
 
 void apply_generation_settings(App& app, int generation) {
     for (const GenerationSettings& settings : kGenerations) {
         if (settings.generation != generation) continue;
-        if (settings.custom_skin) set_custom_skin(app, true);
-        if (!settings.physical_contact) set_physical_contact(app, false);
+        if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
+        if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
         if (settings.balance_label) SetDlgItemTextW(app.StatsPane, kBalanceLabel, settings.balance_label);
+        if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);
         if (settings.pes20_abilities) {
-            enable_pes20_abilities(app, true);
             for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);
             set_motion_ranges(app, generation);
         }
-        set_play_styles(app, settings.play_styles);
-        for (int box = id::kFirstLateSkill; box <= settings.last_skill; ++box) enable(app.StatsPane, box, true);
+        set_play_styles(app, play_style_items(generation));
+        const int last_skill = id::kFirstSkill + skill_card_count(generation) - 1;
+        for (int box = id::kFirstLateSkill; box <= last_skill; ++box) enable(app.StatsPane, box, true);
         return;
     }
 }

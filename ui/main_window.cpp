@@ -49,6 +49,20 @@ void scroll_content_to(App& app, int offset) {
     anchor_scroll_bar(app, RECT{0, client.top, client.right, client.bottom});
 }
 
+// The right edge of the main window's content at scale 1, while every child
+// still stands at its creation rectangle.
+int content_extent(const App& app) {
+    int extent = kReferenceWidth;
+    for (HWND child = GetWindow(app.main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child == app.scroll_bar) continue;
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(HWND_DESKTOP, app.main, reinterpret_cast<POINT*>(&rect), 2);
+        extent = std::max(extent, int(rect.right));
+    }
+    return extent;
+}
+
 void fit_small_screen(const App& app) {
     const auto placement = small_screen_placement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     if (placement) MoveWindow(app.main, placement->left, placement->top, placement->right, placement->bottom, TRUE);
@@ -77,6 +91,7 @@ LRESULT OnCreate(App& app) {
     CreateStatsPane(app);
     CreateAppearancePane(app);
     CreateTeamPane(app);
+    app.ContentWidth = content_extent(app);
     fit_small_screen(app);
     SetFocus(GetDlgItem(app.main, id::kTeamSelector));
     DragAcceptFiles(app.main, TRUE);  // an EDIT file dropped on the window is opened
@@ -88,6 +103,7 @@ void rescale_children(App& app) {
     const OwnedFont old_font =
         std::exchange(app.UiFont, create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight)))));
     EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
+    EnumChildWindows(app.main, RealignSpinProc, 0);
     EnumChildWindows(app.main, RepaintChildProc, 0);
     InvalidateRect(app.main, nullptr, TRUE);
 }
@@ -102,16 +118,17 @@ LRESULT OnSize(App& app, WPARAM size_type) {
     // Minimised: the controls keep their font and places until restored.
     if (size_type != SIZE_RESTORED && size_type != SIZE_MAXIMIZED) return 0;
 
-    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, int(app.LayoutScale * float(kReferenceWidth)), UINT(width),
-                     0, 0};
+    // The range is the content's real extent, so that every control can be
+    // reached; without a need to scroll, the bar goes and the content is back
+    // in its place.
+    // (+1: a control's left edge and its width are each rounded up.)
+    const int content_width = int(std::ceil(app.LayoutScale * float(app.ContentWidth))) + (app.LayoutScale == 1.0f ? 0 : 1);
+    const bool narrow = content_width > width;
+    SCROLLINFO range{sizeof(range), SIF_RANGE | SIF_PAGE, 0, content_width - 1, UINT(width), 0, 0};
     SetScrollInfo(app.scroll_bar, SB_CTL, &range, TRUE);
-    SCROLLINFO now{sizeof(now), SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
-    GetScrollInfo(app.scroll_bar, SB_CTL, &now);
-    // A grown window leaves the thumb clamped at the end: follow it.
-    const bool clamped_at_end = now.nPos != now.nMin && now.nPos == now.nMax - width + 1;
-    if (clamped_at_end || size_type == SIZE_MAXIMIZED) scroll_content_to(app, now.nPos);
-
-    const bool narrow = float(width) / float(height) < kScrollAspectThreshold;
+    if (!narrow) SetScrollPos(app.scroll_bar, SB_CTL, 0, TRUE);
+    // A grown window leaves the thumb clamped at the end: the content follows it.
+    scroll_content_to(app, GetScrollPos(app.scroll_bar, SB_CTL));
     ShowWindow(app.scroll_bar, narrow ? SW_SHOW : SW_HIDE);
     rescale_children(app);
     return 0;
@@ -143,6 +160,8 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
 }
 
 LRESULT OnNotify(App& app, NMHDR& header) {
+    // Emptying the list: no notification per row (30000 of them for "ALL").
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
         on_browse_notify(app, header);
         return 0;

@@ -1,5 +1,8 @@
 #include "ui/pane_texts.h"
 
+#include <map>
+#include <vector>
+
 #include "aatf/league_recipe.h"
 
 namespace fe::ui {
@@ -23,8 +26,17 @@ std::u16string_view same(std::u16string_view text) { return text; }
 }  // namespace
 
 const std::array<const wchar_t*, 18> kPlayStylesA = wide_column<18>(aatf::playing_style_names(16), same);
-const std::array<const wchar_t*, 22> kPlayStylesB = wide_column<22>(aatf::playing_style_names(19), same);
-const std::array<const wchar_t*, 22> kPlayStylesC = wide_column<22>(aatf::playing_style_names(20), same);
+
+ItemList play_style_items(int generation) {
+    // One list of wide pointers per distinct name list, made on first use.
+    static std::map<const std::u16string_view*, std::vector<const wchar_t*>> lists;
+    const std::span<const std::u16string_view> names = aatf::playing_style_names(generation);
+    std::vector<const wchar_t*>& items = lists[names.data()];
+    if (items.empty()) {
+        for (std::u16string_view name : names) items.push_back(wide(name));
+    }
+    return items;
+}
 
 const std::array<const wchar_t*, 8> kSkinColours = {L"White/Def", L"Light", L"Fair",  L"Medium",
                                                     L"Olive",     L"Brown", L"Black", L"Custom"};

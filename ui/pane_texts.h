@@ -9,10 +9,10 @@
 
 namespace fe::ui {
 
-// Playing-style lists; the item index is the stored play-style code.
-extern const std::array<const wchar_t*, 18> kPlayStylesA;  // PES16 to PES18, and as created
-extern const std::array<const wchar_t*, 22> kPlayStylesB;  // PES19
-extern const std::array<const wchar_t*, 22> kPlayStylesC;  // PES20, PES21
+// Playing-style lists; the item index is the listed play-style code.
+extern const std::array<const wchar_t*, 18> kPlayStylesA;  // as created (PES16 to PES18)
+// The generation's list, from the league recipe's vocabulary.
+ItemList play_style_items(int generation);
 
 extern const std::array<const wchar_t*, 8> kSkinColours;  // the eighth, "Custom", only for PES16, PES17
 extern const std::array<const wchar_t*, 41> kSkillNames;

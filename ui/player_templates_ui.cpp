@@ -60,12 +60,13 @@ void set_all_ability_edits(App& app) { set_ability_edits(app, item_text(app.main
 void ApplyHotkeyPreset(App& app) {
     constexpr int kPlusSeven[] = {1407, 1409, 1411, 1421, 1429, 1431, 1433};
     constexpr int kMinusSeven[] = {1419, 1423};
-    constexpr int kCustomSkin = 7;
     constexpr int kShirttail = 1456;
     constexpr int kUntucked = 1;
     for (int control : kPlusSeven) SetDlgItemTextW(app.AppearancePane, control, L"7");
     for (int control : kMinusSeven) SetDlgItemTextW(app.AppearancePane, control, L"-7");
-    if (app.state.GameVersion <= 17) SendDlgItemMessageW(app.AppearancePane, id::kSkinColour, CB_SETCURSEL, kCustomSkin, 0);
+    if (keeps_custom_skin_colour(app.state.GameVersion)) {
+        SendDlgItemMessageW(app.AppearancePane, id::kSkinColour, CB_SETCURSEL, kCustomSkinColour, 0);
+    }
     SendMessageW(app.AppearancePane, WM_COMMAND, WPARAM(id::kRandomize), LPARAM(GetDlgItem(app.AppearancePane, id::kRandomize)));
     CheckDlgButton(app.main, id::kEditedPlayer, BST_CHECKED);
     SendDlgItemMessageW(app.AppearancePane, kShirttail, CB_SETCURSEL, kUntucked, 0);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "edit_io/generation_traits.h"
 #include "model/text.h"
 #include "tools/player_templates.h"
 #include "ui/app.h"
@@ -37,12 +38,7 @@ enum class Transfer : std::uint8_t {
     SkinColour,  // PES18 on has no "Custom" (7) item
 };
 
-struct Versions {
-    int first = 16;
-    int last = 21;
-    bool has(int generation) const { return generation >= first && generation <= last; }
-};
-constexpr Versions kAll{};
+constexpr GenerationSet kAll = GenerationSet::all();
 
 constexpr int kEmpty = INT_MIN;  // clear value: empty text
 constexpr int kDefaultReadChars = 17;
@@ -55,25 +51,26 @@ struct FormRow {
     Transfer how;
     int offset = 0;  // shown = stored + offset
     int clear = 0;   // stored value shown when no player is selected (kEmpty: empty text)
-    Versions shown = kAll;
-    Versions read = kAll;
+    GenerationSet shown = kAll;
+    GenerationSet read = kAll;
 };
 
 FormRow row(int control, Where where, PlayerField field, Transfer how, int offset = 0, int clear = 0) {
     return FormRow{control, where, field, 0, how, offset, clear};
 }
-FormRow only(FormRow base, Versions shown, Versions read) {
-    base.shown = shown;
-    base.read = read;
+// A row shown and read only in the generations that store its field.
+FormRow only_where_stored(FormRow base) {
+    base.shown = base.read = generations_storing(base.field);
     return base;
 }
 
 // Skill k has a check box only in the generations whose card list is long enough.
-Versions skill_versions(int k) {
-    for (int generation = 16; generation <= 21; ++generation) {
-        if (k < skill_card_count(generation)) return {generation, 21};
+GenerationSet skill_versions(int k) {
+    GenerationSet set;
+    for (int generation = kFirstGeneration; generation <= kLastGeneration; ++generation) {
+        if (k < skill_card_count(generation)) set = set.with(generation);
     }
-    return {22, 21};
+    return set;
 }
 
 // The player controls in the order ShowPlayer fills them. A control that a
@@ -83,7 +80,6 @@ std::vector<FormRow> build_player_rows() {
     using F = PlayerField;
     using T = Transfer;
     constexpr Where M = Where::Main, S = Where::Stats, A = Where::Appearance;
-    const Versions late_stats{20, 21};
     std::vector<FormRow> rows = {
         row(1131, M, F::name, T::Name, 0, kEmpty),
         row(1129, M, F::player_id, T::Number, 0, kEmpty),
@@ -94,32 +90,28 @@ std::vector<FormRow> build_player_rows() {
         row(1134, M, F::age, T::Number, 0, kEmpty),
         row(1137, M, F::edited_flag, T::Check),
         row(1138, M, F::strong_foot, T::List),
-        only(row(1522, A, F::dribble_hand, T::List), late_stats, late_stats),
+        only_where_stored(row(1522, A, F::dribble_hand, T::List)),
         row(1139, M, F::reg_pos, T::List),
         row(1140, M, F::play_style, T::PlayStyle),
     };
     for (int k = 0; k < 13; ++k) rows.push_back({1201 + k, S, F::playable_positions, k, T::Slider});
     for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({1214 + k, S, F::com_styles, k, T::Check});
     for (int k = 0; k < id::kSkillCount; ++k) {
-        const Versions versions = skill_versions(k);
+        const GenerationSet versions = skill_versions(k);
         rows.push_back({1601 + k, S, F::skills, k, T::Check, 0, 0, versions, versions});
     }
     const auto& abilities = ability_fields();
     for (int k = 0; k < kAbilityCount; ++k) {
-        FormRow ability = row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40);
-        if (ability.control == id::kPhysicalContactEdit) ability.shown = ability.read = {17, 21};  // PES16 has no such edit
-        if (ability.control == id::kTightPossessionEdit || ability.control == id::kAggressionEdit) {
-            ability = only(ability, late_stats, late_stats);
-        }
-        rows.push_back(ability);
+        // Physical contact (not in PES16), tight possession and aggression (PES20 on).
+        rows.push_back(only_where_stored(row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40)));
     }
     rows.insert(rows.end(), {
         row(1300, S, F::weak_foot_use, T::Number, 1),
         row(1302, S, F::weak_foot_acc, T::Number, 1),
         row(1304, S, F::form, T::Number, 1),
         row(1306, S, F::injury_resist, T::Number, 1),
-        only(row(3001, A, F::star_rating, T::Number), {19, 21}, {19, 21}),
-        only(row(3004, A, F::playing_attitude, T::Number), late_stats, late_stats),
+        only_where_stored(row(3001, A, F::star_rating, T::Number)),
+        only_where_stored(row(3004, A, F::playing_attitude, T::Number)),
         row(1401, A, F::edited_face, T::Check),
         row(1402, A, F::edited_hairstyle, T::Check),
         row(1403, A, F::edited_physique, T::Check),
@@ -155,7 +147,7 @@ std::vector<FormRow> build_player_rows() {
     rows.insert(rows.end(), {
         row(1514, A, F::goal_celebration_1, T::Number),
         row(1516, A, F::goal_celebration_2, T::Number),
-        only(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number), late_stats, late_stats),
+        only_where_stored(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number)),
     });
     return rows;
 }
@@ -234,8 +226,8 @@ void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& te
 std::u16string as_u16(const std::wstring& text) { return {text.begin(), text.end()}; }
 std::wstring as_wide(std::u16string_view text) { return {text.begin(), text.end()}; }
 
-int name_chars(int generation) { return generation <= 19 ? 45 : 60; }
-std::size_t shirt_name_bytes(int generation) { return generation == 16 ? 16 : generation <= 19 ? 18 : 20; }
+int name_chars(int generation) { return player_name_chars(generation); }
+std::size_t shirt_name_bytes(int generation) { return std::size_t(generation_traits(generation)->form_shirt_name_bytes); }
 
 // Looking a control up by its ID costs Wine a call to its server each time,
 // and a player switch reads and writes some 300 controls: the form's
@@ -290,7 +282,7 @@ void show_value(HWND window, const FormRow& form_row, int generation, long long 
         case Transfer::Shirttail:
         case Transfer::SkinColour: select_item(window, form_row.control, int(value)); break;
         case Transfer::PlayStyle:
-            select_item(window, form_row.control, int(generation == 16 && value > 16 ? value - 1 : value));
+            select_item(window, form_row.control, listed_play_style(generation, int(value)));
             break;
         case Transfer::Check:
         case Transfer::CopyFlag: set_check(window, form_row.control, value != 0); break;
@@ -312,7 +304,7 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
             show_text(window, form_row.control, widened(player.shirt_name, std::size(player.shirt_name)));
             return;
         case Transfer::SkinColour:
-            if (generation >= 18 && player.skin_color == 7) {  // no "Custom" item to show
+            if (!keeps_custom_skin_colour(generation) && player.skin_color == kCustomSkinColour) {  // no "Custom" item
                 player.skin_color = 0;
                 player.modified = 1;
             }
@@ -377,7 +369,7 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
     const int item = selected_item(window, form_row.control);
     if (item < 0) return;
     if (form_row.how == Transfer::Shirttail) store(item != 0 ? 1 : 0);
-    else if (form_row.how == Transfer::PlayStyle) store(generation == 16 && item > 15 ? item + 1 : item);
+    else if (form_row.how == Transfer::PlayStyle) store(stored_play_style(generation, int(item)));
     else store(item);
 }
 
@@ -427,7 +419,7 @@ void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry&
         }
         case TeamTransfer::ShirtNumber: {
             long long number = decimal_of(text);
-            if (app.state.GameVersion <= 18 && number > 231) number = 231;
+            number = std::min<long long>(number, generation_traits(app.state.GameVersion)->max_shirt_number);
             set_element(&team, field, slot, std::uint32_t(number));
             return;
         }
@@ -459,7 +451,7 @@ std::wstring raw_contents(HWND window, int control, Transfer how) {
 std::vector<std::wstring> capture_player_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.read.has(app.state.GameVersion)) {
+        if (form_row.read.contains(app.state.GameVersion)) {
             contents.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
         }
     }
@@ -480,7 +472,7 @@ FormSnapshot capture_form(const App& app) { return FormSnapshot{capture_player_f
 
 void clear_player_form(App& app) {
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.shown.has(app.state.GameVersion)) clear_player_row(app, form_row);
+        if (form_row.shown.contains(app.state.GameVersion)) clear_player_row(app, form_row);
     }
     if (app.state.valid_team(app.state.CurrentTeam)) show_team(app, app.state.Teams[app.state.CurrentTeam], -1, 0);
 }
@@ -496,7 +488,7 @@ void ShowPlayer(App& app, int player_index) {
     }
     PlayerEntry& player = state.Players[std::size_t(player_index)];
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.shown.has(state.GameVersion)) show_player_row(app, form_row, player);
+        if (form_row.shown.contains(state.GameVersion)) show_player_row(app, form_row, player);
     }
     const SquadPlace place = state.Index.squad_place(player.player_id);
     if (state.valid_team(place.team_index)) {  // otherwise the team controls keep what they showed
@@ -516,7 +508,7 @@ PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));
     copy.modified = 1;
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.read.has(app.state.GameVersion)) read_player_row(app, form_row, copy);
+        if (form_row.read.contains(app.state.GameVersion)) read_player_row(app, form_row, copy);
     }
     return copy;
 }

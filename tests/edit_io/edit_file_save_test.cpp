@@ -4,6 +4,10 @@
 
 #include <set>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "tests/support/fixture_builder.h"
@@ -186,6 +190,19 @@ TEST_F(EditFileSaveTest, TheReplacementKeepsThePermissionBits) {
     }
 }
 
+#else
+TEST_F(EditFileSaveTest, TheReplacementKeepsTheHiddenAttribute) {
+    const fs::path target = folder_ / "EDIT";
+    put(target, old_image_);
+    ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    load_and_edit(target);
+    ASSERT_TRUE(save_edit_file(state_, *crypter_, target).saved);
+    EXPECT_NE(GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_NE(GetFileAttributesW((folder_ / "EDIT.BACKUP").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+#endif
+
+#if !defined(_WIN32)
 // A link planted as .BACKUP, as a temporary name or as the target itself:
 // no file outside is written, and a linked target is not replaced.
 TEST_F(EditFileSaveTest, PlantedLinksAreNeverWrittenThrough) {

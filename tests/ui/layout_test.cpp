@@ -10,7 +10,20 @@
 namespace fe::ui::testing {
 namespace {
 
-using LayoutTest = MainWindowTest;
+class LayoutTest : public MainWindowTest {
+protected:
+    // The ability edit 1250 and its arrows 1251 share `whole`, the arrows at its right end.
+    void expect_edit_with_arrows(const RECT& whole) {
+        const RECT edit = placement(app->StatsPane, 1250);
+        const RECT arrows = placement(app->StatsPane, 1251);
+        EXPECT_EQ(edit.left, whole.left);
+        EXPECT_EQ(edit.top, whole.top);
+        EXPECT_EQ(edit.bottom, whole.bottom);
+        EXPECT_LE(arrows.right, whole.right);  // the arrows keep off the edit's last border pixels
+        EXPECT_GE(arrows.right, whole.right - 2);
+        EXPECT_GE(arrows.left, edit.right - 2);
+    }
+};
 
 LONG font_height(HFONT font) {
     LOGFONTW description{};
@@ -62,14 +75,16 @@ struct ScaleCase {
     LONG font;
     int scroll_max;
     RECT name_edit;     // 1131 at (291, 50) 219 x 23, child of the main window
-    RECT ability_edit;  // 1250 at (625, 22) 44 x 18, child of StatsPane
+    RECT ability_edit;  // 1250 and its arrows at (625, 22) 44 x 18, children of StatsPane
 };
 
 TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
     const ScaleCase cases[] = {
-        {642, 1.0f, 15, 1104, {291, 50, 510, 73}, {625, 22, 669, 40}},
-        // 1.5: every product rounded up: 436.5 -> 437, 328.5 -> 329, 34.5 -> 35.
-        {963, 1.5f, 23, 1656, {437, 75, 437 + 329, 75 + 35}, {938, 33, 938 + 66, 33 + 27}},
+        // The scroll range is the content's width: the tab control ends at 530 + 699.
+        {642, 1.0f, 15, 1228, {291, 50, 510, 73}, {625, 22, 669, 40}},
+        // 1.5: every product rounded up: 436.5 -> 437, 328.5 -> 329, 34.5 -> 35; 1843.5 -> 1844, one more for
+        // the two roundings of a control's left edge and width.
+        {963, 1.5f, 23, 1844, {437, 75, 437 + 329, 75 + 35}, {938, 33, 938 + 66, 33 + 27}},
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(c.client_height);
@@ -78,7 +93,7 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         EXPECT_EQ(font_height(app->UiFont.get()), c.font);
         EXPECT_EQ(scroll_maximum(app->scroll_bar), c.scroll_max);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
-        EXPECT_TRUE(placement(app->StatsPane, 1250) == c.ability_edit);
+        expect_edit_with_arrows(c.ability_edit);
         // The player list's one column fills the list at every size.
         RECT list{};
         GetClientRect(control(main(), 1103), &list);
@@ -86,7 +101,7 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         // A second rescale at the same size starts from the creation rectangle again.
         SendMessageW(main(), WM_SIZE, SIZE_RESTORED, 0);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
-        EXPECT_TRUE(placement(app->StatsPane, 1250) == c.ability_edit);
+        expect_edit_with_arrows(c.ability_edit);
     }
 }
 
@@ -103,14 +118,39 @@ TEST_F(LayoutTest, ControlsKeepALiveFontThroughRescaleAndMinimise) {
     expect_every_control_shows_the_live_font(*app);
 }
 
-TEST_F(LayoutTest, ScrollBarShowsOnlyBelowTheAspectThreshold) {
-    set_client_size(1200, 642);  // 1.869
+TEST_F(LayoutTest, ScrollBarShowsWhenTheContentIsWiderThanTheWindow) {
+    set_client_size(1229, 642);  // the tab control's right edge is the content's
     EXPECT_FALSE(IsWindowVisible(app->scroll_bar));
-    set_client_size(1000, 642);  // 1.558
+    set_client_size(1200, 642);
+    EXPECT_TRUE(IsWindowVisible(app->scroll_bar));
+    set_client_size(1000, 642);
     EXPECT_TRUE(IsWindowVisible(app->scroll_bar));
     RECT bar = placement(main(), 1002);
     EXPECT_EQ(bar.top, 642 - 18);
     EXPECT_EQ(bar.bottom, 642);
+}
+
+TEST_F(LayoutTest, ScrolledFullyRightEveryControlIsInsideAndAWiderWindowPutsThemBack) {
+    for (const SIZE size : {SIZE{1000, 642}, SIZE{944, 541}}) {  // the second: the small-screen start size's client
+        set_client_size(size.cx, size.cy);
+        ASSERT_TRUE(IsWindowVisible(app->scroll_bar));
+        SendMessageW(main(), WM_HSCROLL, SB_RIGHT, LPARAM(app->scroll_bar));
+        EXPECT_LE(placement(main(), 1102).right, size.cx) << size.cx;  // the tab control, and the Ability column in it
+        EXPECT_GT(placement(main(), 1102).right, size.cx - 4) << size.cx;
+    }
+    set_client_size(1248, 642);  // wide again: no bar, no offset
+    EXPECT_FALSE(IsWindowVisible(app->scroll_bar));
+    EXPECT_EQ(app->HorizontalScrollOffset, 0);
+    EXPECT_EQ(placement(main(), 1131).left, 291);
+    set_client_size(1000, 642);
+    SendMessageW(main(), WM_HSCROLL, SB_RIGHT, LPARAM(app->scroll_bar));
+    ShowWindow(main(), SW_MAXIMIZE);  // maximised and restored
+    pump_messages();
+    ShowWindow(main(), SW_RESTORE);
+    pump_messages();
+    set_client_size(1248, 642);
+    EXPECT_EQ(app->HorizontalScrollOffset, 0);
+    EXPECT_EQ(placement(main(), 1131).left, 291);
 }
 
 TEST_F(LayoutTest, ScrollingShiftsMainWindowChildrenButNotPaneControls) {
@@ -125,6 +165,35 @@ TEST_F(LayoutTest, ScrollingShiftsMainWindowChildrenButNotPaneControls) {
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, LPARAM(app->scroll_bar));
     EXPECT_EQ(app->HorizontalScrollOffset, 0);
     EXPECT_EQ(placement(main(), 1131).left, 291);
+}
+
+// A click on an arrow must reach the arrows: after every rescale they lie
+// beside their edit, not under it.
+TEST_F(LayoutTest, SpinArrowsStayBesideTheirEditsThroughEveryRescale) {
+    const struct {
+        int tab;
+        HWND pane;
+        int edit;
+    } spins[] = {
+        {0, app->StatsPane, 1252}, {0, app->StatsPane, 1300},  // an ability, weak foot usage
+        {1, app->AppearancePane, 1407}, {2, app->TeamPane, 1701},
+    };
+    for (int height : {800, 642}) {  // the whole design on the screen, for the hit test
+        set_client_size(1500, height);
+        for (const auto& spin : spins) {
+            SCOPED_TRACE(spin.edit);
+            if (SendMessageW(app->tab, TCM_GETCURSEL, 0, 0) != spin.tab) click_tab(spin.tab);
+            const RECT edit = placement(spin.pane, spin.edit);
+            const RECT arrows = placement(spin.pane, spin.edit + 1);
+            EXPECT_GE(arrows.left, edit.right - 2) << height;  // sharing at most the edit's border
+            EXPECT_GT(arrows.right, arrows.left);
+            for (int quarter : {1, 3}) {  // the upper and the lower arrow
+                POINT point{(arrows.left + arrows.right) / 2, arrows.top + (arrows.bottom - arrows.top) * quarter / 4};
+                MapWindowPoints(spin.pane, HWND_DESKTOP, &point, 1);
+                EXPECT_EQ(WindowFromPoint(point), control(spin.pane, spin.edit + 1)) << height;
+            }
+        }
+    }
 }
 
 }  // namespace

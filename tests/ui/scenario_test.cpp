@@ -553,7 +553,7 @@ void fpc_off_form(PlayerEntry& p) {
 }
 
 TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
-    constexpr int kActions = 1500;
+    constexpr int kActions = 2000;
     constexpr unsigned kSeed = 20261221;
     std::mt19937 random(kSeed);
     const auto below = [&random](int n) { return int(random() % unsigned(n)); };
@@ -563,16 +563,30 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
     EditorState records;
     ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
     EditorModel model(records);
+    std::string actions;  // for a failure's message
     const auto check_saved = [&](int step) {
         save(saved);
         model.save();
         encode_records(records, loaded_payload(records));
         const MutablePayload expected = loaded_payload(records);
-        ASSERT_TRUE(payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) << "step " << step;
+        if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
+        EditorState gui;  // say which record differs
+        ASSERT_EQ(load_edit_file(gui, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+        for (std::size_t index = 0; index < gui.Players.size(); ++index) {
+            for (const FieldInfo& field : player_fields()) {
+                if (field.name == "modified") continue;
+                EXPECT_TRUE(field_equal(&gui.Players[index], &records.Players[index], field))
+                    << "step " << step << ": player " << gui.Players[index].player_id << " " << field.name;
+            }
+        }
+        release_file(gui, *app->crypter);
+        FAIL() << "step " << step << ", actions " << actions;
     };
     const HWND ability_edit = control(app->StatsPane, id::kFirstAbilityEdit);
     for (int step = 0; step < kActions && !HasFatalFailure(); ++step) {
-        switch (below(12)) {
+        const int action = below(12);
+        actions += std::to_string(action) + " ";
+        switch (action) {
             case 0: {
                 const int item = below(4);
                 choose_team(item);
