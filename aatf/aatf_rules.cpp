@@ -279,8 +279,16 @@ bool breaks_tactics_rule(const TeamEntry& team, const TacticsRule& rule) {
 }  // namespace
 
 std::u16string decimal_text(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+    // Written from the last digit back; the rules ask for numbers in every message.
+    char16_t digits[12];
+    std::size_t first = std::size(digits);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[--first] = u'-';
+    return {digits + first, std::size(digits) - first};
 }
 
 bool is_captain(const PlayerEntry& player, const TeamEntry& team) {

@@ -101,14 +101,16 @@ std::string utf16_to_utf8(std::u16string_view text) {
     return out;
 }
 
-void append_utf16_as_utf8(std::string& out, std::u16string_view text) {
+void append_utf16_as_utf8(std::string& out, std::u16string_view text, bool unix_line_ends) {
     // Sized for ASCII, most of every report; grown only past other characters.
     std::size_t used = out.size();
     out.resize(used + text.size());
     char* bytes = out.data();
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] < 0x80) {
-            bytes[used++] = static_cast<char>(text[i++]);
+            const bool dropped = unix_line_ends && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            if (!dropped) bytes[used++] = static_cast<char>(text[i]);
+            ++i;
             continue;
         }
         std::string piece;

@@ -1,5 +1,8 @@
 #include "tools/file_reports.h"
 
+#include <algorithm>
+#include <array>
+
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
@@ -168,16 +171,8 @@ Json comparison_json(const Comparison& comparison) {
 }
 
 std::string plain_text(std::u16string_view report) {
-    // unix_line_ends of the UTF-8 text in one pass: "\r\n" sits at the same
-    // places in both encodings.
     std::string out;
-    out.reserve(report.size());
-    for (std::size_t at = 0; at < report.size();) {
-        std::size_t cr = report.find(u"\r\n", at);
-        if (cr == std::u16string_view::npos) cr = report.size();
-        append_utf16_as_utf8(out, report.substr(at, cr - at));
-        at = cr + 1;  // the "\n" starts the next run
-    }
+    append_utf16_as_utf8(out, report, true);
     return out;
 }
 
@@ -193,45 +188,69 @@ std::string unix_line_ends(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// What a byte becomes in a JSON string: 0 itself, 1 a backslash and a letter,
+// 5 a \u00XX escape.
+constexpr std::array<std::uint8_t, 256> kJsonEscapeBytes = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 0x20; ++c) kinds[static_cast<std::size_t>(c)] = 5;
+    for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) kinds[c] = 1;
+    return kinds;
+}();
+
+char short_escape(unsigned char byte) {
+    switch (byte) {
+        case '\b': return 'b';
+        case '\f': return 'f';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\t': return 't';
+        default: return static_cast<char>(byte);  // '"' and '\\'
+    }
+}
+
+}  // namespace
+
 void append_json_string(std::string& out, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
-    // One pass to size the result, one to write it.
-    std::size_t escaped_size = utf8.size() + 2;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-        const bool short_form = byte == '"' || byte == '\\' || byte == '\b' || byte == '\f' || byte == '\n' ||
-                                byte == '\r' || byte == '\t';
-        escaped_size += short_form ? 1 : 5;
-    }
-    std::size_t used = out.size();
-    out.resize(used + escaped_size);
-    char* to = out.data() + used;
-    *to++ = '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
-            *to++ = c;
-            continue;
+    // Written in place: room for the text, the quotes and some escapes,
+    // grown when the escapes need more.
+    std::size_t spare = utf8.size() / 8 + 16;
+    std::size_t to = out.size();
+    out.resize(to + utf8.size() + 2 + spare);
+    out[to++] = '"';
+    std::size_t run = 0;  // start of the bytes copied as they are
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const std::size_t extra = kJsonEscapeBytes[byte];
+        if (extra == 0) continue;
+        utf8.copy(out.data() + to, i - run, run);
+        to += i - run;
+        run = i + 1;
+        if (extra > spare) {
+            const std::size_t more = std::max(extra, utf8.size() / 4 + 16);
+            out.resize(out.size() + more);
+            spare += more;
         }
-        *to++ = '\\';
-        switch (byte) {
-            case '"': *to++ = '"'; break;
-            case '\\': *to++ = '\\'; break;
-            case '\b': *to++ = 'b'; break;
-            case '\f': *to++ = 'f'; break;
-            case '\n': *to++ = 'n'; break;
-            case '\r': *to++ = 'r'; break;
-            case '\t': *to++ = 't'; break;
-            default:
-                *to++ = 'u';
-                *to++ = '0';
-                *to++ = '0';
-                *to++ = kHex[byte >> 4];
-                *to++ = kHex[byte & 15];
+        spare -= extra;
+        char* at = out.data() + to;
+        at[0] = '\\';
+        if (extra == 1) {
+            at[1] = short_escape(byte);
+        } else {
+            at[1] = 'u';
+            at[2] = '0';
+            at[3] = '0';
+            at[4] = kHex[byte >> 4];
+            at[5] = kHex[byte & 15];
         }
+        to += extra + 1;
     }
-    *to = '"';
+    utf8.copy(out.data() + to, utf8.size() - run, run);
+    to += utf8.size() - run;
+    out[to++] = '"';
+    out.resize(to);
 }
 
 }  // namespace fe

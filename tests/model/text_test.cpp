@@ -25,6 +25,9 @@ TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
         append_utf16_as_utf8(appended, c.text);
         EXPECT_EQ(appended, "kept " + c.utf8);
     }
+    std::string lines;
+    append_utf16_as_utf8(lines, u"a\r\n\u00e9\r\r\n\r", true);
+    EXPECT_EQ(lines, "a\n\xC3\xA9\r\n\r");  // only a "\r" before "\n" goes
     EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
 }
 
