@@ -117,9 +117,10 @@ void append_utf16_as_utf8(std::string& out, std::u16string_view text, bool unix_
         std::size_t units = 1;
         append_utf8(piece, next_code_point(text, i, &units));
         i += units;
-        // Room for this piece and one byte for each unit still to come.
+        // Room for this piece and one byte for each unit still to come (the
+        // string's capacity grows by doubling; only the new room is filled).
         if (out.size() < used + piece.size() + (text.size() - i)) {
-            out.resize(2 * (used + piece.size()) + text.size() - i);
+            out.resize(used + piece.size() + 2 * (text.size() - i) + 8);
             bytes = out.data();
         }
         piece.copy(bytes + used, piece.size());

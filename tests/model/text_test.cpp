@@ -28,6 +28,10 @@ TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
     std::string lines;
     append_utf16_as_utf8(lines, u"a\r\n\u00e9\r\r\n\r", true);
     EXPECT_EQ(lines, "a\n\xC3\xA9\r\n\r");  // only a "\r" before "\n" goes
+    std::string long_text(100000, 'x');
+    append_utf16_as_utf8(long_text, u"\u00e9", false);
+    EXPECT_EQ(long_text.size(), 100002u);
+    EXPECT_EQ(long_text.substr(99999), "x\xC3\xA9");
     EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
 }
 
