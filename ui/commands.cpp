@@ -67,11 +67,6 @@ void load_file(App& app) {
     load_generation(app, Generation);
 }
 
-// Ctrl+O: the Load command of the loaded file's generation (PES21 before any load).
-void load_current_generation(App& app) {
-    const int generation = app.state.GameVersion;
-    load_generation(app, generation >= 16 && generation <= 21 ? generation : 21);
-}
 
 // A failed save is reported: the edits are still only in memory.
 void save_file(App& app) {
@@ -104,7 +99,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_FILE_LOAD_PES19, load_file<19>},
     {IDM_FILE_LOAD_PES20, load_file<20>},
     {IDM_FILE_LOAD_PES21, load_file<21>},
-    {IDM_FILE_OPEN_LATEST, load_current_generation},
+    {IDM_FILE_OPEN_LATEST, load_file<21>},  // Ctrl+O, kept as it always was
     {IDM_FILE_SAVE, save_file},
     {IDM_FILE_EXIT, exit_program},
     {IDM_EDIT_UNDO, UndoLastStep, Condition::File},
