@@ -79,6 +79,7 @@ struct App {
     std::unique_ptr<RecordSnapshot> open_snapshot;
     int open_step_player = -1;  // the player shown when the step began
     bool commit_joins_last_step = false;  // the next form commit completes the last command's step
+    bool reporting_failure = false;  // a handler's failure is being shown (guarded.h)
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 
     bool file_loaded() const { return state.has_file(); }

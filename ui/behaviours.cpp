@@ -123,7 +123,7 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
 
 LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
         if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
         OnCommon(window, message, lparam, reference, ScaledControlProc, false);
@@ -133,7 +133,7 @@ LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPA
 
 LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_SIZE: PostMessageW(window, MSG_FIT_COLUMN, 0, 0); break;
             case MSG_FIT_COLUMN: OnFitColumn(window); return 0;
@@ -151,7 +151,7 @@ LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM
 // go to the dialog manager of the main window.
 LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         const bool enter_or_escape = wparam == VK_RETURN || wparam == VK_ESCAPE;
         switch (message) {
             case WM_GETDLGCODE: {
@@ -182,7 +182,7 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) {
             if (App* app = find_app(window); app && wparam == 'T' && current_modifiers() == kCtrlShift) {
                 trim_squad_to_23(*app);
@@ -197,7 +197,7 @@ LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 LRESULT CALLBACK ComboKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) {
             OnShortcutKey(window, wparam);
             // Page keys would otherwise change the list's value.
@@ -210,7 +210,7 @@ LRESULT CALLBACK ComboKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM l
 
 LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_GETDLGCODE:
                 if (asks_for_tab(lparam, true)) return DLGC_WANTALLKEYS;
@@ -236,7 +236,7 @@ LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_GETDLGCODE:
                 if (asks_for_tab(lparam, false)) return DLGC_WANTALLKEYS;
@@ -256,7 +256,7 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 LRESULT CALLBACK AppearancePaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                     DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
         if (message == WM_COMMAND && wparam == WPARAM(id::kRandomize)) {
             if (App* app = find_app(window)) randomize_motions(*app);
@@ -269,7 +269,7 @@ LRESULT CALLBACK AppearancePaneProc(HWND window, UINT message, WPARAM wparam, LP
 
 LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         App* app = find_app(window);
         switch (message) {
             case WM_KEYDOWN: OnShortcutKey(window, wparam); break;

@@ -36,7 +36,7 @@ bool bad_squad_file(App& app, const std::vector<std::uint8_t>& file) {
 }
 
 INT_PTR CALLBACK ImportChoiceProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         ImportChoice& choice = import_choice();
         switch (message) {
             case WM_INITDIALOG:

@@ -193,7 +193,7 @@ void forget_tool(HWND dialog) {
 }
 
 INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG: {
                 SetWindowLongPtrW(dialog, DWLP_USER, lparam);

@@ -57,7 +57,7 @@ void check_chosen_teams(HWND dialog, TeamSelection& selection) {
 }
 
 INT_PTR CALLBACK TeamSelectionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG:
                 SetWindowLongPtrW(dialog, DWLP_USER, lparam);
