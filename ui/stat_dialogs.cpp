@@ -30,10 +30,6 @@ constexpr int kMinAbility = 40;
 constexpr int kMaxAbility = 99;
 constexpr int kMaxChange = 10;
 constexpr int kTeamIdChars = 10;
-constexpr int kBootsIdEdit = 1437;
-constexpr int kGlovesIdEdit = 1438;
-constexpr int kPlayerIdEdit = 1129;
-constexpr int kTeamIdEdit = 1126;
 
 int last_change = 0;  // the bump value applied last, shown when the dialog opens again
 
@@ -96,7 +92,7 @@ bool bump(App& app, HWND dialog) {
 // ---- Record tools: commit the form, change records, show the player again. ----
 
 void init_id_pair(App& app, HWND dialog, int first, int second) {
-    const std::wstring shown_id = item_text(app.main, kPlayerIdEdit, kPlayerIdChars);
+    const std::wstring shown_id = item_text(app.main, id::kPlayerIdEdit, kPlayerIdChars);
     SetDlgItemTextW(dialog, first, shown_id.c_str());
     SetDlgItemTextW(dialog, second, shown_id.c_str());
 }
@@ -124,15 +120,15 @@ bool swap(App& app, HWND dialog) {
 }
 
 void init_boot_glove(App& app, HWND dialog) {
-    SetDlgItemTextW(dialog, IDC_BOOT_BASE_ID, item_text(app.AppearancePane, kBootsIdEdit, kBootGloveChars).c_str());
-    SetDlgItemTextW(dialog, IDC_GLOVE_ID, item_text(app.AppearancePane, kGlovesIdEdit, kBootGloveChars).c_str());
+    SetDlgItemTextW(dialog, IDC_BOOT_BASE_ID, item_text(app.AppearancePane, id::kBootsIdEdit, kBootGloveChars).c_str());
+    SetDlgItemTextW(dialog, IDC_GLOVE_ID, item_text(app.AppearancePane, id::kGlovesIdEdit, kBootGloveChars).c_str());
     CheckRadioButton(dialog, IDC_BOOT_UNCHANGED, IDC_BOOT_INCREMENTAL, IDC_BOOT_UNCHANGED);
     CheckRadioButton(dialog, IDC_GLOVE_UNCHANGED, IDC_GLOVE_ALL_SAME, IDC_GLOVE_UNCHANGED);
 }
 
 BootGloveRequest boot_glove_request(App& app, HWND dialog) {
     BootGloveRequest request;
-    request.team_number = parse_id(item_text(app.main, kTeamIdEdit, kTeamIdChars));
+    request.team_number = parse_id(item_text(app.main, id::kTeamIdEdit, kTeamIdChars));
     request.boots = checked(dialog, IDC_BOOT_INCREMENTAL) ? BootChoice::Incremental : BootChoice::Unchanged;
     request.boots_base = parse_id(item_text(dialog, IDC_BOOT_BASE_ID, kBootGloveChars));
     request.gloves = checked(dialog, IDC_GLOVE_LIKE_BOOTS) ? GloveChoice::LikeBoots
