@@ -31,8 +31,6 @@ constexpr int kMaxAbility = 99;
 constexpr int kMaxChange = 10;
 constexpr int kTeamIdChars = 10;
 
-int last_change = 0;  // the bump value applied last, shown when the dialog opens again
-
 int ability_edit(int k) { return id::kFirstAbilityEdit + 2 * k; }
 
 bool checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -56,9 +54,9 @@ bool set_all(App& app, HWND dialog) {
     return true;
 }
 
-void init_bump(App&, HWND dialog) {
+void init_bump(App& app, HWND dialog) {
     set_spin_range(dialog, -kMaxChange, kMaxChange);
-    set_item_number(dialog, IDC_STAT_VALUE, last_change);
+    set_item_number(dialog, IDC_STAT_VALUE, app.last_bump_change);
 }
 
 // The change edit holds at most a minus sign and digits within the up-down's
@@ -85,7 +83,7 @@ bool bump(App& app, HWND dialog) {
         const int value = item_number(app.StatsPane, ability_edit(k), kAbilityChars) + change;
         set_item_number(app.StatsPane, ability_edit(k), std::clamp(value, kMinAbility, kMaxAbility));
     }
-    last_change = change;
+    app.last_bump_change = change;
     return true;
 }
 
