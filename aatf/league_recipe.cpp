@@ -103,7 +103,7 @@ const std::array<ComStyle, 7> kComStyles = {{
 
 namespace {
 
-// By generation: PES16 to PES18, PES19, PES20 and PES21.
+// The three lists, by GenerationTraits::play_style_list.
 constexpr std::u16string_view kPlayingStylesPes16[] = {
     u"None", u"Goal Poacher", u"Dummy Runner", u"Fox in the Box", u"Prolific Winger", u"Classic No. 10",
     u"Hole Player", u"Box to Box", u"Anchor Man", u"The Destroyer", u"Extra Frontman", u"Offensive Fullback",
@@ -127,8 +127,11 @@ constexpr std::u16string_view kPlayingStylesPes20[] = {
 }  // namespace
 
 std::span<const std::u16string_view> playing_style_names(int generation) {
-    if (generation <= 18) return kPlayingStylesPes16;
-    return generation == 19 ? std::span<const std::u16string_view>(kPlayingStylesPes19) : kPlayingStylesPes20;
+    switch (play_style_list(generation)) {
+    case 16: return kPlayingStylesPes16;
+    case 19: return kPlayingStylesPes19;
+    default: return kPlayingStylesPes20;
+    }
 }
 
 Medal medal_of(const PlayerEntry& player) {

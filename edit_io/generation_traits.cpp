@@ -1,5 +1,6 @@
 #include "edit_io/generation_traits.h"
 
+#include <algorithm>
 #include <array>
 
 #include "edit_io/generation_codec.h"
@@ -8,15 +9,16 @@ namespace fe {
 
 namespace {
 
-// Form shirt-name bytes, goalkeeper styles shifted, largest shirt number
-// (0xFFFF: no clamp), FPC boots and gloves IDs, FPC sleeves by position.
+// Form shirt-name bytes, playing-style list, goalkeeper styles shifted,
+// largest shirt number (0xFFFF: no clamp), FPC boots and gloves IDs, FPC
+// sleeves by position.
 constexpr std::array<GenerationTraits, 6> kTraits = {{
-    {16, 16, true, 231, 55, 11, true},
-    {17, 18, false, 231, 38, 12, true},
-    {18, 18, false, 231, 38, 12, false},
-    {19, 18, false, 0xFFFF, 0, 0, false},
-    {20, 20, false, 0xFFFF, 0, 0, false},
-    {21, 20, false, 0xFFFF, 0, 0, false},
+    {16, 16, 16, true, 231, 55, 11, true},
+    {17, 18, 16, false, 231, 38, 12, true},
+    {18, 18, 16, false, 231, 38, 12, false},
+    {19, 18, 19, false, 0xFFFF, 0, 0, false},
+    {20, 20, 20, false, 0xFFFF, 0, 0, false},
+    {21, 20, 20, false, 0xFFFF, 0, 0, false},
 }};
 
 // Where the stored goalkeeper styles of a shifted generation start.
@@ -95,6 +97,10 @@ int squad_slots(int generation) {
 bool keeps_custom_skin_colour(int generation) {
     const GenerationCodec* codec = codec_for(generation);
     return codec && !codec->format().skin_color_7_becomes_0;
+}
+
+int play_style_list(int generation) {
+    return generation_traits(std::clamp(generation, kFirstGeneration, kLastGeneration))->play_style_list;
 }
 
 int listed_play_style(int generation, int stored) {

@@ -20,6 +20,9 @@ struct GenerationTraits {
     // Shirt-name bytes the player form takes; one more than the PES16 to
     // PES19 files keep, so the last one is cut off at the save.
     int form_shirt_name_bytes;
+    // The playing-style list the generation uses, named by the first
+    // generation that has it (16, 19 or 20; each list extends the one before).
+    int play_style_list;
     // The two goalkeeper playing styles are stored one code above their
     // position in the list.
     bool goalkeeper_styles_shifted;
@@ -58,6 +61,10 @@ int squad_slots(int generation);
 // and write it as 0.
 bool keeps_custom_skin_colour(int generation);
 inline constexpr std::uint8_t kCustomSkinColour = 7;
+
+// The playing-style list of `generation` (GenerationTraits::play_style_list);
+// a generation before PES16 or after PES21 counts as the nearest one.
+int play_style_list(int generation);
 
 // The playing style as listed (the panes' item, the names' index) and as
 // stored; they differ for PES16's goalkeeper styles.

@@ -156,12 +156,14 @@ void apply_shirt_numbers(TeamEntry& team, std::span<const std::uint8_t> shirt_by
 
 std::uint8_t convert_play_style(std::uint8_t style, int from, int to) {
     if (from == to) return style;
-    // The steps speak list positions, not stored codes.
+    // The steps go from list to list and speak list positions, not stored codes.
+    const int from_list = play_style_list(from);
+    const int to_list = play_style_list(to);
     style = static_cast<std::uint8_t>(listed_play_style(from, style));
-    if (to >= 19 && from < 19) style = map_once(style, kToPes19);
-    if (to >= 20 && from < 20) style = map_once(style, kToPes20);
-    if (to < 20 && from >= 20) style = map_once(style, kFromPes20);
-    if (to < 19 && from >= 19) style = map_once(style, kFromPes19);
+    if (to_list >= 19 && from_list < 19) style = map_once(style, kToPes19);
+    if (to_list >= 20 && from_list < 20) style = map_once(style, kToPes20);
+    if (to_list < 20 && from_list >= 20) style = map_once(style, kFromPes20);
+    if (to_list < 19 && from_list >= 19) style = map_once(style, kFromPes19);
     style = static_cast<std::uint8_t>(stored_play_style(to, style));
     return style;
 }

@@ -81,6 +81,7 @@ struct App {
     HistoryStep open_step;
     std::unique_ptr<RecordSnapshot> open_snapshot;
     int open_step_player = -1;  // the player shown when the step began
+    bool open_step_is_commit = false;
     bool commit_joins_last_step = false;  // the next form commit completes the last command's step
     bool reporting_failure = false;  // a handler's failure is being shown (guarded.h)
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop

@@ -11,19 +11,19 @@ TEST(GenerationTraits, AnswersForEveryGeneration) {
     struct Case {
         int generation;
         bool phys_cont, aggression;
-        int name_chars, skill_cards, squad_slots, form_shirt_name_bytes;
+        int name_chars, skill_cards, squad_slots, form_shirt_name_bytes, play_style_list;
         bool custom_skin;
         std::uint16_t max_shirt_number;
         std::uint32_t fpc_boots, fpc_gloves;
         bool fpc_sleeves_by_position;
     };
     const Case cases[] = {
-        {16, false, false, 45, 28, 32, 16, true, 231, 55, 11, true},
-        {17, true, false, 45, 28, 32, 18, true, 231, 38, 12, true},
-        {18, true, false, 45, 28, 32, 18, false, 231, 38, 12, false},
-        {19, true, false, 45, 39, 40, 18, false, 0xFFFF, 0, 0, false},
-        {20, true, true, 60, 41, 40, 20, false, 0xFFFF, 0, 0, false},
-        {21, true, true, 60, 41, 40, 20, false, 0xFFFF, 0, 0, false},
+        {16, false, false, 45, 28, 32, 16, 16, true, 231, 55, 11, true},
+        {17, true, false, 45, 28, 32, 18, 16, true, 231, 38, 12, true},
+        {18, true, false, 45, 28, 32, 18, 16, false, 231, 38, 12, false},
+        {19, true, false, 45, 39, 40, 18, 19, false, 0xFFFF, 0, 0, false},
+        {20, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false},
+        {21, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.generation);
@@ -37,10 +37,13 @@ TEST(GenerationTraits, AnswersForEveryGeneration) {
         ASSERT_NE(generation_traits(c.generation), nullptr);
         EXPECT_EQ(generation_traits(c.generation)->form_shirt_name_bytes, c.form_shirt_name_bytes);
         EXPECT_EQ(generation_traits(c.generation)->max_shirt_number, c.max_shirt_number);
+        EXPECT_EQ(generation_traits(c.generation)->play_style_list, c.play_style_list);
         EXPECT_EQ(generation_traits(c.generation)->fpc_boots_id, c.fpc_boots);
         EXPECT_EQ(generation_traits(c.generation)->fpc_gloves_id, c.fpc_gloves);
         EXPECT_EQ(generation_traits(c.generation)->fpc_sleeves_by_position, c.fpc_sleeves_by_position);
     }
+    EXPECT_EQ(play_style_list(0), 16);
+    EXPECT_EQ(play_style_list(30), 20);
     EXPECT_EQ(generation_traits(15), nullptr);
     EXPECT_EQ(generation_traits(22), nullptr);
     EXPECT_EQ(skill_card_count(22), 0);

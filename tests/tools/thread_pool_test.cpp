@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
-#include <latch>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -34,9 +35,17 @@ TEST(ThreadPool, EmitsResultsInJobOrderWhenLaterJobsFinishFirst) {
 
 TEST(ThreadPool, RunsJobsSideBySide) {
     ThreadPool pool(2);
-    std::latch both_started(2);  // a pool running one job at a time never gets past this
+    // Each job waits for the other to have started: a pool running one job at
+    // a time never gets past this. (Not std::latch: its atomic wait loses
+    // wake-ups with the MinGW runtime, and the test hung under Wine.)
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int started = 0;
     const std::vector<int> results = map_in_order(pool, 2, [&](std::size_t i) {
-        both_started.arrive_and_wait();
+        std::unique_lock lock(mutex);
+        ++started;
+        arrived.notify_all();
+        arrived.wait(lock, [&] { return started == 2; });
         return static_cast<int>(i) + 10;
     });
     EXPECT_EQ(results, (std::vector<int>{10, 11}));
