@@ -34,17 +34,16 @@ void OnDestroy(HWND window, SUBCLASSPROC proc, DWORD_PTR reference) {
     delete reinterpret_cast<CreationRect*>(reference);
 }
 
-// Rescaling and destruction, common to every behaviour. True when handled
-// (the message still goes on to the control, as DefSubclassProc).
+// Rescaling and destruction, common to every behaviour. True when the
+// message is used up: MSG_RESCALE is the layout's own and must not reach the
+// control's class (5001 lies in the tab control's range of messages), while
+// WM_NCDESTROY goes on to it.
 bool OnCommon(HWND window, UINT message, LPARAM lparam, DWORD_PTR reference, SUBCLASSPROC proc, bool redraw) {
     if (message == MSG_RESCALE) {
         OnRescale(window, reference, lparam, redraw);
         return true;
     }
-    if (message == WM_NCDESTROY) {
-        OnDestroy(window, proc, reference);
-        return true;
-    }
+    if (message == WM_NCDESTROY) OnDestroy(window, proc, reference);
     return false;
 }
 
@@ -126,7 +125,7 @@ LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPA
     return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
         if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
-        OnCommon(window, message, lparam, reference, ScaledControlProc, false);
+        if (OnCommon(window, message, lparam, reference, ScaledControlProc, false)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
@@ -141,7 +140,9 @@ LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM
             case WM_KEYDOWN:
                 if (!is_page_key(wparam)) OnShortcutKey(window, wparam);
                 break;
-            default: OnCommon(window, message, lparam, reference, PlayerListProc, true); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, PlayerListProc, true)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -174,7 +175,9 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             case WM_CHAR:
                 if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
                 break;
-            default: OnCommon(window, message, lparam, reference, SearchBoxProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, SearchBoxProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -190,7 +193,7 @@ LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             }
             OnShortcutKey(window, wparam);
         }
-        OnCommon(window, message, lparam, reference, TeamComboProc, true);
+        if (OnCommon(window, message, lparam, reference, TeamComboProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
@@ -203,7 +206,7 @@ LRESULT CALLBACK ComboKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM l
             // Page keys would otherwise change the list's value.
             if (is_page_key(wparam)) return 0;
         }
-        OnCommon(window, message, lparam, reference, ComboKeyProc, true);
+        if (OnCommon(window, message, lparam, reference, ComboKeyProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
@@ -228,7 +231,9 @@ LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM
             case WM_CHAR:
                 if (wparam == VK_TAB) return 0;
                 break;
-            default: OnCommon(window, message, lparam, reference, StyleComboProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, StyleComboProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -248,7 +253,9 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM
                 }
                 OnShortcutKey(window, wparam);
                 break;
-            default: OnCommon(window, message, lparam, reference, TabControlProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, TabControlProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -262,7 +269,7 @@ LRESULT CALLBACK AppearancePaneProc(HWND window, UINT message, WPARAM wparam, LP
             if (App* app = find_app(window)) randomize_motions(*app);
             return 0;
         }
-        OnCommon(window, message, lparam, reference, AppearancePaneProc, true);
+        if (OnCommon(window, message, lparam, reference, AppearancePaneProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
@@ -285,7 +292,9 @@ LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM l
                 if (app) release_swatch_brushes(*app);
                 OnCommon(window, message, lparam, reference, TeamPaneProc, true);
                 break;
-            default: OnCommon(window, message, lparam, reference, TeamPaneProc, true); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, TeamPaneProc, true)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
