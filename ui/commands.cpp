@@ -122,14 +122,14 @@ constexpr CommandRow kCommands[] = {
     {IDM_AATF_COMPARE_EDITS, RunCompareEdits, Condition::File},
     {IDM_DATABASE_ROSTERS_TSV, ExportRosters, Condition::Players},
     {IDM_DATABASE_FIX, FixDatabase, Condition::Players},
-    {1104, on_team_selected, Condition::None, nullptr, CBN_SELCHANGE},
+    {id::kTeamSelector, on_team_selected, Condition::None, nullptr, CBN_SELCHANGE},
     {1105, player_template<PlayerTemplate::Gold>, Condition::None, nullptr, BN_CLICKED},
     {1106, player_template<PlayerTemplate::Silver>, Condition::None, nullptr, BN_CLICKED},
     {1107, player_template<PlayerTemplate::Height180>, Condition::None, nullptr, BN_CLICKED},
     {1109, player_template<PlayerTemplate::Height185>, Condition::None, nullptr, BN_CLICKED},
     {1143, set_all_ability_edits, Condition::None, nullptr, BN_CLICKED},
-    {1146, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
-    {1151, on_search_changed, Condition::None, nullptr, EN_CHANGE},
+    {id::kIsCaptain, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
+    {id::kSearchBox, on_search_changed, Condition::None, nullptr, EN_CHANGE},
 };
 
 // The commands that change records of their own reach (not through the
