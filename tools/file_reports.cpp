@@ -72,7 +72,7 @@ Json team_changes_json(const TeamChanges& team) {
 
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
     if (load_error != 0) return facts_of_file(file, 0, load_error);
-    return {file, sha256_hex(state.FileBytes), state.GameVersion, 0};
+    return {file, loaded_file_sha256(state, file), state.GameVersion, 0};
 }
 
 FileFacts facts_of_file(const std::string& file, int generation, int load_error) {
