@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
 #include <immintrin.h>
 #define FE_SHA256_X86 1
 #endif
@@ -72,8 +73,16 @@ void compress_portable(std::array<std::uint32_t, 8>& state, const std::uint8_t* 
 }
 
 #ifdef FE_SHA256_X86
+// Asked through CPUID itself: clang's __builtin_cpu_supports knows no "sha".
+bool processor_has_sha_instructions() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx) || !(ecx & bit_SSE4_1)) return false;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+    return (ebx & (1u << 29)) != 0;  // CPUID.(EAX=7,ECX=0):EBX.SHA
+}
+
 bool has_sha_instructions() {
-    static const bool has = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1");
+    static const bool has = processor_has_sha_instructions();
     return has;
 }
 
