@@ -62,7 +62,7 @@ int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>&
 int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation,
                    const std::filesystem::path& path, LoadView* view = nullptr);
 
-// Destroys the descriptor and empties the records and maps.
+// Destroys the descriptor and empties the records and their ID look-ups.
 void release_file(EditorState& state, const CrypterLibrary& crypter);
 
 // The decrypted payload of the loaded file (empty when none is loaded).
