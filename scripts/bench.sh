@@ -8,7 +8,9 @@ scripts/build.sh native win32
 echo "== core benchmarks"
 build/native/bin/fe_bench
 echo "== editor under Wine (32-bit)"
-source scripts/gui-wine.sh
+# The tests' Wine prefix: the editor and the floor are timed with the same fonts.
+source scripts/wine-env.sh
+ensure_wine_prefix
 cd build/win32/bin
 scripts_dir=../../../scripts
 "$scripts_dir/with-display.sh" wine editor_timing.exe "${BENCH_ROUNDS:-15}"

@@ -18,6 +18,7 @@
 #include "ui/modal_services.h"
 #include "ui/player_search.h"
 #include "ui/recent_files.h"
+#include "ui/win32_handles.h"
 
 namespace fe::ui {
 
@@ -61,11 +62,14 @@ struct App {
     HWND scroll_bar = nullptr;
     std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
 
-    HFONT UiFont = nullptr;      // the one font of every control, made anew on every resize
+    OwnedFont UiFont;            // the one font of every control, made anew on every resize
+    OwnedIcon large_icon;        // the main window's icons (WM_SETICON does not take them over)
+    OwnedIcon small_icon;
+    OwnedBitmap emblem;          // the picture beside the player list (STM_SETIMAGE does not take it over)
     float LayoutScale = 1.0f;    // client height / 642
     int HorizontalScrollOffset = 0;  // main-window children sit this far left of their scaled place
     int ContentWidth = kReferenceWidth;  // right edge of the main window's content at scale 1
-    std::array<HBRUSH, 2> swatch_brushes{};
+    std::array<OwnedBrush, 2> swatch_brushes{};
     int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
     FormSnapshot shown_form;  // the form as ShowPlayer left it
     PlayerSearch search;      // the filter of the search box above the player list
@@ -76,6 +80,7 @@ struct App {
     HistoryStep open_step;
     std::unique_ptr<RecordSnapshot> open_snapshot;
     int open_step_player = -1;  // the player shown when the step began
+    bool open_step_is_commit = false;
     bool commit_joins_last_step = false;  // the next form commit completes the last command's step
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 

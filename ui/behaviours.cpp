@@ -26,7 +26,7 @@ void OnRescale(HWND window, DWORD_PTR reference, LPARAM scale_pointer, bool redr
     if (!redraw) flags |= SWP_NOREDRAW;
     SetWindowPos(window, nullptr, target.left, target.top, target.right - target.left, target.bottom - target.top,
                  flags);
-    SendMessageW(window, WM_SETFONT, WPARAM(app->UiFont), FALSE);
+    SendMessageW(window, WM_SETFONT, WPARAM(app->UiFont.get()), FALSE);
 }
 
 void OnDestroy(HWND window, SUBCLASSPROC proc, DWORD_PTR reference) {

@@ -180,7 +180,7 @@ void commit_team_form(App& app, int player_index) {
 // following a changed record.
 void commit_forms(App& app, int player_index) {
     if (!app.state.valid_player(player_index)) return;
-    UndoStep step(app, UndoStep::Reach::Noted);  // player and team: one step
+    UndoStep step(app, UndoStep::Reach::FormCommit);  // player and team: one step
     if (commit_player_form(app, player_index)) {
         const int row = row_of_player(app, player_index);
         if (row >= 0) redraw_row(app, row);
@@ -233,7 +233,7 @@ void CommitShownRecords(App& app) {
     if (!app.file_loaded()) return;
     const int player = ShownPlayerIndex(app);
     if (!app.state.valid_player(player)) return;
-    UndoStep step(app, UndoStep::Reach::Noted);  // player and team: one step
+    UndoStep step(app, UndoStep::Reach::FormCommit);  // player and team: one step
     if (commit_player_form(app, player)) {
         const int row = row_of_player(app, player);
         if (row >= 0) redraw_row(app, row);

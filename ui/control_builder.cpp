@@ -56,7 +56,7 @@ void add_items(HWND list, ItemList items) {
 }
 
 // What a kind needs right after its window exists.
-void finish_kind(const App& app, HWND window, const ControlRow& row) {
+void finish_kind(App& app, HWND window, const ControlRow& row) {
     switch (row.kind) {
         case ControlKind::List:
             if (!row.late_items) add_items(window, row.items);
@@ -64,9 +64,9 @@ void finish_kind(const App& app, HWND window, const ControlRow& row) {
         case ControlKind::Slider: SendMessageW(window, TBM_SETRANGE, TRUE, MAKELPARAM(0, 2)); break;
         case ControlKind::SearchEdit: SendMessageW(window, EM_SETCUEBANNER, TRUE, LPARAM(L"name or ID")); break;
         case ControlKind::Bitmap: {
-            HANDLE bitmap = LoadImageW(app.instance, MAKEINTRESOURCEW(IDB_EMBLEM), IMAGE_BITMAP, 180, 180,
-                                       LR_LOADTRANSPARENT);
-            SendMessageW(window, STM_SETIMAGE, IMAGE_BITMAP, LPARAM(bitmap));
+            app.emblem.reset(HBITMAP(LoadImageW(app.instance, MAKEINTRESOURCEW(IDB_EMBLEM), IMAGE_BITMAP, 180, 180,
+                                                LR_LOADTRANSPARENT)));
+            SendMessageW(window, STM_SETIMAGE, IMAGE_BITMAP, LPARAM(app.emblem.get()));
             break;
         }
         case ControlKind::ListView: {
@@ -90,7 +90,7 @@ HWND create_one(App& app, HWND parent, const ControlRow& row) {
                                   app.instance, nullptr);
     if (!window) return nullptr;
     finish_kind(app, window, row);
-    SendMessageW(window, WM_SETFONT, WPARAM(app.UiFont), FALSE);
+    SendMessageW(window, WM_SETFONT, WPARAM(app.UiFont.get()), FALSE);
     auto* creation = new CreationRect{rect_in_parent(window)};
     SetWindowSubclass(window, behaviour_proc(row.behaviour), 0, DWORD_PTR(creation));
     return window;

@@ -19,7 +19,7 @@ void record_open_step(App& app) {
     HistoryStep step = std::move(app.open_step);
     app.open_step = HistoryStep{};
     // Only the first step after such a command can complete it.
-    const bool joins = app.commit_joins_last_step && !app.open_snapshot;
+    const bool joins = app.commit_joins_last_step && app.open_step_is_commit && !app.open_snapshot;
     const bool command = app.open_snapshot != nullptr;
     app.commit_joins_last_step = false;
     if (app.open_snapshot) {
@@ -67,6 +67,7 @@ UndoStep::UndoStep(App& app, Reach reach) : app_(app), outermost_(app.open_steps
     }
     app_.open_step = HistoryStep{};
     app_.open_step_player = ShownPlayerIndex(app_);
+    app_.open_step_is_commit = reach == Reach::FormCommit;
     if (reach == Reach::AllRecords) app_.open_snapshot = std::make_unique<RecordSnapshot>(app_.state);
 }
 

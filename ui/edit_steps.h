@@ -14,7 +14,8 @@ struct App;
 class UndoStep {
 public:
     enum class Reach {
-        Noted,       // the changes are reported through note_*_change (form commits)
+        Noted,       // the changes are reported through note_*_change
+        FormCommit,  // noted too: the form stored into its player and team records
         AllRecords,  // every record is compared afterwards (commands of unknown reach)
     };
     UndoStep(App& app, Reach reach);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "resources/resource_ids.h"
 #include "ui/aatf_report_window.h"
@@ -19,6 +20,7 @@
 #include "ui/guarded.h"
 #include "ui/pane_builders.h"
 #include "ui/shortcut_keys.h"
+#include "ui/win32_handles.h"
 
 namespace fe::ui {
 namespace {
@@ -28,9 +30,9 @@ constexpr DWORD kDarkModeAttribute = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
 constexpr int kSmallScreenHeight = 700;
 constexpr int kTabTextChars = 29;
 
-HFONT create_ui_font(int height) {
-    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS,
-                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH, L"Segoe UI");
+OwnedFont create_ui_font(int height) {
+    return OwnedFont(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_OUTLINE_PRECIS,
+                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH, L"Segoe UI"));
 }
 
 void anchor_scroll_bar(const App& app, const RECT& client) {
@@ -66,11 +68,11 @@ void fit_small_screen(const App& app) {
     if (placement) MoveWindow(app.main, placement->left, placement->top, placement->right, placement->bottom, TRUE);
 }
 
-void set_icons(const App& app) {
-    HANDLE large = LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_LARGE), IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR);
-    HANDLE small = LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_SMALL), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR);
-    SendMessageW(app.main, WM_SETICON, ICON_BIG, LPARAM(large));
-    SendMessageW(app.main, WM_SETICON, ICON_SMALL, LPARAM(small));
+void set_icons(App& app) {
+    app.large_icon = load_icon(app.instance, IDI_APP_LARGE, 48);
+    app.small_icon = load_icon(app.instance, IDI_APP_SMALL, 16);
+    SendMessageW(app.main, WM_SETICON, ICON_BIG, LPARAM(app.large_icon.get()));
+    SendMessageW(app.main, WM_SETICON, ICON_SMALL, LPARAM(app.small_icon.get()));
 }
 
 LRESULT OnCreate(App& app) {
@@ -96,7 +98,10 @@ LRESULT OnCreate(App& app) {
     return 0;
 }
 
+// Every control takes the font of the new scale before the old one goes.
 void rescale_children(App& app) {
+    const OwnedFont old_font =
+        std::exchange(app.UiFont, create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight)))));
     EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
     EnumChildWindows(app.main, RealignSpinProc, 0);
     EnumChildWindows(app.main, RepaintChildProc, 0);
@@ -109,9 +114,8 @@ LRESULT OnSize(App& app, WPARAM size_type) {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     app.LayoutScale = float(height) / float(kReferenceHeight);
-    if (app.UiFont) DeleteObject(app.UiFont);
-    app.UiFont = create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight))));
     anchor_scroll_bar(app, client);
+    // Minimised: the controls keep their font and places until restored.
     if (size_type != SIZE_RESTORED && size_type != SIZE_MAXIMIZED) return 0;
 
     // The range is the content's real extent, so that every control can be
@@ -170,7 +174,7 @@ LRESULT OnNotify(App& app, NMHDR& header) {
 
 LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
     if (item.CtlID != UINT(id::kTabControl)) return 0;
-    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    const OwnedBrush face(CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
     wchar_t text[kTabTextChars + 1]{};
     TCITEMW tab_item{};
     tab_item.mask = TCIF_TEXT;
@@ -178,11 +182,10 @@ LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
     tab_item.cchTextMax = kTabTextChars;
     SendMessageW(app.tab, TCM_GETITEMW, item.itemID, LPARAM(&tab_item));
     RECT area = item.rcItem;
-    FillRect(item.hDC, &area, face);
+    FillRect(item.hDC, &area, face.get());
     SetBkColor(item.hDC, GetSysColor(COLOR_BTNFACE));
     const bool selected = int(item.itemID) == int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
     DrawTextW(item.hDC, text, -1, &area, DT_CENTER | DT_SINGLELINE | (selected ? DT_VCENTER : DT_BOTTOM));
-    DeleteObject(face);
     return 0;
 }
 
@@ -214,10 +217,9 @@ LRESULT OnClose(App& app) {
     app.state.Teams.clear();
     app.state.PlayerCount = 0;
     app.state.TeamCount = 0;
-    DeleteObject(app.UiFont);
-    app.UiFont = nullptr;
     app.crypter.reset();
     DestroyWindow(app.main);
+    app.UiFont.reset();  // no control is left to show it
     return 0;
 }
 

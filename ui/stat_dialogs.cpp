@@ -15,6 +15,7 @@
 #include "ui/edit_steps.h"
 #include "ui/form_hooks.h"
 #include "ui/guarded.h"
+#include "ui/win32_handles.h"
 #include "ui/win_text.h"
 
 namespace fe::ui {
@@ -169,7 +170,7 @@ static_assert(std::size(kTools) == std::tuple_size_v<decltype(App::tool_dialogs)
 struct OpenTool {
     App* app;
     std::size_t slot;
-    HICON small_icon;
+    OwnedIcon small_icon;
 };
 
 OpenTool* open_tool_of(HWND dialog) { return reinterpret_cast<OpenTool*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
@@ -183,13 +184,12 @@ void close_tool(HWND dialog) {
 }
 
 // Whatever ends the window (its buttons, the close box, the owner going
-// away) forgets the handle and frees the icon.
+// away) forgets the handle; the icon goes with the OpenTool.
 void forget_tool(HWND dialog) {
     std::unique_ptr<OpenTool> tool(open_tool_of(dialog));
     SetWindowLongPtrW(dialog, DWLP_USER, 0);
     if (!tool) return;
     if (tool->app->tool_dialogs[tool->slot] == dialog) tool->app->tool_dialogs[tool->slot] = nullptr;
-    if (tool->small_icon) DestroyIcon(tool->small_icon);
 }
 
 INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -198,7 +198,7 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
             case WM_INITDIALOG: {
                 SetWindowLongPtrW(dialog, DWLP_USER, lparam);
                 OpenTool& tool = *open_tool_of(dialog);
-                SendMessageW(dialog, WM_SETICON, ICON_SMALL, LPARAM(tool.small_icon));
+                SendMessageW(dialog, WM_SETICON, ICON_SMALL, LPARAM(tool.small_icon.get()));
                 kTools[tool.slot].init(*tool.app, dialog);
                 return TRUE;
             }
@@ -242,14 +242,10 @@ void OpenStatTool(App& app, StatTool which) {
     if (row == std::end(kTools) || app.tool_dialogs[slot]) return;
     // The icon is this window's own (not the dialog class's), so closing one
     // tool never takes the icon of another that is still open.
-    HICON icon = HICON(LoadImageW(app.instance, MAKEINTRESOURCEW(IDI_APP_SMALL), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-    auto tool = std::make_unique<OpenTool>(OpenTool{&app, slot, icon});
+    auto tool = std::make_unique<OpenTool>(OpenTool{&app, slot, load_icon(app.instance, IDI_APP_SMALL, 16)});
     HWND dialog = CreateDialogParamW(app.instance, MAKEINTRESOURCEW(row->resource), app.main, ToolDialogProc,
                                      LPARAM(tool.get()));
-    if (!dialog) {
-        if (icon) DestroyIcon(icon);
-        return;
-    }
+    if (!dialog) return;
     tool.release();  // the window owns it now (forget_tool)
     app.tool_dialogs[slot] = dialog;
     ShowWindow(dialog, SW_SHOW);

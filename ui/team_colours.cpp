@@ -63,9 +63,8 @@ HBRUSH swatch_brush(App& app, HWND control) {
     if (!app.file_loaded()) return nullptr;
     for (std::size_t i = 0; i < kSwatches.size(); ++i) {
         if (GetDlgCtrlID(control) != kSwatches[i].swatch_id || GetParent(control) != app.TeamPane) continue;
-        if (app.swatch_brushes[i]) DeleteObject(app.swatch_brushes[i]);
-        app.swatch_brushes[i] = CreateSolidBrush(swatch_colour(app, kSwatches[i]));
-        return app.swatch_brushes[i];
+        app.swatch_brushes[i].reset(CreateSolidBrush(swatch_colour(app, kSwatches[i])));
+        return app.swatch_brushes[i].get();
     }
     return nullptr;
 }
@@ -87,10 +86,7 @@ bool on_team_colour_command(App& app, int control, int notification) {
 }
 
 void release_swatch_brushes(App& app) {
-    for (HBRUSH& brush : app.swatch_brushes) {
-        if (brush) DeleteObject(brush);
-        brush = nullptr;
-    }
+    for (OwnedBrush& brush : app.swatch_brushes) brush.reset();
 }
 
 }  // namespace fe::ui

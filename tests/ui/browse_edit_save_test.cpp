@@ -436,5 +436,22 @@ TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
     EXPECT_EQ(app->state.Players[1].weight, fixtures::make_player(2, u"Bea").weight);
 }
 
+// A team command's form half is completed by the next commit of the form,
+// but another action after it is a step of its own.
+TEST_F(UndoTest, ATeamCommandAndAReorderAfterItAreTwoSteps) {
+    load(file_);
+    choose_team(1);
+    const std::vector<char> before = saved_bytes();
+    command(IDM_TEAM_SET_EDITED_FLAG);
+    spin(+1);  // Ann's form (edited flag checked) is committed with the exchange
+    ASSERT_EQ(name_of(app->state.Players[1]), u"Ann");
+    command(IDM_EDIT_UNDO);
+    EXPECT_EQ(name_of(app->state.Players[1]), u"Bea");
+    EXPECT_EQ(app->state.Players[2].edited_flag, 1);  // the command's own changes stay
+    command(IDM_EDIT_UNDO);
+    EXPECT_EQ(app->state.Players[2].edited_flag, 0);
+    EXPECT_EQ(saved_bytes(), before);
+}
+
 }  // namespace
 }  // namespace fe::ui::testing

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <vector>
+
 #include "tests/ui/ui_fixture.h"
 
 namespace fe::ui::testing {
@@ -35,6 +37,34 @@ int scroll_maximum(HWND scroll_bar) {
     return info.nMax;
 }
 
+BOOL CALLBACK collect_window(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// Every control under the main window shows the font the last rescale made,
+// and GDI still knows that font (it fails to describe a deleted one).
+void expect_every_control_shows_the_live_font(const App& app) {
+    std::vector<HWND> windows;
+    EnumChildWindows(app.main, collect_window, LPARAM(&windows));
+    LOGFONTW description{};
+    ASSERT_EQ(GetObjectW(app.UiFont.get(), sizeof(description), &description), int(sizeof(description)));
+    int with_font = 0;
+    for (HWND window : windows) {
+        const auto font = HFONT(SendMessageW(window, WM_GETFONT, 0, 0));
+        if (!font) continue;  // the scroll bar and the panes draw no text of their own
+        ++with_font;
+        const int id = GetDlgCtrlID(window);
+        SCOPED_TRACE(id);
+        // Windows the controls make for themselves (ID 0, a list's header) may keep a stock font.
+        if (id != 0) {
+            EXPECT_EQ(font, app.UiFont.get());
+        }
+        EXPECT_EQ(GetObjectW(font, sizeof(description), &description), int(sizeof(description)));
+    }
+    EXPECT_GT(with_font, 250);  // the panes' controls were reached
+}
+
 bool operator==(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -60,7 +90,7 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         SCOPED_TRACE(c.client_height);
         set_client_size(c.client_height * 2, c.client_height);  // wide: no scroll offset
         EXPECT_FLOAT_EQ(app->LayoutScale, c.scale);
-        EXPECT_EQ(font_height(app->UiFont), c.font);
+        EXPECT_EQ(font_height(app->UiFont.get()), c.font);
         EXPECT_EQ(scroll_maximum(app->scroll_bar), c.scroll_max);
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
         expect_edit_with_arrows(c.ability_edit);
@@ -73,6 +103,19 @@ TEST_F(LayoutTest, ControlsScaleFromTheirCreationRectangle) {
         EXPECT_TRUE(placement(main(), 1131) == c.name_edit);
         expect_edit_with_arrows(c.ability_edit);
     }
+}
+
+TEST_F(LayoutTest, ControlsKeepALiveFontThroughRescaleAndMinimise) {
+    set_client_size(1400, 800);
+    expect_every_control_shows_the_live_font(*app);
+    ShowWindow(main(), SW_SHOWMINNOACTIVE);
+    pump_messages();
+    ASSERT_TRUE(IsIconic(main()));
+    expect_every_control_shows_the_live_font(*app);
+    ShowWindow(main(), SW_SHOWNOACTIVATE);
+    pump_messages();
+    ASSERT_FALSE(IsIconic(main()));
+    expect_every_control_shows_the_live_font(*app);
 }
 
 TEST_F(LayoutTest, ScrollBarShowsWhenTheContentIsWiderThanTheWindow) {

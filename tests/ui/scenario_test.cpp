@@ -387,6 +387,9 @@ TEST_F(ScenarioTest, AWriteThatFailsIsReportedAndChangesNothingOnDisk) {
         EXPECT_NE(message.find(write.target.filename().wstring()), std::wstring::npos) << message;
         EXPECT_NE(message.find(L"The file on disk was not changed."), std::wstring::npos) << message;
         EXPECT_EQ(message.find(L".saving-"), std::wstring::npos) << message;  // no temporary file named
+        if (write.target.parent_path() == missing) {
+            EXPECT_NE(message.find(L"Reason: the folder does not exist."), std::wstring::npos) << message;
+        }
         EXPECT_TRUE(IsWindow(main()));
     }
     SetCurrentDirectoryW(working);
