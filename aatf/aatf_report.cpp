@@ -16,6 +16,11 @@ void append_line(std::u16string& text, std::u16string_view line) {
     text += kLineEnd;
 }
 
+void append_line(std::u16string& text, std::u16string_view start, std::u16string_view rest) {
+    text += start;
+    append_line(text, rest);
+}
+
 // The players the squad lists, in slot order. Every non-zero slot counts,
 // not only the first squad_size ones: squad_size counts the listed players,
 // so after a gap it would leave the last players of the squad unchecked.
@@ -46,13 +51,13 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
     AatfTally tally;
     tally.keep_messages = with_messages;
     TeamReport report;
-    append_line(report.text, u"Team: " + std::u16string(text16_view(team.team_name, std::size(team.team_name))));
+    append_line(report.text, u"Team: ", text16_view(team.team_name, std::size(team.team_name)));
     for (const PlayerEntry* player : squad) {
         const std::u16string_view name = text16_view(player->name, std::size(player->name));
-        append_line(report.text, u"\u2022 Checking " + std::u16string(name));
+        append_line(report.text, u"\u2022 Checking ", name);
         const std::size_t first_message = tally.messages.size();
         const std::u16string messages = check_player(*player, team, game_version, tally);
-        if (!messages.empty()) append_line(report.text, u"\t" + messages);
+        if (!messages.empty()) append_line(report.text, u"\t", messages);
         if (with_messages) {
             report.players.push_back({player->player_id, std::u16string(name)});
             take_messages(tally, first_message, static_cast<int>(report.players.size()) - 1, report);
@@ -65,7 +70,7 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
     if (!team_findings.goalkeeper_message.empty()) append_line(report.text, team_findings.goalkeeper_message);
     if (!team_findings.messages.empty()) append_line(report.text, team_findings.messages);
     report.text += kLineEnd;
-    append_line(report.text, u"Errors: " + decimal_text(tally.errors));
+    append_line(report.text, u"Errors: ", decimal_text(tally.errors));
     report.errors = tally.errors;
     return report;
 }

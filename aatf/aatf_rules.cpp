@@ -23,10 +23,14 @@ class Findings {
 public:
     explicit Findings(AatfTally& tally) : tally_(tally) {}
     void add(std::initializer_list<std::u16string_view> parts) {
+        ++tally_.errors;
+        if (!tally_.keep_messages) {  // straight into the text: no message to keep
+            for (std::u16string_view part : parts) text_ += part;
+            return;
+        }
         std::u16string message;
         for (std::u16string_view part : parts) message += part;
         add_text(message);
-        ++tally_.errors;
     }
     void add_text(std::u16string_view text) {
         if (text.empty()) return;
@@ -275,8 +279,16 @@ bool breaks_tactics_rule(const TeamEntry& team, const TacticsRule& rule) {
 }  // namespace
 
 std::u16string decimal_text(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
+    // Written from the last digit back; the rules ask for numbers in every message.
+    char16_t digits[12];
+    std::size_t first = std::size(digits);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[--first] = u'-';
+    return {digits + first, std::size(digits) - first};
 }
 
 bool is_captain(const PlayerEntry& player, const TeamEntry& team) {

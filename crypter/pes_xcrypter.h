@@ -64,8 +64,10 @@ PES_XCRYPTER_API uint32_t payloadLengthNew(const PesFileDescriptor* descriptor);
 // with the checks of decryptWithKeyLength. The payload then lies inside
 // `file_bytes` (after the image header) and belongs to the caller, who keeps
 // those bytes alive until the descriptor is destroyed or decrypts again; the
-// library never frees them. On failure `file_bytes` are as they were and the
-// descriptor has no payload. Saves the copy of the whole payload.
+// library never frees them. Bytes outside the payload stay as they were (so a
+// caller can still tell the file apart from another). On failure all of
+// `file_bytes` are as they were and the descriptor has no payload. Saves the
+// copy of the whole payload.
 PES_XCRYPTER_API int32_t decryptInPlaceOld(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length,
                                            const void* key);
 PES_XCRYPTER_API int32_t decryptInPlaceNew(PesFileDescriptor* descriptor, uint8_t* file_bytes, uint32_t length,

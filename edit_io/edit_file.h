@@ -62,6 +62,14 @@ int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>&
 int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation,
                    const std::filesystem::path& path, LoadView* view = nullptr);
 
+// The SHA-256 (hex) of the loaded file's bytes. While the file bytes are as
+// read (a library without in-place decryption) they are hashed directly.
+// After an in-place decryption the file at `path` is read again in pieces and
+// hashed; it must agree with what was loaded in size and in every byte the
+// decryption left as it was (all but the payload), else it changed since it
+// was loaded and the result is empty.
+std::string loaded_file_sha256(const EditorState& state, const std::filesystem::path& path);
+
 // Destroys the descriptor and empties the records and their ID look-ups.
 void release_file(EditorState& state, const CrypterLibrary& crypter);
 

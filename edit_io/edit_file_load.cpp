@@ -8,6 +8,7 @@
 #include "edit_io/edit_file.h"
 #include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
+#include "edit_io/sha256.h"
 
 namespace fe {
 
@@ -214,6 +215,34 @@ void release_file(EditorState& state, const CrypterLibrary& crypter) {
     state.PlayerCount = 0;
     state.TeamCount = 0;
     state.Index.clear();
+}
+
+std::string loaded_file_sha256(const EditorState& state, const std::filesystem::path& path) {
+    const std::vector<std::uint8_t>& loaded = state.FileBytes;
+    const MutablePayload payload = loaded_payload(state);
+    const std::uint8_t* begin = loaded.data();
+    const bool in_place = !payload.empty() && payload.data() >= begin && payload.data() < begin + loaded.size();
+    if (!in_place) return sha256_hex(loaded);
+    const std::size_t payload_at = static_cast<std::size_t>(payload.data() - begin);
+    const std::size_t payload_end = payload_at + payload.size();
+
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != loaded.size() || ec) return {};
+    std::ifstream in(path, std::ios::binary);
+    Sha256 digest;
+    std::vector<std::uint8_t> piece(1 << 16);
+    std::size_t offset = 0;
+    while (offset < loaded.size()) {
+        const std::size_t n = std::min(piece.size(), loaded.size() - offset);
+        if (!in.read(reinterpret_cast<char*>(piece.data()), static_cast<std::streamsize>(n))) return {};
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t at = offset + k;
+            if ((at < payload_at || at >= payload_end) && piece[k] != loaded[at]) return {};
+        }
+        digest.update({piece.data(), n});
+        offset += n;
+    }
+    return to_hex(digest.finish());
 }
 
 MutablePayload loaded_payload(const EditorState& state) {

@@ -65,10 +65,38 @@ int stored_bits(int generation, TeamField field) {
     return codec ? codec->stored_bits(field) : 0;
 }
 
-bool stores_field(int generation, PlayerField field) {
+namespace {
+
+bool layout_stores_field(int generation, PlayerField field) {
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return false;
     return names_field(codec->format().player, field) || names_field(codec->format().appearance, field);
+}
+
+// The answers of layout_stores_field for every generation and field, worked
+// out once: the rule checks and the comparison ask for every player.
+using StoredFields = std::array<bool, static_cast<std::size_t>(PlayerField::field_count)>;
+
+const std::array<StoredFields, kLastGeneration - kFirstGeneration + 1>& stored_fields_table() {
+    static const auto table = [] {
+        std::array<StoredFields, kLastGeneration - kFirstGeneration + 1> out{};
+        for (int g = kFirstGeneration; g <= kLastGeneration; ++g) {
+            for (std::size_t f = 0; f < out[0].size(); ++f) {
+                out[static_cast<std::size_t>(g - kFirstGeneration)][f] =
+                    layout_stores_field(g, static_cast<PlayerField>(f));
+            }
+        }
+        return out;
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool stores_field(int generation, PlayerField field) {
+    if (generation < kFirstGeneration || generation > kLastGeneration) return false;
+    return stored_fields_table()[static_cast<std::size_t>(generation - kFirstGeneration)]
+                                [static_cast<std::size_t>(field)];
 }
 
 GenerationSet generations_storing(PlayerField field) {
@@ -85,8 +113,18 @@ int player_name_chars(int generation) {
 }
 
 int skill_card_count(int generation) {
-    const GenerationCodec* codec = codec_for(generation);
-    return codec ? row_count(codec->format().player, PlayerField::skills) : 0;
+    // Worked out once per generation: the rule checks ask for every player.
+    static const auto counts = [] {
+        std::array<int, kLastGeneration - kFirstGeneration + 1> out{};
+        for (int g = kFirstGeneration; g <= kLastGeneration; ++g) {
+            const GenerationCodec* codec = codec_for(g);
+            out[static_cast<std::size_t>(g - kFirstGeneration)] =
+                codec ? row_count(codec->format().player, PlayerField::skills) : 0;
+        }
+        return out;
+    }();
+    if (generation < kFirstGeneration || generation > kLastGeneration) return 0;
+    return counts[static_cast<std::size_t>(generation - kFirstGeneration)];
 }
 
 int squad_slots(int generation) {

@@ -96,12 +96,21 @@ void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capa
 }
 
 std::string utf16_to_utf8(std::u16string_view text) {
+    std::string out;
+    append_utf16_as_utf8(out, text);
+    return out;
+}
+
+void append_utf16_as_utf8(std::string& out, std::u16string_view text, bool unix_line_ends) {
     // Sized for ASCII, most of every report; grown only past other characters.
-    std::string out(text.size(), '\0');
-    std::size_t used = 0;
+    std::size_t used = out.size();
+    out.resize(used + text.size());
+    char* bytes = out.data();
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] < 0x80) {
-            out[used++] = static_cast<char>(text[i++]);
+            const bool dropped = unix_line_ends && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            if (!dropped) bytes[used++] = static_cast<char>(text[i]);
+            ++i;
             continue;
         }
         std::string piece;
@@ -109,12 +118,14 @@ std::string utf16_to_utf8(std::u16string_view text) {
         append_utf8(piece, next_code_point(text, i, &units));
         i += units;
         // Room for this piece and one byte for each unit still to come.
-        if (out.size() < used + piece.size() + (text.size() - i)) out.resize(2 * (used + piece.size()) + text.size() - i);
-        out.replace(used, piece.size(), piece);
+        if (out.size() < used + piece.size() + (text.size() - i)) {
+            out.resize(2 * (used + piece.size()) + text.size() - i);
+            bytes = out.data();
+        }
+        piece.copy(bytes + used, piece.size());
         used += piece.size();
     }
     out.resize(used);
-    return out;
 }
 
 std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes) {

@@ -15,6 +15,9 @@ std::u16string utf8_to_utf16(std::string_view bytes);
 void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capacity);
 // Encodes UTF-16; unpaired surrogates become U+FFFD.
 std::string utf16_to_utf8(std::u16string_view text);
+// The same, appended to `out` (no string of its own for long texts); with
+// `unix_line_ends` each "\r\n" is written as "\n".
+void append_utf16_as_utf8(std::string& out, std::u16string_view text, bool unix_line_ends = false);
 // The longest prefix of `text` whose UTF-8 form has at most `max_bytes`
 // bytes, cut at a character boundary (a surrogate pair is never split).
 std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes);

@@ -1,5 +1,8 @@
 #include "tools/file_reports.h"
 
+#include <algorithm>
+#include <array>
+
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
@@ -69,7 +72,7 @@ Json team_changes_json(const TeamChanges& team) {
 
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
     if (load_error != 0) return facts_of_file(file, 0, load_error);
-    return {file, sha256_hex(state.FileBytes), state.GameVersion, 0};
+    return {file, loaded_file_sha256(state, file), state.GameVersion, 0};
 }
 
 FileFacts facts_of_file(const std::string& file, int generation, int load_error) {
@@ -134,11 +137,25 @@ Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report) {
 }
 
 std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items) {
+    std::size_t item_bytes = 0;
+    for (const std::string& item : items) item_bytes += item.size() + 1;
+    std::string text = open_json_array(object, name, item_bytes);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k) text += ',';
+        text += items[k];
+    }
+    return text + "]}";
+}
+
+std::string open_json_array(const Json& object, std::string_view name, std::size_t item_bytes) {
     std::string text = object.dump();
     text.pop_back();  // the closing brace
-    text += (object.empty() ? "" : ",") + Json(std::string(name)).dump() + ":[";
-    for (std::size_t k = 0; k < items.size(); ++k) text += (k ? "," : "") + items[k];
-    return text + "]}";
+    const std::string key = Json(std::string(name)).dump();
+    text.reserve(text.size() + key.size() + item_bytes + 4);
+    if (!object.empty()) text += ',';
+    text += key;
+    text += ":[";
+    return text;
 }
 
 Json comparison_json(const Comparison& comparison) {
@@ -153,7 +170,11 @@ Json comparison_json(const Comparison& comparison) {
     return json;
 }
 
-std::string plain_text(std::u16string_view report) { return unix_line_ends(utf16_to_utf8(report)); }
+std::string plain_text(std::u16string_view report) {
+    std::string out;
+    append_utf16_as_utf8(out, report, true);
+    return out;
+}
 
 std::string unix_line_ends(std::string_view text) {
     std::string out;
@@ -167,31 +188,69 @@ std::string unix_line_ends(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// What a byte becomes in a JSON string: 0 itself, 1 a backslash and a letter,
+// 5 a \u00XX escape.
+constexpr std::array<std::uint8_t, 256> kJsonEscapeBytes = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 0x20; ++c) kinds[static_cast<std::size_t>(c)] = 5;
+    for (unsigned char c : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) kinds[c] = 1;
+    return kinds;
+}();
+
+char short_escape(unsigned char byte) {
+    switch (byte) {
+        case '\b': return 'b';
+        case '\f': return 'f';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\t': return 't';
+        default: return static_cast<char>(byte);  // '"' and '\\'
+    }
+}
+
+}  // namespace
+
 void append_json_string(std::string& out, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
+    // Written in place: room for the text, the quotes and some escapes,
+    // grown when the escapes need more.
+    std::size_t spare = utf8.size() / 8 + 16;
+    std::size_t to = out.size();
+    out.resize(to + utf8.size() + 2 + spare);
+    out[to++] = '"';
     std::size_t run = 0;  // start of the bytes copied as they are
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-        out.append(utf8.substr(run, i - run));
+        const std::size_t extra = kJsonEscapeBytes[byte];
+        if (extra == 0) continue;
+        utf8.copy(out.data() + to, i - run, run);
+        to += i - run;
         run = i + 1;
-        switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                out += "\\u00";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 15];
+        if (extra > spare) {
+            const std::size_t more = std::max(extra, utf8.size() / 4 + 16);
+            out.resize(out.size() + more);
+            spare += more;
         }
+        spare -= extra;
+        char* at = out.data() + to;
+        at[0] = '\\';
+        if (extra == 1) {
+            at[1] = short_escape(byte);
+        } else {
+            at[1] = 'u';
+            at[2] = '0';
+            at[3] = '0';
+            at[4] = kHex[byte >> 4];
+            at[5] = kHex[byte & 15];
+        }
+        to += extra + 1;
     }
-    out.append(utf8.substr(run));
-    out += '"';
+    utf8.copy(out.data() + to, utf8.size() - run, run);
+    to += utf8.size() - run;
+    out[to++] = '"';
+    out.resize(to);
 }
 
 }  // namespace fe

@@ -64,6 +64,9 @@ Json team_report_json(const TeamEntry& team, const aatf::TeamReport& report);
 // `object` serialized with one more member `name` whose value is the array
 // of the already serialized `items`: for documents too large to build whole.
 std::string json_with_array(const Json& object, std::string_view name, const std::vector<std::string>& items);
+// The same up to the array's opening bracket, with room for `item_bytes`
+// more: the caller appends the items and closes with "]}".
+std::string open_json_array(const Json& object, std::string_view name, std::size_t item_bytes = 0);
 
 // {"identical", "team_count_a", "team_count_b", "teams", "report"}; each team
 // {"index", "id", "name", "squad_size_a", "squad_size_b", "players"}, each

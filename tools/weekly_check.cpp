@@ -65,7 +65,9 @@ void append_aatf_text(std::string& text, const SubmissionVerdict& verdict) {
                 (team.errors == 1 ? " error\n" : " errors\n");
     }
     for (const TeamVerdict& team : verdict.teams) {
-        if (team.errors != 0) text += "\n" + team.report;
+        if (team.errors == 0) continue;
+        text += '\n';
+        text += team.report;
     }
 }
 
@@ -108,7 +110,10 @@ std::string verdict_text(const SubmissionVerdict& verdict) {
     text += "generation: PES" + std::to_string(facts.generation) + "\n";
     for (const std::string& warning : warnings(verdict)) text += "WARNING: " + warning + "\n";
     append_aatf_text(text, verdict);
-    if (verdict.changes) text += "\nChanges against the reference:\n" + plain_text(comparison_report(*verdict.changes));
+    if (verdict.changes) {
+        text += "\nChanges against the reference:\n";
+        text += plain_text(comparison_report(*verdict.changes));
+    }
     if (!text.ends_with('\n')) text += "\n";
     return text + "verdict: " + verdict_word(verdict) + "\n";
 }
@@ -119,21 +124,27 @@ std::string verdict_json(const SubmissionVerdict& verdict) {
     json["warnings"] = warnings(verdict);
     json["team_set"] = {{"missing", verdict.team_set.missing}, {"extra", verdict.team_set.extra}};
     json["changes"] = verdict.changes ? comparison_json(*verdict.changes) : Json(nullptr);
-    std::vector<std::string> teams;
-    teams.reserve(verdict.teams.size());
+    // The reports make most of the document: written straight into it.
+    std::size_t team_bytes = 0;
+    for (const TeamVerdict& team : verdict.teams) team_bytes += 64 + team.name.size() + team.report.size() * 9 / 8;
+    std::string text = open_json_array(json, "teams", team_bytes);
     for (const TeamVerdict& team : verdict.teams) {
-        std::string entry = "{\"id\":" + std::to_string(team.team_id) + ",\"name\":";
-        append_json_string(entry, team.name);
-        entry += ",\"errors\":" + std::to_string(team.errors) + ",\"report\":";
+        if (&team != &verdict.teams.front()) text += ',';
+        text += "{\"id\":";
+        text += std::to_string(team.team_id);
+        text += ",\"name\":";
+        append_json_string(text, team.name);
+        text += ",\"errors\":";
+        text += std::to_string(team.errors);
+        text += ",\"report\":";
         if (team.errors != 0) {
-            append_json_string(entry, team.report);
+            append_json_string(text, team.report);
         } else {
-            entry += "null";
+            text += "null";
         }
-        entry += '}';
-        teams.push_back(std::move(entry));
+        text += '}';
     }
-    return json_with_array(json, "teams", teams);
+    return text + "]}";
 }
 
 }  // namespace fe

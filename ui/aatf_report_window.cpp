@@ -20,7 +20,7 @@ void show_report(HWND dialog, const std::u16string& text, std::optional<int> err
 
 // The modeless window is only ever hidden: OK (and Esc) put it away.
 INT_PTR CALLBACK AatfReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG: return TRUE;
             case WM_CLOSE: ShowWindow(dialog, SW_HIDE); return TRUE;
@@ -38,7 +38,7 @@ struct ModalReport {
 };
 
 INT_PTR CALLBACK ModalReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG: {
                 const auto& report = *reinterpret_cast<const ModalReport*>(lparam);

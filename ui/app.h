@@ -18,6 +18,7 @@
 #include "ui/modal_services.h"
 #include "ui/player_search.h"
 #include "ui/recent_files.h"
+#include "ui/squad_commands.h"
 #include "ui/win32_handles.h"
 
 namespace fe::ui {
@@ -74,6 +75,8 @@ struct App {
     FormSnapshot shown_form;  // the form as ShowPlayer left it
     PlayerSearch search;      // the filter of the search box above the player list
     EditHistory history;      // Edit > Undo and Redo; emptied by every load
+    ImportChoice import_choice;  // dialog 2200's last choice
+    int last_bump_change = 0;    // the Bump tool's change applied last, shown when it opens again
     RecentFiles recent{{}};   // File > Recent files; the program stores them per user (app_main.cpp)
     // The undo step being gathered (edit_steps.h).
     int open_steps = 0;
@@ -82,6 +85,7 @@ struct App {
     int open_step_player = -1;  // the player shown when the step began
     bool open_step_is_commit = false;
     bool commit_joins_last_step = false;  // the next form commit completes the last command's step
+    bool reporting_failure = false;  // a handler's failure is being shown (guarded.h)
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
 
     bool file_loaded() const { return state.has_file(); }

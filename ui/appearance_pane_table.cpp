@@ -2,6 +2,7 @@
 // colours, strip style, motions and the hidden "Misc" values.
 #include <array>
 
+#include "ui/control_ids.h"
 #include "ui/control_table.h"
 #include "ui/pane_texts.h"
 
@@ -46,7 +47,7 @@ constexpr bool kLate = true;  // these lists are filled once the pane exists
 ControlTable appearance_pane_table() {
     ControlTable rows = {control(1550, K::Group, L"Visual Settings", 10, 5, 158, 103)};
     for (int k = 0; k < int(kVisualFlags.size()); ++k)
-        rows.push_back(control(1401 + k, K::Check, kVisualFlags[k], 21, 24 + kCheckPitch * k, 140, 17));
+        rows.push_back(control(id::kFirstVisualFlag + k, K::Check, kVisualFlags[k], 21, 24 + kCheckPitch * k, 140, 17));
 
     rows.push_back(control(1551, K::Group, L"Copy Settings", 10, 118, 158, 94));
     rows.push_back(control(1405, K::Check, L"Is a copy?", 21, 137, 140, 17));
@@ -66,7 +67,7 @@ ControlTable appearance_pane_table() {
         control(1569, K::Label, L"Skin color:", 189, 26, 65, 17),
         control(1570, K::Label, L"Eye color:", 189, 54, 65, 17),
         // "Custom" belongs to PES16 and PES17 only; the generation settings add or drop it.
-        list(1435, 256, 22, 95, 120, kSkinColours, B::ComboKey),
+        list(id::kSkinColour, 256, 22, 95, 120, kSkinColours, B::ComboKey),
         list(1436, 256, 50, 95, 120, kEyeColours, B::ComboKey),
         control(1571, K::Group, L"Strip Style", 178, 95, 358, 234),
         control(1572, K::Label, L"Boots ID:", 189, 116, 102, 17),
@@ -79,16 +80,16 @@ ControlTable appearance_pane_table() {
         control(1579, K::Label, L"Sock length:", 189, 256, 102, 17),
         control(1579, K::Label, L"Undershorts:", 390, 256, 102, 17),
         control(1580, K::Label, L"Shirttail:", 189, 284, 102, 17),
-        edit(1437, K::FixedNumberEdit, 266, 112, 62, 23),
-        edit(1438, K::FixedNumberEdit, 266, 140, 62, 23),
+        edit(id::kBootsIdEdit, K::FixedNumberEdit, 266, 112, 62, 23),
+        edit(id::kGlovesIdEdit, K::FixedNumberEdit, 266, 140, 62, 23),
         list(1439, 266, 168, 105, 120, kWristTaping, B::ComboKey, kLate),
         list(1450, 266, 196, 140, 120, kGlassesStyles, B::ComboKey, kLate),
         list(1451, 455, 196, 70, 120, kGlassesColours, B::ComboKey, kLate),
         list(1452, 266, 224, 105, 120, kSleeves, B::ComboKey, kLate),
         list(1453, 437, 224, 88, 120, kInners, B::ComboKey, kLate),
-        list(1454, 266, 252, 105, 120, kSockLengths, B::ComboKey, kLate),
+        list(id::kSockLength, 266, 252, 105, 120, kSockLengths, B::ComboKey, kLate),
         list(1459, 390, 280, 135, 120, kUndershorts, B::ComboKey, kLate),
-        list(1456, 266, 280, 105, 120, kShirttails, B::ComboKey, kLate),
+        list(id::kShirttail, 266, 280, 105, 120, kShirttails, B::ComboKey, kLate),
         control(1458, K::Check, L"Gloves?", 415, 144, 102, 17),
         control(1457, K::Check, L"Ankle taping?", 415, 172, 102, 17),
         control(1581, K::Group, L"Motion", 178, 339, 358, 230),
@@ -99,21 +100,21 @@ ControlTable appearance_pane_table() {
         rows.push_back(control(1582 + k, K::Label, kMotionRows[k].label, 189, 360 + kRowPitch * k, 160, 17));
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
         const MotionRow& motion = kMotionRows[k];
-        rows.push_back(edit(1500 + 2 * k, K::FixedNumberEdit, 344, 358 + kRowPitch * k, 50, 18, 0, motion.initial));
+        rows.push_back(edit(id::kFirstMotionEdit + 2 * k, K::FixedNumberEdit, 344, 358 + kRowPitch * k, 50, 18, 0, motion.initial));
         rows.push_back(spin(1501 + 2 * k, motion.count_before_pes20, motion.floor));
     }
 
     const ControlTable dribbling_and_misc = {
-        control(1518, K::Button, L"Randomize", 420, 358, 88, 26),
-        control(1591, K::Label, L"Dribbling:", 420, 392, 60, 17),
-        edit(1519, K::FixedNumberEdit, 485, 390, 40, 18, 0, L"0"),
+        control(id::kRandomize, K::Button, L"Randomize", 420, 358, 88, 26),
+        control(id::kDribblingMotionLabel, K::Label, L"Dribbling:", 420, 392, 60, 17),
+        edit(id::kDribblingMotionEdit, K::FixedNumberEdit, 485, 390, 40, 18, 0, L"0"),
         spin(1520, 3, 0),
         control(1521, K::Label, L"Hand:", 420, 416, 35, 17),
         list(1522, 465, 412, 60, 100, kHands, B::ComboKey),
         control(1599, K::Group, L"Misc", 372, 5, 164, 80),
         control(3000, K::WrapLabel, L"Star rating:", 385, 26, 80, 17),
         control(3003, K::WrapLabel, L"Playing Att:", 385, 54, 80, 17),
-        edit(3001, K::NumberEdit, 454, 24, 40, 18, 1, L"0"),
+        edit(id::kStarRatingEdit, K::NumberEdit, 454, 24, 40, 18, 1, L"0"),
         spin(3002, 0, 7),
         edit(3004, K::NumberEdit, 454, 52, 40, 18, 1, L"0"),
         spin(3005, 0, 3),

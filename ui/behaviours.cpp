@@ -34,17 +34,16 @@ void OnDestroy(HWND window, SUBCLASSPROC proc, DWORD_PTR reference) {
     delete reinterpret_cast<CreationRect*>(reference);
 }
 
-// Rescaling and destruction, common to every behaviour. True when handled
-// (the message still goes on to the control, as DefSubclassProc).
+// Rescaling and destruction, common to every behaviour. True when the
+// message is used up: MSG_RESCALE is the layout's own and must not reach the
+// control's class (5001 lies in the tab control's range of messages), while
+// WM_NCDESTROY goes on to it.
 bool OnCommon(HWND window, UINT message, LPARAM lparam, DWORD_PTR reference, SUBCLASSPROC proc, bool redraw) {
     if (message == MSG_RESCALE) {
         OnRescale(window, reference, lparam, redraw);
         return true;
     }
-    if (message == WM_NCDESTROY) {
-        OnDestroy(window, proc, reference);
-        return true;
-    }
+    if (message == WM_NCDESTROY) OnDestroy(window, proc, reference);
     return false;
 }
 
@@ -123,17 +122,17 @@ SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
 
 LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
         if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
-        OnCommon(window, message, lparam, reference, ScaledControlProc, false);
+        if (OnCommon(window, message, lparam, reference, ScaledControlProc, false)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
 
 LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_SIZE: PostMessageW(window, MSG_FIT_COLUMN, 0, 0); break;
             case MSG_FIT_COLUMN: OnFitColumn(window); return 0;
@@ -141,7 +140,9 @@ LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM
             case WM_KEYDOWN:
                 if (!is_page_key(wparam)) OnShortcutKey(window, wparam);
                 break;
-            default: OnCommon(window, message, lparam, reference, PlayerListProc, true); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, PlayerListProc, true)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -151,7 +152,7 @@ LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM
 // go to the dialog manager of the main window.
 LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         const bool enter_or_escape = wparam == VK_RETURN || wparam == VK_ESCAPE;
         switch (message) {
             case WM_GETDLGCODE: {
@@ -174,7 +175,9 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             case WM_CHAR:
                 if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
                 break;
-            default: OnCommon(window, message, lparam, reference, SearchBoxProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, SearchBoxProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -182,7 +185,7 @@ LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) {
             if (App* app = find_app(window); app && wparam == 'T' && current_modifiers() == kCtrlShift) {
                 trim_squad_to_23(*app);
@@ -190,27 +193,27 @@ LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             }
             OnShortcutKey(window, wparam);
         }
-        OnCommon(window, message, lparam, reference, TeamComboProc, true);
+        if (OnCommon(window, message, lparam, reference, TeamComboProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
 
 LRESULT CALLBACK ComboKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) {
             OnShortcutKey(window, wparam);
             // Page keys would otherwise change the list's value.
             if (is_page_key(wparam)) return 0;
         }
-        OnCommon(window, message, lparam, reference, ComboKeyProc, true);
+        if (OnCommon(window, message, lparam, reference, ComboKeyProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
 
 LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_GETDLGCODE:
                 if (asks_for_tab(lparam, true)) return DLGC_WANTALLKEYS;
@@ -228,7 +231,9 @@ LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM
             case WM_CHAR:
                 if (wparam == VK_TAB) return 0;
                 break;
-            default: OnCommon(window, message, lparam, reference, StyleComboProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, StyleComboProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -236,7 +241,7 @@ LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         switch (message) {
             case WM_GETDLGCODE:
                 if (asks_for_tab(lparam, false)) return DLGC_WANTALLKEYS;
@@ -248,7 +253,9 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM
                 }
                 OnShortcutKey(window, wparam);
                 break;
-            default: OnCommon(window, message, lparam, reference, TabControlProc, false); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, TabControlProc, false)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });
@@ -256,20 +263,20 @@ LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM
 
 LRESULT CALLBACK AppearancePaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                     DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
         if (message == WM_COMMAND && wparam == WPARAM(id::kRandomize)) {
             if (App* app = find_app(window)) randomize_motions(*app);
             return 0;
         }
-        OnCommon(window, message, lparam, reference, AppearancePaneProc, true);
+        if (OnCommon(window, message, lparam, reference, AppearancePaneProc, true)) return 0;
         return DefSubclassProc(window, message, wparam, lparam);
     });
 }
 
 LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR reference) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         App* app = find_app(window);
         switch (message) {
             case WM_KEYDOWN: OnShortcutKey(window, wparam); break;
@@ -285,7 +292,9 @@ LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM l
                 if (app) release_swatch_brushes(*app);
                 OnCommon(window, message, lparam, reference, TeamPaneProc, true);
                 break;
-            default: OnCommon(window, message, lparam, reference, TeamPaneProc, true); break;
+            default:
+                if (OnCommon(window, message, lparam, reference, TeamPaneProc, true)) return 0;
+                break;
         }
         return DefSubclassProc(window, message, wparam, lparam);
     });

@@ -339,7 +339,7 @@ void focus_search_box(App& app) {
 void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
     if (!app.file_loaded() || app.browse.SelectedRow < 0) return;
-    CheckDlgButton(app.main, 1146, BST_CHECKED);
+    CheckDlgButton(app.main, id::kIsCaptain, BST_CHECKED);
     const int shown = SelectedPlayerIndex(app);
     if (!state.valid_player(shown)) return;
     const PlayerEntry& player = state.Players[std::size_t(shown)];

@@ -67,11 +67,6 @@ void load_file(App& app) {
     load_generation(app, Generation);
 }
 
-// Ctrl+O: the Load command of the loaded file's generation (PES21 before any load).
-void load_current_generation(App& app) {
-    const int generation = app.state.GameVersion;
-    load_generation(app, generation >= 16 && generation <= 21 ? generation : 21);
-}
 
 // A failed save is reported: the edits are still only in memory.
 void save_file(App& app) {
@@ -104,7 +99,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_FILE_LOAD_PES19, load_file<19>},
     {IDM_FILE_LOAD_PES20, load_file<20>},
     {IDM_FILE_LOAD_PES21, load_file<21>},
-    {IDM_FILE_OPEN_LATEST, load_current_generation},
+    {IDM_FILE_OPEN_LATEST, load_file<21>},  // Ctrl+O, kept as it always was
     {IDM_FILE_SAVE, save_file},
     {IDM_FILE_EXIT, exit_program},
     {IDM_EDIT_UNDO, UndoLastStep, Condition::File},
@@ -127,14 +122,14 @@ constexpr CommandRow kCommands[] = {
     {IDM_AATF_COMPARE_EDITS, RunCompareEdits, Condition::File},
     {IDM_DATABASE_ROSTERS_TSV, ExportRosters, Condition::Players},
     {IDM_DATABASE_FIX, FixDatabase, Condition::Players},
-    {1104, on_team_selected, Condition::None, nullptr, CBN_SELCHANGE},
+    {id::kTeamSelector, on_team_selected, Condition::None, nullptr, CBN_SELCHANGE},
     {1105, player_template<PlayerTemplate::Gold>, Condition::None, nullptr, BN_CLICKED},
     {1106, player_template<PlayerTemplate::Silver>, Condition::None, nullptr, BN_CLICKED},
     {1107, player_template<PlayerTemplate::Height180>, Condition::None, nullptr, BN_CLICKED},
     {1109, player_template<PlayerTemplate::Height185>, Condition::None, nullptr, BN_CLICKED},
     {1143, set_all_ability_edits, Condition::None, nullptr, BN_CLICKED},
-    {1146, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
-    {1151, on_search_changed, Condition::None, nullptr, EN_CHANGE},
+    {id::kIsCaptain, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
+    {id::kSearchBox, on_search_changed, Condition::None, nullptr, EN_CHANGE},
 };
 
 // The commands that change records of their own reach (not through the

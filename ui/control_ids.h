@@ -1,6 +1,6 @@
 // Control IDs that the editor's code addresses by name. Every ID of the
 // panes appears in their control tables; the ones below are the ones other
-// code needs.
+// code needs, and the tables use these names for them too.
 #pragma once
 
 namespace fe::ui::id {
@@ -9,7 +9,11 @@ inline constexpr int kScrollBar = 1002;
 inline constexpr int kTabControl = 1102;
 inline constexpr int kPlayerList = 1103;
 inline constexpr int kTeamSelector = 1104;
+inline constexpr int kTeamIdEdit = 1126;
+inline constexpr int kPlayerIdEdit = 1129;
+inline constexpr int kHeightEdit = 1132;
 inline constexpr int kSetStatsValue = 1144;
+inline constexpr int kIsCaptain = 1146;
 inline constexpr int kPlayerName = 1131;
 inline constexpr int kEditedPlayer = 1137;
 inline constexpr int kRegisteredPosition = 1139;
@@ -31,7 +35,12 @@ inline constexpr int kFirstAbilityEdit = 1250;  // 1250 + 2k, k = 0..24
 inline constexpr int kAbilityCount = 25;
 inline constexpr int kFirstAbilityLabel = 1330;
 inline constexpr int kPhysicalContactEdit = 1280;
+inline constexpr int kWeakFootUseEdit = 1300;
+inline constexpr int kWeakFootAccEdit = 1302;
+inline constexpr int kFormEdit = 1304;
+inline constexpr int kInjuryEdit = 1306;
 inline constexpr int kPhysicalContactLabel = 1345;
+inline constexpr int kBalanceLabel = 1344;  // "Balance:" before PES20
 inline constexpr int kTightPossessionEdit = 1296;
 inline constexpr int kTightPossessionLabel = 1353;
 inline constexpr int kAggressionEdit = 1298;
@@ -42,6 +51,10 @@ inline constexpr int kLastPositionLabel = 1326;
 // AppearancePane
 inline constexpr int kFirstVisualFlag = 1401;
 inline constexpr int kSkinColour = 1435;
+inline constexpr int kBootsIdEdit = 1437;
+inline constexpr int kGlovesIdEdit = 1438;
+inline constexpr int kSockLength = 1454;
+inline constexpr int kShirttail = 1456;
 inline constexpr int kFirstMotionEdit = 1500;   // 1500 + 2k, spin 1501 + 2k
 inline constexpr int kRandomize = 1518;
 inline constexpr int kDribblingMotionLabel = 1591;

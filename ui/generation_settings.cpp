@@ -26,14 +26,13 @@ constexpr std::array<AbilityName, 7> kAbilityNames = {{
     {1337, L"Curl:"},
     {1339, L"Defensive Awareness:"},
     {1343, L"Acceleration:"},
-    {1344, L"Balance:"},
+    {id::kBalanceLabel, L"Balance:"},
     {1348, L"GK Awareness:"},
     {1352, L"GK Reach:"},
 }};
 const wchar_t* base_label(const AbilityName& name) {
     return kAbilityLabels[std::size_t(name.label_id - id::kFirstAbilityLabel)];
 }
-constexpr int kBalanceLabel = 1344;
 
 // What the panes show of a generation beyond what it stores (the "Custom"
 // skin colour, physical contact, the skill boxes, tight possession and
@@ -130,7 +129,7 @@ void apply_generation_settings(App& app, int generation) {
         if (settings.generation != generation) continue;
         if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
         if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
-        if (settings.balance_label) SetDlgItemTextW(app.StatsPane, kBalanceLabel, settings.balance_label);
+        if (settings.balance_label) SetDlgItemTextW(app.StatsPane, id::kBalanceLabel, settings.balance_label);
         if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);
         if (settings.pes20_abilities) {
             for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);

@@ -306,7 +306,7 @@ void request_dark_title_bar(HWND window) {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> LRESULT {
+    return guarded(window, [&]() -> LRESULT {
         if (message == WM_NCCREATE) {
             OnNcCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lparam));
             return DefWindowProcW(window, message, wparam, lparam);

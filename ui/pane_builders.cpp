@@ -73,8 +73,8 @@ INT_PTR OnCtlColorStatic(HDC dc, HWND label) {
 
 }  // namespace
 
-INT_PTR CALLBACK StatsPaneDialogProc(HWND, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
+INT_PTR CALLBACK StatsPaneDialogProc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam) {
+    return guarded(pane, [&]() -> INT_PTR {
         if (message == WM_CTLCOLORSTATIC) return OnCtlColorStatic(HDC(wparam), HWND(lparam));
         return FALSE;
     });

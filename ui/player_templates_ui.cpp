@@ -12,11 +12,6 @@
 namespace fe::ui {
 namespace {
 
-constexpr int kHeightEdit = 1132;
-constexpr int kWeakFootUseEdit = 1300;
-constexpr int kWeakFootAccEdit = 1302;
-constexpr int kFormEdit = 1304;
-constexpr int kInjuryEdit = 1306;
 constexpr int kLongThrowCheck = id::kFirstSkill + aatf::kLongThrowSkill;
 constexpr int kMaliciaCheck = id::kFirstSkill + kMaliciaSkill;
 constexpr int kGoalkeeperItem = 0;
@@ -42,13 +37,13 @@ void apply_player_template(App& app, PlayerTemplate which) {
     for (int k = 0; k < kAbilityCount; ++k) {
         set_item_number(app.StatsPane, id::kFirstAbilityEdit + 2 * k, values[std::size_t(k)]);
     }
-    set_item_number(app.main, kHeightEdit, template_height(which));
+    set_item_number(app.main, id::kHeightEdit, template_height(which));
     const bool goalkeeper = selected_item(app, id::kRegisteredPosition) == kGoalkeeperItem;
     const int weak_foot = template_weak_foot(which, static_cast<std::uint8_t>(selected_item(app, id::kPlayingStyle)));
-    set_item_number(app.StatsPane, kFormEdit, template_form(which, goalkeeper));
-    set_item_number(app.StatsPane, kInjuryEdit, template_injury_resist());
-    set_item_number(app.StatsPane, kWeakFootUseEdit, weak_foot);
-    set_item_number(app.StatsPane, kWeakFootAccEdit, weak_foot);
+    set_item_number(app.StatsPane, id::kFormEdit, template_form(which, goalkeeper));
+    set_item_number(app.StatsPane, id::kInjuryEdit, template_injury_resist());
+    set_item_number(app.StatsPane, id::kWeakFootUseEdit, weak_foot);
+    set_item_number(app.StatsPane, id::kWeakFootAccEdit, weak_foot);
     CheckDlgButton(app.StatsPane, kMaliciaCheck, BST_CHECKED);
     CheckDlgButton(app.StatsPane, kLongThrowCheck, BST_UNCHECKED);
     const std::wstring name = item_text(app.main, id::kPlayerName, kNameReadChars);
@@ -60,7 +55,6 @@ void set_all_ability_edits(App& app) { set_ability_edits(app, item_text(app.main
 void ApplyHotkeyPreset(App& app) {
     constexpr int kPlusSeven[] = {1407, 1409, 1411, 1421, 1429, 1431, 1433};
     constexpr int kMinusSeven[] = {1419, 1423};
-    constexpr int kShirttail = 1456;
     constexpr int kUntucked = 1;
     for (int control : kPlusSeven) SetDlgItemTextW(app.AppearancePane, control, L"7");
     for (int control : kMinusSeven) SetDlgItemTextW(app.AppearancePane, control, L"-7");
@@ -69,7 +63,7 @@ void ApplyHotkeyPreset(App& app) {
     }
     SendMessageW(app.AppearancePane, WM_COMMAND, WPARAM(id::kRandomize), LPARAM(GetDlgItem(app.AppearancePane, id::kRandomize)));
     CheckDlgButton(app.main, id::kEditedPlayer, BST_CHECKED);
-    SendDlgItemMessageW(app.AppearancePane, kShirttail, CB_SETCURSEL, kUntucked, 0);
+    SendDlgItemMessageW(app.AppearancePane, id::kShirttail, CB_SETCURSEL, kUntucked, 0);
 }
 
 }  // namespace fe::ui

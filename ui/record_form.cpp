@@ -81,24 +81,24 @@ std::vector<FormRow> build_player_rows() {
     using T = Transfer;
     constexpr Where M = Where::Main, S = Where::Stats, A = Where::Appearance;
     std::vector<FormRow> rows = {
-        row(1131, M, F::name, T::Name, 0, kEmpty),
-        row(1129, M, F::player_id, T::Number, 0, kEmpty),
+        row(id::kPlayerName, M, F::name, T::Name, 0, kEmpty),
+        row(id::kPlayerIdEdit, M, F::player_id, T::Number, 0, kEmpty),
         row(1130, M, F::shirt_name, T::ShirtName, 0, kEmpty),
         row(1136, M, F::nationality, T::Number, 0, kEmpty),
-        row(1132, M, F::height, T::Number, 0, kEmpty),
+        row(id::kHeightEdit, M, F::height, T::Number, 0, kEmpty),
         row(1133, M, F::weight, T::Number, 0, kEmpty),
         row(1134, M, F::age, T::Number, 0, kEmpty),
-        row(1137, M, F::edited_flag, T::Check),
+        row(id::kEditedPlayer, M, F::edited_flag, T::Check),
         row(1138, M, F::strong_foot, T::List),
         only_where_stored(row(1522, A, F::dribble_hand, T::List)),
-        row(1139, M, F::reg_pos, T::List),
-        row(1140, M, F::play_style, T::PlayStyle),
+        row(id::kRegisteredPosition, M, F::reg_pos, T::List),
+        row(id::kPlayingStyle, M, F::play_style, T::PlayStyle),
     };
-    for (int k = 0; k < 13; ++k) rows.push_back({1201 + k, S, F::playable_positions, k, T::Slider});
-    for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({1214 + k, S, F::com_styles, k, T::Check});
+    for (int k = 0; k < 13; ++k) rows.push_back({id::kFirstSlider + k, S, F::playable_positions, k, T::Slider});
+    for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({id::kFirstComStyle + k, S, F::com_styles, k, T::Check});
     for (int k = 0; k < id::kSkillCount; ++k) {
         const GenerationSet versions = skill_versions(k);
-        rows.push_back({1601 + k, S, F::skills, k, T::Check, 0, 0, versions, versions});
+        rows.push_back({id::kFirstSkill + k, S, F::skills, k, T::Check, 0, 0, versions, versions});
     }
     const auto& abilities = ability_fields();
     for (int k = 0; k < kAbilityCount; ++k) {
@@ -106,11 +106,11 @@ std::vector<FormRow> build_player_rows() {
         rows.push_back(only_where_stored(row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40)));
     }
     rows.insert(rows.end(), {
-        row(1300, S, F::weak_foot_use, T::Number, 1),
-        row(1302, S, F::weak_foot_acc, T::Number, 1),
-        row(1304, S, F::form, T::Number, 1),
-        row(1306, S, F::injury_resist, T::Number, 1),
-        only_where_stored(row(3001, A, F::star_rating, T::Number)),
+        row(id::kWeakFootUseEdit, S, F::weak_foot_use, T::Number, 1),
+        row(id::kWeakFootAccEdit, S, F::weak_foot_acc, T::Number, 1),
+        row(id::kFormEdit, S, F::form, T::Number, 1),
+        row(id::kInjuryEdit, S, F::injury_resist, T::Number, 1),
+        only_where_stored(row(id::kStarRatingEdit, A, F::star_rating, T::Number)),
         only_where_stored(row(3004, A, F::playing_attitude, T::Number)),
         row(1401, A, F::edited_face, T::Check),
         row(1402, A, F::edited_hairstyle, T::Check),
@@ -127,16 +127,16 @@ std::vector<FormRow> build_player_rows() {
     rows.insert(rows.end(), {
         row(id::kSkinColour, A, F::skin_color, T::SkinColour),
         row(1436, A, F::eye_color, T::List),
-        row(1437, A, F::boots_id, T::Number),
-        row(1438, A, F::gloves_id, T::Number),
+        row(id::kBootsIdEdit, A, F::boots_id, T::Number),
+        row(id::kGlovesIdEdit, A, F::gloves_id, T::Number),
         row(1439, A, F::wrist_taping, T::List),
         row(1450, A, F::glasses_style, T::List),
         row(1451, A, F::accessory_color, T::List),
         row(1452, A, F::sleeves, T::List),
         row(1453, A, F::inners, T::List),
-        row(1454, A, F::sock_length, T::List),
+        row(id::kSockLength, A, F::sock_length, T::List),
         row(1459, A, F::undershorts, T::List),
-        row(1456, A, F::shirttail, T::Shirttail),
+        row(id::kShirttail, A, F::shirttail, T::Shirttail),
         row(1457, A, F::ankle_taping, T::Check),
         row(1458, A, F::gloves, T::Check),
     });
@@ -179,10 +179,10 @@ struct TeamRow {
 // read would change the stored ID on every commit.
 constexpr TeamRow kTeamRows[] = {
     {1128, Where::Main, TeamField::team_name, TeamTransfer::Name, 69},
-    {1126, Where::Main, TeamField::team_id, TeamTransfer::Number},
+    {id::kTeamIdEdit, Where::Main, TeamField::team_id, TeamTransfer::Number},
     {1127, Where::Main, TeamField::team_abbr, TeamTransfer::Abbr, 3},
     {1135, Where::Main, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
-    {1146, Where::Main, TeamField::captain_slot, TeamTransfer::Captain},
+    {id::kIsCaptain, Where::Main, TeamField::captain_slot, TeamTransfer::Captain},
     {id::kColour1Red, Where::Team, TeamField::color1_r, TeamTransfer::Number, 3},
     {id::kColour1Green, Where::Team, TeamField::color1_g, TeamTransfer::Number, 3},
     {id::kColour1Blue, Where::Team, TeamField::color1_b, TeamTransfer::Number, 3},

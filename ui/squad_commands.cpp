@@ -11,7 +11,7 @@
 #include "ui/command_support.h"
 #include "ui/commands.h"
 #include "ui/form_hooks.h"
-#include "ui/guarded.h"
+#include "ui/ok_cancel_dialog.h"
 
 namespace fe::ui {
 namespace {
@@ -35,42 +35,19 @@ bool bad_squad_file(App& app, const std::vector<std::uint8_t>& file) {
     return true;
 }
 
-INT_PTR CALLBACK ImportChoiceProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return guarded([&]() -> INT_PTR {
-        ImportChoice& choice = import_choice();
-        switch (message) {
-            case WM_INITDIALOG:
-                CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, choice.ImportGameplay ? BST_CHECKED : BST_UNCHECKED);
-                CheckDlgButton(dialog, IDC_IMPORT_AESTHETICS, choice.ImportAesthetics ? BST_CHECKED : BST_UNCHECKED);
-                return TRUE;
-            case WM_CLOSE: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
-            case WM_COMMAND:
-                switch (LOWORD(wparam)) {
-                    case IDC_TOOL_ACTION:
-                    case IDOK:
-                        choice.ImportGameplay = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
-                        choice.ImportAesthetics = IsDlgButtonChecked(dialog, IDC_IMPORT_AESTHETICS) == BST_CHECKED;
-                        EndDialog(dialog, IDC_TOOL_ACTION);
-                        return TRUE;
-                    case IDC_TOOL_CANCEL:
-                    case IDCANCEL: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
-                    default: return FALSE;
-                }
-            default: return FALSE;
-        }
-    });
-}
-
 }  // namespace
 
-ImportChoice& import_choice() {
-    static ImportChoice choice;
-    return choice;
-}
-
 bool RunImportChoice(App& app, HWND owner) {
-    return DialogBoxParamW(app.instance, MAKEINTRESOURCEW(IDD_IMPORT_CHOICE), owner, ImportChoiceProc, 0) ==
-           IDC_TOOL_ACTION;
+    ImportChoice& choice = app.import_choice;
+    auto show = [&](HWND dialog) {
+        CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, choice.ImportGameplay ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(dialog, IDC_IMPORT_AESTHETICS, choice.ImportAesthetics ? BST_CHECKED : BST_UNCHECKED);
+    };
+    auto keep = [&](HWND dialog) {
+        choice.ImportGameplay = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
+        choice.ImportAesthetics = IsDlgButtonChecked(dialog, IDC_IMPORT_AESTHETICS) == BST_CHECKED;
+    };
+    return run_ok_cancel_dialog(app.instance, IDD_IMPORT_CHOICE, owner, {show, keep});
 }
 
 void SaveSquadSettings(App& app) {
@@ -97,7 +74,7 @@ void LoadSquadSettings(App& app) {
     // before anything is asked or changed.
     if (bad_squad_file(app, file)) return;
     if (!RunImportChoice(app, app.main)) return;
-    const ImportChoice& choice = import_choice();
+    const ImportChoice& choice = app.import_choice;
     import_squad_file(app.state, team, file, choice.ImportGameplay, choice.ImportAesthetics);
     // The imported data replaces the shown player's form, uncommitted edits included.
     ShowCurrentPlayerAgain(app);

@@ -12,15 +12,14 @@ struct App;
 void SaveSquadSettings(App& app);
 void LoadSquadSettings(App& app);
 
-// Dialog 2200, modal: true on OK, when ImportGameplay/ImportAesthetics
-// hold the user's choice; Cancel leaves them as they were.
+// Dialog 2200, modal: true on OK, when app.import_choice holds the user's
+// choice; Cancel leaves it as it was.
 bool RunImportChoice(App& app, HWND owner);
 
+// The choice made last (both set before the first import).
 struct ImportChoice {
     bool ImportGameplay = true;    // "Player gameplay settings"
     bool ImportAesthetics = true;  // "Player aesthetic settings"
 };
-// The choice made last (both set before the first import).
-ImportChoice& import_choice();
 
 }  // namespace fe::ui

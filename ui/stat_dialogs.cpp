@@ -30,12 +30,6 @@ constexpr int kMinAbility = 40;
 constexpr int kMaxAbility = 99;
 constexpr int kMaxChange = 10;
 constexpr int kTeamIdChars = 10;
-constexpr int kBootsIdEdit = 1437;
-constexpr int kGlovesIdEdit = 1438;
-constexpr int kPlayerIdEdit = 1129;
-constexpr int kTeamIdEdit = 1126;
-
-int last_change = 0;  // the bump value applied last, shown when the dialog opens again
 
 int ability_edit(int k) { return id::kFirstAbilityEdit + 2 * k; }
 
@@ -60,9 +54,9 @@ bool set_all(App& app, HWND dialog) {
     return true;
 }
 
-void init_bump(App&, HWND dialog) {
+void init_bump(App& app, HWND dialog) {
     set_spin_range(dialog, -kMaxChange, kMaxChange);
-    set_item_number(dialog, IDC_STAT_VALUE, last_change);
+    set_item_number(dialog, IDC_STAT_VALUE, app.last_bump_change);
 }
 
 // The change edit holds at most a minus sign and digits within the up-down's
@@ -89,14 +83,14 @@ bool bump(App& app, HWND dialog) {
         const int value = item_number(app.StatsPane, ability_edit(k), kAbilityChars) + change;
         set_item_number(app.StatsPane, ability_edit(k), std::clamp(value, kMinAbility, kMaxAbility));
     }
-    last_change = change;
+    app.last_bump_change = change;
     return true;
 }
 
 // ---- Record tools: commit the form, change records, show the player again. ----
 
 void init_id_pair(App& app, HWND dialog, int first, int second) {
-    const std::wstring shown_id = item_text(app.main, kPlayerIdEdit, kPlayerIdChars);
+    const std::wstring shown_id = item_text(app.main, id::kPlayerIdEdit, kPlayerIdChars);
     SetDlgItemTextW(dialog, first, shown_id.c_str());
     SetDlgItemTextW(dialog, second, shown_id.c_str());
 }
@@ -124,15 +118,15 @@ bool swap(App& app, HWND dialog) {
 }
 
 void init_boot_glove(App& app, HWND dialog) {
-    SetDlgItemTextW(dialog, IDC_BOOT_BASE_ID, item_text(app.AppearancePane, kBootsIdEdit, kBootGloveChars).c_str());
-    SetDlgItemTextW(dialog, IDC_GLOVE_ID, item_text(app.AppearancePane, kGlovesIdEdit, kBootGloveChars).c_str());
+    SetDlgItemTextW(dialog, IDC_BOOT_BASE_ID, item_text(app.AppearancePane, id::kBootsIdEdit, kBootGloveChars).c_str());
+    SetDlgItemTextW(dialog, IDC_GLOVE_ID, item_text(app.AppearancePane, id::kGlovesIdEdit, kBootGloveChars).c_str());
     CheckRadioButton(dialog, IDC_BOOT_UNCHANGED, IDC_BOOT_INCREMENTAL, IDC_BOOT_UNCHANGED);
     CheckRadioButton(dialog, IDC_GLOVE_UNCHANGED, IDC_GLOVE_ALL_SAME, IDC_GLOVE_UNCHANGED);
 }
 
 BootGloveRequest boot_glove_request(App& app, HWND dialog) {
     BootGloveRequest request;
-    request.team_number = parse_id(item_text(app.main, kTeamIdEdit, kTeamIdChars));
+    request.team_number = parse_id(item_text(app.main, id::kTeamIdEdit, kTeamIdChars));
     request.boots = checked(dialog, IDC_BOOT_INCREMENTAL) ? BootChoice::Incremental : BootChoice::Unchanged;
     request.boots_base = parse_id(item_text(dialog, IDC_BOOT_BASE_ID, kBootGloveChars));
     request.gloves = checked(dialog, IDC_GLOVE_LIKE_BOOTS) ? GloveChoice::LikeBoots
@@ -193,7 +187,7 @@ void forget_tool(HWND dialog) {
 }
 
 INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
+    return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
             case WM_INITDIALOG: {
                 SetWindowLongPtrW(dialog, DWLP_USER, lparam);

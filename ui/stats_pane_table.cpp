@@ -2,6 +2,7 @@
 // skill cards, abilities and weak foot.
 #include <array>
 
+#include "ui/control_ids.h"
 #include "ui/control_table.h"
 #include "ui/pane_texts.h"
 
@@ -42,19 +43,19 @@ ControlTable stats_pane_table() {
         control(1313, K::Label, L"A", 130, 24, 10, 17),
     };
     for (int r = 0; r < int(kPositionRows.size()); ++r)
-        rows.push_back(control(1314 + r, K::WrapLabel, kPositionRows[r].label, 21, 44 + kRowPitch * r, 31, 17));
+        rows.push_back(control(id::kFirstPositionLabel + r, K::WrapLabel, kPositionRows[r].label, 21, 44 + kRowPitch * r, 31, 17));
     for (int r = 0; r < int(kPositionRows.size()); ++r)
         rows.push_back(control(kPositionRows[r].slider_id, K::Slider, L"", 50, 43 + kRowPitch * r, 94, 19));
 
     rows.push_back(control(1327, K::Group, L"COM Playing Styles", 10, 345, 141, 164));
     for (int k = 0; k < int(kComStyleNames.size()); ++k)
-        rows.push_back(control(1214 + k, K::Check, kComStyleNames[k], 21, 364 + kCheckPitch * k, 123, 17));
+        rows.push_back(control(id::kFirstComStyle + k, K::Check, kComStyleNames[k], 21, 364 + kCheckPitch * k, 123, 17));
 
     rows.push_back(control(1355, K::Label, L"Injury Resistance:", 10, 541, 114, 17));
-    rows.push_back(edit(1306, K::NumberEdit, 116, 539, 35, 20, 1, L"1"));
+    rows.push_back(edit(id::kInjuryEdit, K::NumberEdit, 116, 539, 35, 20, 1, L"1"));
     rows.push_back(spin(1307, 1, 4));
     rows.push_back(control(1356, K::Label, L"Form:", 10, 565, 100, 17));
-    rows.push_back(edit(1304, K::NumberEdit, 116, 563, 35, 20, 1, L"1"));
+    rows.push_back(edit(id::kFormEdit, K::NumberEdit, 116, 563, 35, 20, 1, L"1"));
     rows.push_back(spin(1305, 1, 8));
 
     rows.push_back(control(1328, K::Group, L"Player Skills", 168, 5, 299, 580));
@@ -65,18 +66,18 @@ ControlTable stats_pane_table() {
     rows.push_back(control(1329, K::Group, L"Ability", 484, 5, 196, 580));
     for (int k = 0; k < int(kAbilityLabels.size()); ++k) {
         const ControlKind kind = k == kPhysicalContactRow ? K::WrapLabel : K::Label;
-        rows.push_back(control(1330 + k, kind, kAbilityLabels[k], 495, 24 + kRowPitch * k, 125, 17));
+        rows.push_back(control(id::kFirstAbilityLabel + k, kind, kAbilityLabels[k], 495, 24 + kRowPitch * k, 125, 17));
     }
 
     rows.push_back(control(1592, K::WrapLabel, L"Weak Foot\nUsage:", 323, 518, 80, 34));
     rows.push_back(control(1593, K::WrapLabel, L"Weak Foot\nAccuracy:", 323, 548, 80, 34));
-    rows.push_back(edit(1300, K::NumberEdit, 413, 526, 44, 18, 1, L"1"));
+    rows.push_back(edit(id::kWeakFootUseEdit, K::NumberEdit, 413, 526, 44, 18, 1, L"1"));
     rows.push_back(spin(1301, 1, 4));
-    rows.push_back(edit(1302, K::NumberEdit, 413, 556, 44, 18, 1, L"1"));
+    rows.push_back(edit(id::kWeakFootAccEdit, K::NumberEdit, 413, 556, 44, 18, 1, L"1"));
     rows.push_back(spin(1303, 1, 4));
 
     for (int k = 0; k < int(kAbilityLabels.size()); ++k) {
-        rows.push_back(edit(1250 + 2 * k, K::NumberEdit, 625, 22 + kRowPitch * k, 44, 18, 2, L"40"));
+        rows.push_back(edit(id::kFirstAbilityEdit + 2 * k, K::NumberEdit, 625, 22 + kRowPitch * k, 44, 18, 2, L"40"));
         rows.push_back(spin(1251 + 2 * k, 40, 99));
     }
     return rows;

@@ -27,14 +27,13 @@ struct FpcControl {
     Kind kind;
 };
 constexpr FpcControl kFpcControls[] = {
-    {PlayerField::skin_color, id::kSkinColour, Kind::List}, {PlayerField::wrist_taping, 1439, Kind::List},
-    {PlayerField::sleeves, 1452, Kind::List},               {PlayerField::inners, 1453, Kind::List},
-    {PlayerField::sock_length, 1454, Kind::List},           {PlayerField::shirttail, 1456, Kind::List},
-    {PlayerField::undershorts, 1459, Kind::List},           {PlayerField::ankle_taping, 1457, Kind::Check},
-    {PlayerField::gloves, 1458, Kind::Check},               {PlayerField::boots_id, 1437, Kind::Id},
-    {PlayerField::gloves_id, 1438, Kind::Id},
+    {PlayerField::skin_color, id::kSkinColour, Kind::List},  {PlayerField::wrist_taping, 1439, Kind::List},
+    {PlayerField::sleeves, 1452, Kind::List},                {PlayerField::inners, 1453, Kind::List},
+    {PlayerField::sock_length, id::kSockLength, Kind::List}, {PlayerField::shirttail, id::kShirttail, Kind::List},
+    {PlayerField::undershorts, 1459, Kind::List},            {PlayerField::ankle_taping, 1457, Kind::Check},
+    {PlayerField::gloves, 1458, Kind::Check},                {PlayerField::boots_id, id::kBootsIdEdit, Kind::Id},
+    {PlayerField::gloves_id, id::kGlovesIdEdit, Kind::Id},
 };
-constexpr int kSockLength = 1454;
 constexpr int kShortSocks = 2;
 constexpr int kGoalkeeper = 0;
 constexpr int kIdChars = 19;
@@ -66,7 +65,7 @@ void change_team(App& app, void (*form_change)(App&), TeamMateChange team_mates)
 
 }  // namespace
 
-bool fpc_form_is_on(const App& app) { return combo_item(app.AppearancePane, kSockLength) == kShortSocks; }
+bool fpc_form_is_on(const App& app) { return combo_item(app.AppearancePane, id::kSockLength) == kShortSocks; }
 
 void switch_fpc_form_on(App& app) {
     const int generation = app.state.GameVersion;

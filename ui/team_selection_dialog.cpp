@@ -10,7 +10,7 @@
 #include "ui/app.h"
 #include "ui/command_support.h"
 #include "ui/form_hooks.h"
-#include "ui/guarded.h"
+#include "ui/ok_cancel_dialog.h"
 
 namespace fe::ui {
 namespace {
@@ -19,10 +19,6 @@ struct TeamSelection {
     App* app;
     std::vector<int> teams;  // list item k -> team index
 };
-
-TeamSelection& selection_of(HWND dialog) {
-    return *reinterpret_cast<TeamSelection*>(GetWindowLongPtrW(dialog, DWLP_USER));
-}
 
 void fill_team_list(HWND dialog, const TeamSelection& selection) {
     HWND list = GetDlgItem(dialog, IDC_SELECT_TEAMS_LIST);
@@ -56,37 +52,14 @@ void check_chosen_teams(HWND dialog, TeamSelection& selection) {
     }
 }
 
-INT_PTR CALLBACK TeamSelectionProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    return guarded([&]() -> INT_PTR {
-        switch (message) {
-            case WM_INITDIALOG:
-                SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-                fill_team_list(dialog, selection_of(dialog));
-                return TRUE;
-            case WM_CLOSE: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
-            case WM_COMMAND:
-                switch (LOWORD(wparam)) {
-                    case IDC_TOOL_ACTION:
-                    case IDOK:
-                        check_chosen_teams(dialog, selection_of(dialog));
-                        EndDialog(dialog, IDC_TOOL_ACTION);
-                        return TRUE;
-                    case IDC_TOOL_CANCEL:
-                    case IDCANCEL: EndDialog(dialog, IDC_TOOL_CANCEL); return TRUE;
-                    default: return FALSE;
-                }
-            default: return FALSE;
-        }
-    });
-}
-
 }  // namespace
 
 void RunSelectTeams(App& app) {
     CommitShownRecords(app);
     TeamSelection selection{&app, aatf::selectable_teams(app.state)};
-    DialogBoxParamW(app.instance, MAKEINTRESOURCEW(IDD_SELECT_TEAMS), app.main, TeamSelectionProc,
-                    LPARAM(&selection));
+    run_ok_cancel_dialog(app.instance, IDD_SELECT_TEAMS, app.main,
+                         {[&](HWND dialog) { fill_team_list(dialog, selection); },
+                          [&](HWND dialog) { check_chosen_teams(dialog, selection); }});
 }
 
 }  // namespace fe::ui

@@ -7,6 +7,7 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/load_errors.h"
+#include "edit_io/sha256.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
 
@@ -173,6 +174,27 @@ TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
     ASSERT_TRUE(save_edit_file(copied, *eight_exports, folder_ / "copied").saved);
     EXPECT_EQ(file_bytes(folder_ / "in_place"), file_bytes(folder_ / "copied"));
     release_file(copied, *eight_exports);
+}
+
+TEST_F(EditFileTest, TheLoadedFilesHashIsOfItsBytesAsOnDisk) {
+    const std::filesystem::path path = write_fixture(small_league());
+    const std::vector<std::uint8_t> on_disk = file_bytes(path);
+    const std::string expected = sha256_hex(on_disk);
+    std::string error;
+    const auto eight_exports = CrypterLibrary::bind(default_crypter_path(), &error, CrypterLibrary::Extras::Ignore);
+    ASSERT_TRUE(eight_exports) << error;
+    EditorState copied;
+    ASSERT_EQ(load_edit_file(copied, *eight_exports, 21, path), 0);
+    EXPECT_EQ(loaded_file_sha256(copied, path), expected);
+    release_file(copied, *eight_exports);
+
+    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);  // decrypted in place
+    EXPECT_EQ(loaded_file_sha256(state_, path), expected);
+    // Replaced since the load (a header byte differs): no hash for bytes that were not checked.
+    std::vector<std::uint8_t> changed = on_disk;
+    changed[9] ^= 1;
+    ASSERT_TRUE(write_file_atomically(path, changed, &error)) << error;
+    EXPECT_EQ(loaded_file_sha256(state_, path), "");
 }
 
 TEST_F(EditFileTest, BoundedReadsRefuseLargerFilesWithoutReadingThem) {

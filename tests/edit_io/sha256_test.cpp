@@ -29,16 +29,24 @@ TEST(Sha256, MatchesKnownDigests) {
         {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
         {std::string(119, 'a'), "31eba51c313a5c08226adf18d4a359cfdfd8d2e816b13f4af952f7ea6584dcfb"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sha256_hex(bytes_of(c.input)), c.digest) << c.input.size() << " bytes";
+    for (Sha256::Engine engine : {Sha256::Engine::fastest, Sha256::Engine::portable}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(to_hex(sha256(bytes_of(c.input), engine)), c.digest)
+                << c.input.size() << " bytes, engine " << static_cast<int>(engine);
+        }
+    }
 }
 
 TEST(Sha256, PiecesOfAnyLengthGiveTheDigestOfTheWhole) {
     const std::string million(1000000, 'a');
-    for (std::size_t piece : {1u, 7u, 64u, 1000u}) {
-        Sha256 hash;
-        for (std::size_t at = 0; at < million.size(); at += piece)
-            hash.update(bytes_of(million.substr(at, piece)));
-        EXPECT_EQ(to_hex(hash.finish()), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0") << piece;
+    for (Sha256::Engine engine : {Sha256::Engine::fastest, Sha256::Engine::portable}) {
+        for (std::size_t piece : {1u, 7u, 64u, 1000u, 1000000u}) {
+            Sha256 hash(engine);
+            for (std::size_t at = 0; at < million.size(); at += piece)
+                hash.update(bytes_of(million.substr(at, piece)));
+            EXPECT_EQ(to_hex(hash.finish()), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0")
+                << piece << " bytes a piece, engine " << static_cast<int>(engine);
+        }
     }
 }
 

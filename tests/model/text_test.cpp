@@ -19,7 +19,15 @@ TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
         {std::u16string(1, char16_t(0xD800)) + u"z", "\xEF\xBF\xBDz"},
         {u"x" + std::u16string(1, char16_t(0xDC00)), "x\xEF\xBF\xBD"},
     };
-    for (const auto& c : cases) EXPECT_EQ(utf16_to_utf8(c.text), c.utf8) << c.utf8;
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf16_to_utf8(c.text), c.utf8) << c.utf8;
+        std::string appended = "kept ";
+        append_utf16_as_utf8(appended, c.text);
+        EXPECT_EQ(appended, "kept " + c.utf8);
+    }
+    std::string lines;
+    append_utf16_as_utf8(lines, u"a\r\n\u00e9\r\r\n\r", true);
+    EXPECT_EQ(lines, "a\n\xC3\xA9\r\n\r");  // only a "\r" before "\n" goes
     EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
 }
 

@@ -72,6 +72,10 @@ TEST(FileReports, JsonStringsAndLineEndsOfLongTexts) {
     }
     EXPECT_EQ(unix_line_ends("a\r\nb\r\r\n\rc\n"), "a\nb\r\n\rc\n");
     EXPECT_EQ(unix_line_ends(""), "");
+    // The report form: UTF-16 with "\r\n", a surrogate pair and a lone half among them.
+    EXPECT_EQ(plain_text(u"a\r\nb\r\r\n\u00e9\r\n\U0001F600\r\n"), "a\nb\r\n\xC3\xA9\n\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(plain_text(std::u16string(u"x\r") + char16_t{0xD800} + u"\r\n"), "x\r\xEF\xBF\xBD\n");
+    EXPECT_EQ(plain_text(u""), "");
 }
 
 }  // namespace

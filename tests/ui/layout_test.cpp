@@ -3,9 +3,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <iterator>
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/behaviours.h"
+#include "ui/control_builder.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -116,6 +119,40 @@ TEST_F(LayoutTest, ControlsKeepALiveFontThroughRescaleAndMinimise) {
     pump_messages();
     ASSERT_FALSE(IsIconic(main()));
     expect_every_control_shows_the_live_font(*app);
+}
+
+int rescales_seen_by_class = 0;
+
+LRESULT CALLBACK count_rescales(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == MSG_RESCALE) ++rescales_seen_by_class;
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// The rescale message is the behaviours' own: each places its control and
+// keeps the message from the control's class (5001 means something to a
+// tab control).
+TEST_F(LayoutTest, EveryBehaviourKeepsTheRescaleMessageFromTheControlsClass) {
+    WNDCLASSW recorder{};
+    recorder.lpfnWndProc = count_rescales;
+    recorder.hInstance = app->instance;
+    recorder.lpszClassName = L"RescaleRecorder";
+    ASSERT_TRUE(RegisterClassW(&recorder) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS);
+    const SUBCLASSPROC behaviours[] = {ScaledControlProc, PlayerListProc,   SearchBoxProc,
+                                       TeamComboProc,     ComboKeyProc,     StyleComboProc,
+                                       TabControlProc,    AppearancePaneProc, TeamPaneProc};
+    const float scale = 2.0f;
+    for (std::size_t k = 0; k < std::size(behaviours); ++k) {
+        SCOPED_TRACE(k);
+        HWND window = CreateWindowExW(0, L"RescaleRecorder", L"", WS_CHILD, 10, 20, 30, 40, main(), nullptr,
+                                      app->instance, nullptr);
+        ASSERT_NE(window, nullptr);
+        SetWindowSubclass(window, behaviours[k], 0, DWORD_PTR(new CreationRect{RECT{10, 20, 40, 60}}));
+        rescales_seen_by_class = 0;
+        SendMessageW(window, MSG_RESCALE, 0, LPARAM(&scale));
+        EXPECT_EQ(rescales_seen_by_class, 0);
+        EXPECT_TRUE(rect_in_parent(window) == (RECT{20, 40, 80, 120}));
+        DestroyWindow(window);  // the behaviour frees its CreationRect
+    }
 }
 
 TEST_F(LayoutTest, ScrollBarShowsWhenTheContentIsWiderThanTheWindow) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/commands.h"
 #include "ui/control_ids.h"
 #include "ui/form_hooks.h"
+#include "ui/squad_commands.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -285,6 +287,40 @@ TEST_F(ToolCommandTest, SquadFileCarriesTheChosenGroupsBackIntoTheTeam) {
     EXPECT_EQ(modal.messages.size(), 3u);
     EXPECT_EQ(modal.messages[1], L"Please select the first player on the team!");
     EXPECT_EQ(modal.messages[2], L"Please select the first player on the team!");
+}
+
+// Dialog 2200 shows the choice accepted last; only the action button and
+// Enter store a new one.
+TEST_F(ToolCommandTest, TheImportChoiceChangesOnlyWhenAccepted) {
+    app->import_choice = ImportChoice{};
+    struct Case {
+        const char* how;
+        std::function<void(HWND)> end;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Cancel button", [](HWND dialog) { DialogAnswers::press(dialog, IDC_TOOL_CANCEL); }, false},
+        {"Esc", [](HWND dialog) { DialogAnswers::press(dialog, IDCANCEL); }, false},
+        {"close box", [](HWND dialog) { PostMessageW(dialog, WM_CLOSE, 0, 0); }, false},
+        {"action button", [](HWND dialog) { DialogAnswers::press(dialog, IDC_TOOL_ACTION); }, true},
+        {"Enter", [](HWND dialog) { DialogAnswers::press(dialog, IDOK); }, true},
+    };
+    bool gameplay = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        bool shown = false;
+        DialogAnswers answers({[&](HWND dialog) {
+            shown = IsDlgButtonChecked(dialog, IDC_IMPORT_GAMEPLAY) == BST_CHECKED;
+            CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, shown ? BST_UNCHECKED : BST_CHECKED);
+            c.end(dialog);
+        }});
+        EXPECT_EQ(RunImportChoice(*app, main()), c.accepted);
+        EXPECT_EQ(shown, gameplay);
+        if (c.accepted) gameplay = !gameplay;
+        EXPECT_EQ(app->import_choice.ImportGameplay, gameplay);
+        EXPECT_TRUE(app->import_choice.ImportAesthetics);
+    }
+    app->import_choice = ImportChoice{};
 }
 
 TEST_F(ToolCommandTest, UpdateTeamStatsWithoutMedalsChangesNothing) {
