@@ -70,7 +70,7 @@ int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int genera
 // was loaded and the result is empty.
 std::string loaded_file_sha256(const EditorState& state, const std::filesystem::path& path);
 
-// Destroys the descriptor and empties the records and maps.
+// Destroys the descriptor and empties the records and their ID look-ups.
 void release_file(EditorState& state, const CrypterLibrary& crypter);
 
 // The decrypted payload of the loaded file (empty when none is loaded).

@@ -214,9 +214,6 @@ void release_file(EditorState& state, const CrypterLibrary& crypter) {
     state.Teams.clear();
     state.PlayerCount = 0;
     state.TeamCount = 0;
-    state.RowToPlayer.clear();
-    state.ComboToTeam.clear();
-    state.TeamToCombo.clear();
     state.Index.clear();
 }
 
@@ -286,10 +283,6 @@ int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int genera
     state.GameVersion = generation;
     state.BackupPending = true;
     release_file(state, crypter);
-    state.PendingCommit = false;
-    state.PendingCommitPlayer = -1;
-    state.SelectedRow = -1;
-    state.CurrentTeam = -1;
 
     int result = kLoadOk;
     try {

@@ -21,13 +21,6 @@ struct EditorState {
     int PlayerCount = 0;
     std::vector<TeamEntry> Teams;
     int TeamCount = 0;
-    std::vector<int> RowToPlayer;         // player-list row -> index into Players
-    std::vector<int> ComboToTeam;         // team-selector item - 1 -> index into Teams
-    std::vector<int> TeamToCombo;         // index into Teams -> selector item - 1, or -1
-    int CurrentTeam = -1;
-    int SelectedRow = -1;
-    int PendingCommitPlayer = -1;
-    bool PendingCommit = false;
     bool BackupPending = false;
 
     // Beside the members above: the generation whose crypter set created

@@ -68,7 +68,7 @@ HWND create_aatf_report_window(App& app) {
 
 void RunCurrentTeamCheck(App& app) {
     CommitShownRecords(app);
-    const std::optional<aatf::TeamReport> report = aatf::check_team(app.state, app.state.CurrentTeam);
+    const std::optional<aatf::TeamReport> report = aatf::check_team(app.state, app.browse.CurrentTeam);
     if (!report || !app.aatf_report) return;
     ShowWindow(app.aatf_report, SW_SHOW);
     show_report(app.aatf_report, report->text, report->errors);

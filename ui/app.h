@@ -13,6 +13,7 @@
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
 #include "tools/edit_history.h"
+#include "ui/browse_state.h"
 #include "ui/editor_view.h"
 #include "ui/modal_services.h"
 #include "ui/player_search.h"
@@ -49,6 +50,7 @@ struct App {
     HINSTANCE instance;
     ModalServices* modal;
     EditorState state;
+    BrowseState browse;  // the player list, the team selector and the selection
     std::unique_ptr<CrypterLibrary> crypter;
     EditorView view;
 

@@ -59,9 +59,9 @@ bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
     App* app = find_app(window);
     if (!app) return false;
-    const int row_before = app->state.SelectedRow;
+    const int row_before = app->browse.SelectedRow;
     HandleShortcutKey(*app, UINT(key));
-    return is_page_key(key) && app->state.SelectedRow != row_before;
+    return is_page_key(key) && app->browse.SelectedRow != row_before;
 }
 
 // Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after

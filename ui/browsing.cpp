@@ -35,7 +35,7 @@ void redraw_row(App& app, int row) {
 // Rows hold player indices in ascending order, so a player's row is found
 // by bisection.
 int row_of_player(const App& app, int player_index) {
-    const std::vector<int>& rows = app.state.RowToPlayer;
+    const std::vector<int>& rows = app.browse.RowToPlayer;
     const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
@@ -45,10 +45,10 @@ int row_of_player(const App& app, int player_index) {
 void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
     SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
-    app.state.RowToPlayer = std::move(players);
-    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.state.RowToPlayer.size()), 0);
+    app.browse.RowToPlayer = std::move(players);
+    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
     // A new list starts at its top, whatever the old one was scrolled to.
-    if (!app.state.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     InvalidateRect(list, nullptr, TRUE);
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
@@ -61,8 +61,8 @@ void supply_row_text(const App& app, NMLVDISPINFOW& request) {
     if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
     item.pszText[0] = L'\0';
     const EditorState& state = app.state;
-    if (item.iItem < 0 || item.iItem >= int(state.RowToPlayer.size())) return;
-    const int player = state.RowToPlayer[std::size_t(item.iItem)];
+    if (item.iItem < 0 || item.iItem >= int(app.browse.RowToPlayer.size())) return;
+    const int player = app.browse.RowToPlayer[std::size_t(item.iItem)];
     if (!state.valid_player(player)) return;
     lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
 }
@@ -92,27 +92,27 @@ std::vector<int> rows_for(App& app, int team) {
 
 void fill_list_for_all(App& app) {
     fill_rows(app, rows_for(app, -1));
-    app.state.CurrentTeam = -1;
-    app.state.SelectedRow = -1;
+    app.browse.CurrentTeam = -1;
+    app.browse.SelectedRow = -1;
 }
 
 void commit_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
     fill_rows(app, rows_for(app, team));
-    app.state.CurrentTeam = team;
-    if (app.state.RowToPlayer.empty()) {
+    app.browse.CurrentTeam = team;
+    if (app.browse.RowToPlayer.empty()) {
         // No row will take the remembered player's edits: store them now,
         // before the cleared form replaces them.
-        if (app.state.PendingCommit) commit_forms(app, app.state.PendingCommitPlayer);
-        app.state.PendingCommit = false;
-        app.state.SelectedRow = -1;
+        if (app.browse.PendingCommit) commit_forms(app, app.browse.PendingCommitPlayer);
+        app.browse.PendingCommit = false;
+        app.browse.SelectedRow = -1;
         ShowPlayer(app, -1);
         return;
     }
-    app.state.SelectedRow = -1;
+    app.browse.SelectedRow = -1;
     select_row(app, 0);  // the item-changed notification commits and shows
-    app.state.SelectedRow = 0;
+    app.browse.SelectedRow = 0;
 }
 
 void fill_team_selector(App& app) {
@@ -120,20 +120,20 @@ void fill_team_selector(App& app) {
     HWND selector = team_selector(app);
     SendMessageW(selector, CB_RESETCONTENT, 0, 0);
     SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(L"ALL"));
-    state.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
-    state.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
+    app.browse.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
+    app.browse.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
     int items = 0;
     for (int team = 0; team < state.TeamCount; ++team) {
         const TeamEntry& entry = state.Teams[std::size_t(team)];
         if (!entry.shown) continue;
         const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
         SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(std::wstring(name.begin(), name.end()).c_str()));
-        state.ComboToTeam[std::size_t(items)] = team;
-        state.TeamToCombo[std::size_t(team)] = items++;
+        app.browse.ComboToTeam[std::size_t(items)] = team;
+        app.browse.TeamToCombo[std::size_t(team)] = items++;
     }
-    state.ComboToTeam.resize(std::size_t(items));
+    app.browse.ComboToTeam.resize(std::size_t(items));
     SendMessageW(selector, CB_SETCURSEL, 0, 0);
-    state.CurrentTeam = -1;
+    app.browse.CurrentTeam = -1;
 }
 
 // Commits the form of player `player_index` into its record; true when the
@@ -152,7 +152,7 @@ bool commit_player_form(App& app, int player_index) {
 }
 
 void refresh_selector_item(App& app, int team) {
-    const int item = app.state.TeamToCombo[std::size_t(team)] + 1;
+    const int item = app.browse.TeamToCombo[std::size_t(team)] + 1;
     if (item <= 0) return;
     HWND selector = team_selector(app);
     const LRESULT current = SendMessageW(selector, CB_GETCURSEL, 0, 0);
@@ -189,17 +189,16 @@ void commit_forms(App& app, int player_index) {
 }
 
 void on_row_selected(App& app, int row) {
-    EditorState& state = app.state;
-    if (row < 0 || row >= int(state.RowToPlayer.size())) return;
-    if (state.PendingCommit) {
-        commit_forms(app, state.PendingCommitPlayer);
-        state.PendingCommit = false;
+    if (row < 0 || row >= int(app.browse.RowToPlayer.size())) return;
+    if (app.browse.PendingCommit) {
+        commit_forms(app, app.browse.PendingCommitPlayer);
+        app.browse.PendingCommit = false;
     } else {
-        if (row == state.SelectedRow) return;
-        if (state.SelectedRow >= 0) commit_forms(app, ShownPlayerIndex(app));
+        if (row == app.browse.SelectedRow) return;
+        if (app.browse.SelectedRow >= 0) commit_forms(app, ShownPlayerIndex(app));
     }
-    state.SelectedRow = row;
-    ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
+    app.browse.SelectedRow = row;
+    ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
 }
 
 void on_list_item_changed(App& app, const NMLISTVIEW& change) {
@@ -220,8 +219,8 @@ int ShownPlayerIndex(const App& app) {
 
 int SelectedPlayerIndex(const App& app) {
     const EditorState& state = app.state;
-    if (state.SelectedRow < 0 || state.SelectedRow >= int(state.RowToPlayer.size())) return -1;
-    const int player = state.RowToPlayer[std::size_t(state.SelectedRow)];
+    if (app.browse.SelectedRow < 0 || app.browse.SelectedRow >= int(app.browse.RowToPlayer.size())) return -1;
+    const int player = app.browse.RowToPlayer[std::size_t(app.browse.SelectedRow)];
     return state.valid_player(player) ? player : -1;
 }
 
@@ -257,20 +256,19 @@ void fill_after_load(App& app) {
     ShowPlayer(app, first_shown);
     // The first player's form edits are committed when a row is picked,
     // as for a player remembered across a list rebuild.
-    state.PendingCommitPlayer = first_shown;
-    state.PendingCommit = first_shown >= 0;
+    app.browse.PendingCommitPlayer = first_shown;
+    app.browse.PendingCommit = first_shown >= 0;
 }
 
 void on_team_selected(App& app) {
-    EditorState& state = app.state;
     const int item = int(SendMessageW(team_selector(app), CB_GETCURSEL, 0, 0));
-    if (item < 0 || item > int(state.ComboToTeam.size())) return;
-    const int target = item == 0 ? -1 : state.ComboToTeam[std::size_t(item - 1)];
-    if (target == state.CurrentTeam) return;
+    if (item < 0 || item > int(app.browse.ComboToTeam.size())) return;
+    const int target = item == 0 ? -1 : app.browse.ComboToTeam[std::size_t(item - 1)];
+    if (target == app.browse.CurrentTeam) return;
     // The shown player's edits go to it at the next row pick (the player
     // shown after a load included).
-    state.PendingCommitPlayer = ShownPlayerIndex(app);
-    state.PendingCommit = state.PendingCommitPlayer >= 0;
+    app.browse.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.browse.PendingCommit = app.browse.PendingCommitPlayer >= 0;
     if (target < 0) fill_list_for_all(app);
     else fill_list_for_team(app, target);
 }
@@ -291,46 +289,45 @@ void on_browse_notify(App& app, NMHDR& header) {
 
 void on_search_changed(App& app) {
     if (!app.search.set_text(item_text(app.main, id::kSearchBox, kSearchChars)) || !app.file_loaded()) return;
-    EditorState& state = app.state;
     const int shown = ShownPlayerIndex(app);
-    fill_rows(app, rows_for(app, state.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     const int row = row_of_player(app, shown);
     if (row >= 0) {
         // The shown player stays picked while it matches; its edits stay in
         // the form and go to it at the next switch, as for any picked row.
-        state.PendingCommit = false;
-        state.SelectedRow = row;
+        app.browse.PendingCommit = false;
+        app.browse.SelectedRow = row;
         select_row(app, row);
         return;
     }
     // As on a team switch: the shown player's edits wait for the next pick.
-    state.SelectedRow = -1;
-    state.PendingCommitPlayer = shown;
-    state.PendingCommit = shown >= 0;
+    app.browse.SelectedRow = -1;
+    app.browse.PendingCommitPlayer = shown;
+    app.browse.PendingCommit = shown >= 0;
 }
 
 void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams) {
     EditorState& state = app.state;
     for (int team : teams) {
-        if (state.valid_team(team) && std::size_t(team) < state.TeamToCombo.size()) refresh_selector_item(app, team);
+        if (state.valid_team(team) && std::size_t(team) < app.browse.TeamToCombo.size()) refresh_selector_item(app, team);
     }
     // Squads may have changed: the list is rebuilt, the step's player picked
     // without a commit (the form is about to show its restored record).
-    fill_rows(app, rows_for(app, state.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
     const int row = row_of_player(app, player);
-    state.PendingCommit = false;
-    state.SelectedRow = row;
+    app.browse.PendingCommit = false;
+    app.browse.SelectedRow = row;
     if (row >= 0) select_row(app, row);
     ShowPlayer(app, player);
     if (row < 0 && player >= 0) {
-        state.PendingCommitPlayer = player;
-        state.PendingCommit = true;
+        app.browse.PendingCommitPlayer = player;
+        app.browse.PendingCommit = true;
     }
 }
 
 void select_first_search_match(App& app) {
-    if (app.file_loaded() && !app.state.RowToPlayer.empty()) select_row(app, 0);
+    if (app.file_loaded() && !app.browse.RowToPlayer.empty()) select_row(app, 0);
 }
 
 void focus_search_box(App& app) {
@@ -341,7 +338,7 @@ void focus_search_box(App& app) {
 
 void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
-    if (!app.file_loaded() || state.SelectedRow < 0) return;
+    if (!app.file_loaded() || app.browse.SelectedRow < 0) return;
     CheckDlgButton(app.main, id::kIsCaptain, BST_CHECKED);
     const int shown = SelectedPlayerIndex(app);
     if (!state.valid_player(shown)) return;
@@ -357,14 +354,14 @@ void make_shown_player_captain(App& app) {
 
 void reorder_shown_player(App& app, int delta) {
     EditorState& state = app.state;
-    const int row = state.SelectedRow;
+    const int row = app.browse.SelectedRow;
     const int neighbour = delta < 0 ? row - 1 : row + 1;
-    if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(state.RowToPlayer.size())) return;
-    PlayerEntry& selected = state.Players[std::size_t(state.RowToPlayer[std::size_t(row)])];
-    PlayerEntry& other = state.Players[std::size_t(state.RowToPlayer[std::size_t(neighbour)])];
+    if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(app.browse.RowToPlayer.size())) return;
+    PlayerEntry& selected = state.Players[std::size_t(app.browse.RowToPlayer[std::size_t(row)])];
+    PlayerEntry& other = state.Players[std::size_t(app.browse.RowToPlayer[std::size_t(neighbour)])];
     if (selected.team_index != other.team_index) return;
     UndoStep step(app, UndoStep::Reach::Noted);  // the commit and the exchange: one step
-    commit_player_form(app, state.RowToPlayer[std::size_t(row)]);
+    commit_player_form(app, app.browse.RowToPlayer[std::size_t(row)]);
     const PlayerEntry selected_before = selected;
     const PlayerEntry other_before = other;
     PlayerEntry a;
@@ -374,9 +371,9 @@ void reorder_shown_player(App& app, int delta) {
     std::swap(a.model_id, b.model_id);
     selected.assign_groups(b, true, true);
     other.assign_groups(a, true, true);
-    note_player_change(app, state.RowToPlayer[std::size_t(row)], selected_before, selected);
-    note_player_change(app, state.RowToPlayer[std::size_t(neighbour)], other_before, other);
-    ShowPlayer(app, state.RowToPlayer[std::size_t(row)]);
+    note_player_change(app, app.browse.RowToPlayer[std::size_t(row)], selected_before, selected);
+    note_player_change(app, app.browse.RowToPlayer[std::size_t(neighbour)], other_before, other);
+    ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
     redraw_row(app, row);
     redraw_row(app, neighbour);
     select_row(app, row);
@@ -384,17 +381,17 @@ void reorder_shown_player(App& app, int delta) {
 
 void select_neighbour_row(App& app, int step) {
     EditorState& state = app.state;
-    if (!app.file_loaded() || state.PlayerCount == 0 || state.SelectedRow < 0) return;
-    const int target = state.SelectedRow + step;
-    if (target < 0 || target >= int(state.RowToPlayer.size())) return;
+    if (!app.file_loaded() || state.PlayerCount == 0 || app.browse.SelectedRow < 0) return;
+    const int target = app.browse.SelectedRow + step;
+    if (target < 0 || target >= int(app.browse.RowToPlayer.size())) return;
     select_row(app, target);
 }
 
 void RefreshTeamPlayerList(App& app) {
-    if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
-    app.state.PendingCommitPlayer = ShownPlayerIndex(app);
-    app.state.PendingCommit = app.state.PendingCommitPlayer >= 0;
-    fill_list_for_team(app, app.state.CurrentTeam);
+    if (!app.file_loaded() || !app.state.valid_team(app.browse.CurrentTeam)) return;
+    app.browse.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.browse.PendingCommit = app.browse.PendingCommitPlayer >= 0;
+    fill_list_for_team(app, app.browse.CurrentTeam);
 }
 
 }  // namespace fe::ui

@@ -45,7 +45,7 @@ bool condition_met(App& app, const CommandRow& row) {
         case Condition::File: return app.file_loaded();
         case Condition::Players: return app.state.PlayerCount > 0;
         case Condition::Team:
-            if (app.state.CurrentTeam >= 0) return true;
+            if (app.browse.CurrentTeam >= 0) return true;
             warn(app, row.no_team_message);
             return false;
     }

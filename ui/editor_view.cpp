@@ -11,7 +11,11 @@
 
 namespace fe::ui {
 
-void EditorView::load_beginning(int) { apply_base_state(app_); }
+void EditorView::load_beginning(int) {
+    // The previous file's rows, teams and selection go with its records.
+    app_.browse = BrowseState{};
+    apply_base_state(app_);
+}
 
 void EditorView::decoding_generation(int generation) { apply_generation_settings(app_, generation); }
 
@@ -19,9 +23,12 @@ void EditorView::load_completed() { fill_after_load(app_); }
 
 void EditorView::load_failed(int) {
     // The records are gone: nothing is selected and the form is nobody's.
-    app_.state.CurrentTeam = -1;
-    app_.state.SelectedRow = -1;
-    app_.state.PendingCommit = false;
+    app_.browse.RowToPlayer.clear();
+    app_.browse.ComboToTeam.clear();
+    app_.browse.TeamToCombo.clear();
+    app_.browse.CurrentTeam = -1;
+    app_.browse.SelectedRow = -1;
+    app_.browse.PendingCommit = false;
     app_.FormPlayer = -1;
     app_.history.clear();
     SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);

@@ -211,7 +211,9 @@ LRESULT OnCommand(App& app, WPARAM wparam) {
 LRESULT OnClose(App& app) {
     if (app.crypter && app.file_loaded()) release_file(app.state, *app.crypter);
     app.state.Players.clear();
-    app.state.RowToPlayer.clear();
+    app.browse.RowToPlayer.clear();
+    app.browse.ComboToTeam.clear();
+    app.browse.TeamToCombo.clear();
     app.state.Teams.clear();
     app.state.PlayerCount = 0;
     app.state.TeamCount = 0;

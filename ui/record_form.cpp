@@ -474,7 +474,7 @@ void clear_player_form(App& app) {
     for (const FormRow& form_row : player_rows()) {
         if (form_row.shown.contains(app.state.GameVersion)) clear_player_row(app, form_row);
     }
-    if (app.state.valid_team(app.state.CurrentTeam)) show_team(app, app.state.Teams[app.state.CurrentTeam], -1, 0);
+    if (app.state.valid_team(app.browse.CurrentTeam)) show_team(app, app.state.Teams[app.browse.CurrentTeam], -1, 0);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ void toggle_hidden_controls(App& app) {
 }
 
 void trim_squad_to_23(App& app) {
-    if (!app.file_loaded() || !app.state.valid_team(app.state.CurrentTeam)) return;
+    if (!app.file_loaded() || !app.state.valid_team(app.browse.CurrentTeam)) return;
     // The core trims, rebuilds the squad look-ups and marks the team; a squad
     // of 23 or fewer is left alone.
     UndoStep step(app, UndoStep::Reach::Noted);
-    const int team = app.state.CurrentTeam;
+    const int team = app.browse.CurrentTeam;
     const TeamEntry before = app.state.Teams[std::size_t(team)];
     if (!trim_squad(app.state, team)) return;
     note_team_change(app, team, before, app.state.Teams[std::size_t(team)]);

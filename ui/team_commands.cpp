@@ -105,10 +105,10 @@ void FixDatabase(App& app) {
 }
 
 void UpdateTeamStats(App& app) {
-    if (app.state.SelectedRow < 0) return;
-    if (app.state.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
+    if (app.browse.SelectedRow < 0) return;
+    if (app.browse.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
     CommitShownRecords(app);
-    const StatUpdateResult result = update_team_stats(app.state, app.state.CurrentTeam);
+    const StatUpdateResult result = update_team_stats(app.state, app.browse.CurrentTeam);
     if (result.outcome == StatUpdateOutcome::NoTeam) return;
     if (!result.message.empty()) {
         const std::wstring caption = widen_utf8(result.caption);

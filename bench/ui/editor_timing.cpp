@@ -285,7 +285,7 @@ int wmain(int argc, wchar_t** argv) {
                 app.state.TeamCount, row_count(app));
 
     Figures to_team, to_all, team_to_team, player_switch, search_key;
-    const int teams = int(app.state.ComboToTeam.size());
+    const int teams = int(app.browse.ComboToTeam.size());
     for (int round = 0; round < rounds; ++round) {
         const int item = 1 + (round * 37) % std::max(1, teams);
         to_team.add(time_once(app.main, [&] { choose_team_item(app, item); }));
@@ -304,7 +304,7 @@ int wmain(int argc, wchar_t** argv) {
     // Where a player switch goes: reading the form back, showing, painting.
     Figures read_form, show_only, paint_only;
     for (int round = 0; round < rounds * 2; ++round) {
-        const int player = app.state.RowToPlayer.empty() ? 0 : (round * 7919) % app.state.PlayerCount;
+        const int player = app.browse.RowToPlayer.empty() ? 0 : (round * 7919) % app.state.PlayerCount;
         double start = now_ms();
         (void)fe::ui::ReadPlayerForm(app, player);
         read_form.add(now_ms() - start);

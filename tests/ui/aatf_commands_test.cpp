@@ -72,7 +72,7 @@ protected:
 
 TEST_F(AatfCommandTest, CurrentTeamWithoutATeamAsksForOneAndShowsNoReport) {
     install_records(*app, fixtures::demo_league(21));
-    app->state.CurrentTeam = -1;  // "ALL"
+    app->browse.CurrentTeam = -1;  // "ALL"
     dispatch_command(*app, IDM_AATF_CURRENT_TEAM, 0);
     EXPECT_EQ(modal.messages, std::vector<std::wstring>{L"Please select a team to check."});
     EXPECT_FALSE(IsWindowVisible(app->aatf_report));
@@ -86,7 +86,7 @@ TEST_F(AatfCommandTest, CurrentTeamShowsItsReportAndVerdictInTheModelessWindow) 
         const wchar_t* caption;
     } cases[] = {{kBrokenTeam, L"KWAB"}, {kCleanTeam, L"Your oshi is proud of you"}};
     for (const auto& c : cases) {
-        app->state.CurrentTeam = c.team;
+        app->browse.CurrentTeam = c.team;
         dispatch_command(*app, IDM_AATF_CURRENT_TEAM, 0);
         EXPECT_TRUE(IsWindowVisible(app->aatf_report));
         const std::wstring shown = long_text(app->aatf_report, IDC_REPORT_TEXT);

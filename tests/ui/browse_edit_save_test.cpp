@@ -114,13 +114,13 @@ TEST_F(BrowseEditSaveTest, ALoadFillsTheSelectorAndTheListAndShowsTheFirstListed
     EXPECT_EQ(text(main(), 1131), L"Ann");
     EXPECT_EQ(text(main(), 1132), L"171");
     EXPECT_EQ(text(main(), 1128), L"Alpha");
-    EXPECT_EQ(app->state.SelectedRow, -1);
+    EXPECT_EQ(app->browse.SelectedRow, -1);
 
     app->state.Teams[0].stadium_id = 1234;  // as PES19 and later hold: four digits must be read whole
     ShowPlayer(*app, 0);
     choose_team(2);
     ASSERT_EQ(rows(), 2);
-    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(app->browse.SelectedRow, 0);
     EXPECT_EQ(text(main(), 1131), L"Dan");
     EXPECT_EQ(text(main(), 1128), L"Gamma");
     // Ann's unchanged form was committed on the way: nothing was marked.
@@ -238,19 +238,19 @@ TEST_F(BrowseEditSaveTest, ReorderingExchangesTheDataOfTwoRowsButNotTheirIds) {
     EXPECT_EQ(first.modified + second.modified, 2);
     EXPECT_EQ(row_text(0), L"Bea");
     EXPECT_EQ(text(main(), 1131), L"Bea");
-    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(app->browse.SelectedRow, 0);
 }
 
 TEST_F(BrowseEditSaveTest, PageKeysMoveTheSelectionWithinTheList) {
     load(file_);
     choose_team(1);
     select_neighbour_row(*app, -1);  // Page Up on row 0
-    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(app->browse.SelectedRow, 0);
     select_neighbour_row(*app, +1);
     select_neighbour_row(*app, +1);
-    EXPECT_EQ(app->state.SelectedRow, 2);
+    EXPECT_EQ(app->browse.SelectedRow, 2);
     select_neighbour_row(*app, +1);  // Page Down on the last row
-    EXPECT_EQ(app->state.SelectedRow, 2);
+    EXPECT_EQ(app->browse.SelectedRow, 2);
     EXPECT_EQ(text(main(), 1131), L"Cid");
 }
 
@@ -302,7 +302,7 @@ TEST_F(SearchBoxTest, TypingNarrowsTheListToNamesContainingTheTextOrIdsStartingW
         type(c.text);
         EXPECT_EQ(row_texts(), c.rows);
     }
-    EXPECT_EQ(app->state.RowToPlayer, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(app->browse.RowToPlayer, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWholeTeam) {
@@ -312,17 +312,17 @@ TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWh
     SetDlgItemTextW(main(), 1132, L"199");
     type(L"bea");    // Bea still matches: she stays picked, her edit stays in the form
     ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Bea"}));
-    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(app->browse.SelectedRow, 0);
     EXPECT_EQ(text(main(), 1132), L"199");
     EXPECT_EQ(app->state.Players[1].height, 172);
 
     type(L"c");  // Bea drops out: the form keeps her edit until the next pick
     ASSERT_EQ(row_texts(), (std::vector<std::wstring>{L"Cid"}));
-    EXPECT_EQ(app->state.SelectedRow, -1);
+    EXPECT_EQ(app->browse.SelectedRow, -1);
     EXPECT_EQ(text(main(), 1131), L"Bea");
     press_in_box(VK_RETURN);  // the first match is picked: Bea's edit is stored, Cid is shown
     EXPECT_EQ(app->state.Players[1].height, 199);
-    EXPECT_EQ(app->state.SelectedRow, 0);
+    EXPECT_EQ(app->browse.SelectedRow, 0);
     EXPECT_EQ(text(main(), 1131), L"Cid");
 
     command(IDM_TEAM_SET_EDITED_FLAG);  // the team's players, not the one filtered row (Cid's goes through the form)
@@ -334,7 +334,7 @@ TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWh
     EXPECT_EQ(text(main(), id::kSearchBox), L"");
     EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Ann", L"Bea", L"Cid"}));
     EXPECT_EQ(text(main(), 1131), L"Cid");  // still picked
-    EXPECT_EQ(app->state.SelectedRow, 2);
+    EXPECT_EQ(app->browse.SelectedRow, 2);
 
     type(L"e");
     choose_team(2);  // a team switch keeps the filter: Gamma's Eve only

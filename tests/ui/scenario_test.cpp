@@ -665,7 +665,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 }
                 break;
         }
-        ASSERT_EQ(app->state.SelectedRow, model.selected()) << "step " << step;
+        ASSERT_EQ(app->browse.SelectedRow, model.selected()) << "step " << step;
         ASSERT_EQ(ShownPlayerIndex(*app), model.form_player()) << "step " << step;
     }
     check_saved(kActions);

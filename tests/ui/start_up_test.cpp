@@ -98,7 +98,7 @@ protected:
     void TearDown() override {
         app->state.Teams.clear();
         app->state.TeamCount = 0;
-        app->state.CurrentTeam = -1;
+        app->browse.CurrentTeam = -1;
         MainWindowTest::TearDown();
     }
     void press_ctrl_shift_t() {
@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(SquadTrimTest, KeepsTheFirst23OfTheChosenTeam) {
-    app->state.CurrentTeam = 0;
+    app->browse.CurrentTeam = 0;
     press_ctrl_shift_t();
     const TeamEntry& team = app->state.Teams[0];
     EXPECT_EQ(team.squad_ids[22], 1022u);
@@ -123,7 +123,7 @@ TEST_F(SquadTrimTest, KeepsTheFirst23OfTheChosenTeam) {
 }
 
 TEST_F(SquadTrimTest, DoesNothingWithAllSelected) {
-    app->state.CurrentTeam = -1;
+    app->browse.CurrentTeam = -1;
     press_ctrl_shift_t();
     EXPECT_EQ(app->state.Teams[0].squad_ids[29], 1029u);
     EXPECT_EQ(app->state.Teams[0].modified, 0);

@@ -68,8 +68,8 @@ protected:
     // The list shows one row, player `index`, selected, and the panes show it
     // (a tool commits the form first, so the form must hold the record).
     void show_row_of(int index) {
-        app->state.RowToPlayer = {index};
-        app->state.SelectedRow = 0;
+        app->browse.RowToPlayer = {index};
+        app->browse.SelectedRow = 0;
         ShowPlayer(*app, index);
     }
     PlayerEntry& player(std::uint32_t id) { return app->state.Players[std::size_t(app->state.Index.player_by_id(id))]; }
@@ -237,7 +237,7 @@ TEST_F(ToolCommandTest, FixDatabaseRepairsEveryRecordAndMarksOnlyTheChangedOnes)
 }
 
 TEST_F(ToolCommandTest, TeamCommandsAskForATeamFirst) {
-    app->state.CurrentTeam = -1;
+    app->browse.CurrentTeam = -1;
     for (int command : {IDM_TEAM_SAVE_SQUAD, IDM_TEAM_LOAD_SQUAD, IDM_TEAM_UPDATE_STATS}) run(command);
     EXPECT_EQ(modal.messages, (std::vector<std::wstring>{L"Please select a team to be saved.",
                                                          L"Please select a team to overwrite.",
@@ -246,7 +246,7 @@ TEST_F(ToolCommandTest, TeamCommandsAskForATeamFirst) {
 
 TEST_F(ToolCommandTest, SquadFileCarriesTheChosenGroupsBackIntoTheTeam) {
     fixtures::TempFolder folder;
-    app->state.CurrentTeam = 1;
+    app->browse.CurrentTeam = 1;
     show_row_of(3);  // 1301, the team's first player
     const std::filesystem::path squad = folder / "Blues.squad";
     modal.file_answer = squad.wstring();
@@ -281,7 +281,7 @@ TEST_F(ToolCommandTest, SquadFileCarriesTheChosenGroupsBackIntoTheTeam) {
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].rfind(L"Invalid squad file!\r\n", 0), 0u);
 
-    app->state.SelectedRow = 1;  // loading and the update start from the first player
+    app->browse.SelectedRow = 1;  // loading and the update start from the first player
     run(IDM_TEAM_LOAD_SQUAD);
     run(IDM_TEAM_UPDATE_STATS);
     EXPECT_EQ(modal.messages.size(), 3u);
@@ -324,7 +324,7 @@ TEST_F(ToolCommandTest, TheImportChoiceChangesOnlyWhenAccepted) {
 }
 
 TEST_F(ToolCommandTest, UpdateTeamStatsWithoutMedalsChangesNothing) {
-    app->state.CurrentTeam = 1;
+    app->browse.CurrentTeam = 1;
     show_row_of(3);
     run(IDM_TEAM_UPDATE_STATS);
     ASSERT_EQ(modal.messages.size(), 1u);
