@@ -27,7 +27,7 @@ CommandResult compare(const LoadedFile& a, const std::string& file_b) {
     CommandResult result;
     result.out = terminal_text(outcome.report);
     if (!result.out.ends_with('\n')) result.out += '\n';
-    result.code = outcome.changed ? kExitFindings : kExitOk;
+    result.code = outcome.changed() ? kExitFindings : kExitOk;
     return result;
 }
 
@@ -49,7 +49,7 @@ CommandResult compare_json(const FileFacts& a_facts, const LoadedFile* a, const 
             document["b"]["error"]["message"] = comparison_failure_message(outcome.error);
         } else {
             document["changes"] = comparison_json(outcome.comparison);
-            result.code = outcome.changed ? kExitFindings : kExitOk;
+            result.code = outcome.changed() ? kExitFindings : kExitOk;
         }
     }
     result.out = document.dump() + "\n";

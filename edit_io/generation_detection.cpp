@@ -22,6 +22,12 @@ bool generation_fits(const CrypterLibrary& crypter, int generation, const std::v
     return decodes;
 }
 
+// Failures that no other generation's key could mend.
+bool fails_for_every_generation(int load_error) {
+    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
+           load_error == kLoadOutOfMemory;
+}
+
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
@@ -36,16 +42,6 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
     if (read_edit_file(path, bytes) != kLoadOk) return 0;
     return detect_generation(crypter, bytes);
 }
-
-namespace {
-
-// Failures that no other generation's key could mend.
-bool fails_for_every_generation(int load_error) {
-    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
-           load_error == kLoadOutOfMemory;
-}
-
-}  // namespace
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path) {

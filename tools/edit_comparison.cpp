@@ -219,8 +219,7 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
             outcome.comparison =
                 compare_records(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
             outcome.report = comparison_report(outcome.comparison);
-            outcome.changed = !outcome.comparison.no_changes();
-        }
+            }
     } catch (...) {
         outcome = ComparisonOutcome{};
         outcome.error = kLoadOutOfMemory;

@@ -59,7 +59,7 @@ struct ComparisonOutcome {
     int error = 0;          // 0, or the load error code of file B
     Comparison comparison;  // when error is 0
     std::u16string report;  // the report when error is 0
-    bool changed = false;   // the files differ (the report lists how)
+    bool changed() const { return !comparison.no_changes(); }  // the files differ (the report lists how)
 };
 
 // Reads, decrypts and decodes file B for state.GameVersion into records of
