@@ -51,7 +51,7 @@ TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
 
 TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
     const fs::path league = demo_file("EDIT", fixtures::demo_league(21));
-    if (league.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+    ASSERT_FALSE(league.empty()) << "the crypter could not encrypt the demo league";
     // Sparse: 5 GB that take no room on disk and, refused from their size, no memory.
     const fs::path huge = write("huge", {});
     fs::resize_file(huge, 5'000'000'000ull);

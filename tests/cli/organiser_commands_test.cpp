@@ -36,7 +36,7 @@ protected:
         std::string error;
         crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
         ASSERT_TRUE(crypter_) << error;
-        if (!crypter_->set_for(21).set_payload) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+        ASSERT_NE(crypter_->set_for(21).set_payload, nullptr) << "the crypter cannot encrypt a raw payload";
     }
 
     fixtures::ProgramResult fedit(const std::vector<std::string>& args) const {
