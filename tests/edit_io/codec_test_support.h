@@ -151,52 +151,53 @@ void expect_other_bits_kept(const Positions<Entry>& table, const std::vector<Byt
     }
 }
 
-// Player encoders and decoders through the codec's own record operations.
-inline Encoder<PlayerEntry> player_encoder(int generation) {
-    return [generation](const PlayerEntry& entry, Bytes record) {
-        PlayerEntry p = entry;
-        p.modified = 1;
-        p.shown = 1;
+template <typename Entry>
+using RecordWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const Entry&) const;
+template <typename Entry>
+using RecordRead = void (GenerationCodec::*)(ConstPayload, std::size_t&, Entry&) const;
+
+// A record written through the codec's own `write` as a modified, shown
+// record; the write fills the record exactly.
+template <typename Entry>
+Encoder<Entry> record_encoder(int generation, RecordWrite<Entry> write) {
+    return [generation, write](const Entry& entry, Bytes record) {
+        Entry e = entry;
+        e.modified = 1;
+        e.shown = 1;
         std::size_t cursor = 0;
-        codec_for(generation)->write_player(record, cursor, p);
+        (codec_for(generation)->*write)(record, cursor, e);
         EXPECT_EQ(cursor, record.size());
         return record;
     };
+}
+
+// A record read through the codec's own `read`, which takes the whole record.
+template <typename Entry>
+Decoder<Entry> record_decoder(int generation, RecordRead<Entry> read) {
+    return [generation, read](const Bytes& record) {
+        Entry e;
+        std::size_t cursor = 0;
+        (codec_for(generation)->*read)(record, cursor, e);
+        EXPECT_EQ(cursor, record.size());
+        return e;
+    };
+}
+
+inline Encoder<PlayerEntry> player_encoder(int generation) {
+    return record_encoder<PlayerEntry>(generation, &GenerationCodec::write_player);
 }
 
 inline Decoder<PlayerEntry> player_decoder(int generation) {
-    return [generation](const Bytes& record) {
-        PlayerEntry p;
-        std::size_t cursor = 0;
-        codec_for(generation)->read_player(record, cursor, p);
-        EXPECT_EQ(cursor, record.size());
-        return p;
-    };
+    return record_decoder<PlayerEntry>(generation, &GenerationCodec::read_player);
 }
 
-using TeamWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const TeamEntry&) const;
-
-// A team's team, squad-list or tactics record, written as a modified, shown team.
-inline Encoder<TeamEntry> team_encoder(int generation, TeamWrite write = &GenerationCodec::write_team) {
-    return [generation, write](const TeamEntry& entry, Bytes record) {
-        TeamEntry t = entry;
-        t.modified = 1;
-        t.shown = 1;
-        std::size_t cursor = 0;
-        (codec_for(generation)->*write)(record, cursor, t);
-        EXPECT_EQ(cursor, record.size());
-        return record;
-    };
+// A team's team, squad-list or tactics record.
+inline Encoder<TeamEntry> team_encoder(int generation, RecordWrite<TeamEntry> write = &GenerationCodec::write_team) {
+    return record_encoder<TeamEntry>(generation, write);
 }
 
 inline Decoder<TeamEntry> team_decoder(int generation) {
-    return [generation](const Bytes& record) {
-        TeamEntry t;
-        std::size_t cursor = 0;
-        codec_for(generation)->read_team(record, cursor, t);
-        EXPECT_EQ(cursor, record.size());
-        return t;
-    };
+    return record_decoder<TeamEntry>(generation, &GenerationCodec::read_team);
 }
 
 inline void short_texts(PlayerEntry& p) {

@@ -1,6 +1,7 @@
 // PES17 records: players with inline appearance, teams with their colours in
-// file order, the PES16 squad list, tactics. Expected bits come from the
-// positions written out here.
+// file order. Expected bits come from the positions written out here; the
+// squad list and tactics are tested with the other generations'
+// (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
 namespace fe {
@@ -11,8 +12,6 @@ using namespace codec_test;
 constexpr int kGeneration = 17;
 constexpr std::size_t kPlayerSize = 188;
 constexpr std::size_t kTeamSize = 480;
-constexpr std::size_t kSquadSize = 164;
-constexpr std::size_t kTacticsSize = 628;
 
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> table = [] {
@@ -135,40 +134,6 @@ TEST(Pes17Codec, TeamFlagIsOredAndNeverCleared) {
     record[25] = 0;
     t.team_flag = 1;
     EXPECT_EQ(team_encoder(kGeneration)(t, record)[25], 1 << 4);
-}
-
-TEST(Pes17Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 32, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 32, 132, 0, 8);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, kSquadSize, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), kSquadSize, encode);  // slots 32 to 39 have no place
-}
-
-TEST(Pes17Codec, TacticsHoldTheTeamIdAndTheCaptainAt525) {
-    const Positions<TeamEntry> tactics = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32},
-                                          {FE_FIELD(TeamEntry, captain_slot), 525, 0, 8}};
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
-    expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
-    expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);
-
-    Bytes payload(kTacticsSize, 0);
-    payload[0] = 42;
-    payload[525] = 11;
-    std::vector<TeamEntry> teams(1);
-    teams[0].team_id = 41;  // no team 42: the record is consumed and changes nothing
-    RecordIndex index;
-    index.rebuild_teams(teams);
-    std::size_t cursor = 0;
-    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
-    EXPECT_EQ(cursor, kTacticsSize);
-    EXPECT_EQ(teams[0].captain_slot, 0);
-    teams[0].team_id = 42;
-    index.rebuild_teams(teams);
-    cursor = 0;
-    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
-    EXPECT_EQ(teams[0].captain_slot, 11);
 }
 
 TEST(Pes17Codec, PlayersAreWrittenWhenModifiedEvenIfNotShown) {

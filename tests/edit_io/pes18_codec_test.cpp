@@ -129,19 +129,6 @@ TEST(Pes18Codec, GlovesIdHasFourteenBits) {
     }
 }
 
-TEST(Pes18Codec, SkinColourSevenLoadsAsZeroAndIsWrittenAsZero) {
-    Bytes record(kPlayerSize, 0);
-    record[161] = 0b1010'1111;  // skin colour 7 under other bits
-    const PlayerEntry p = player_decoder(kGeneration)(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1010'1000);
-    seven.skin_color = 5;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1010'1101);
-}
-
 TEST(Pes18Codec, SharesThePes17TeamSquadAndTacticsRecords) {
     const GenerationFormat& pes18 = codec_for(18)->format();
     const GenerationFormat& pes17 = codec_for(17)->format();

@@ -1,7 +1,8 @@
 // PES19 records: players with 39 skills in file order, teams with a stadium
-// flag that is written but never read, 40-slot squad lists in a 244-byte
-// record, the PES20 tactics record. Expected bits come from the positions
-// written out here.
+// flag that is written but never read, the PES20 tactics record. Expected
+// bits come from the positions written out here; the 40-slot squad list,
+// tactics and skin colour are tested with the other generations'
+// (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
 namespace fe {
@@ -12,8 +13,6 @@ using namespace codec_test;
 constexpr int kGeneration = 19;
 constexpr std::size_t kPlayerSize = 188;
 constexpr std::size_t kTeamSize = 416;
-constexpr std::size_t kSquadSize = 244;
-constexpr std::size_t kTacticsSize = 628;
 
 // Skill flag k of the file, from bit 46.1 upward, holds this skill index.
 const std::vector<int> kSkillFileOrder = {0,  28, 1,  2,  3,  29, 4,  5,  30, 6,  7,  31, 8,
@@ -121,17 +120,6 @@ TEST(Pes19Codec, SkillsFollowTheFileOrderAndTheLastTwoHaveNoPlace) {
     EXPECT_EQ(player_encoder(kGeneration)(p, Bytes(kPlayerSize, 0)), Bytes(kPlayerSize, 0));
 }
 
-TEST(Pes19Codec, SkinColourSevenLoadsAsZeroKeepingTheBitsAbove) {
-    Bytes record(kPlayerSize, 0);
-    record[161] = 0b1101'0111;
-    const PlayerEntry p = player_decoder(kGeneration)(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1101'0000);
-}
-
 TEST(Pes19Codec, NameWindowHolds45Bytes) {
     struct Case { std::u16string name; std::u16string read_back; };
     const Case cases[] = {
@@ -164,21 +152,7 @@ TEST(Pes19Codec, TeamRecordAndTheWriteOnlyStadiumFlag) {
     EXPECT_EQ(team_decoder(kGeneration)(record).stadium_id, 31u);
 }
 
-TEST(Pes19Codec, SquadListHas40SlotsWith16BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 40, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 40, 164, 0, 16);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, kSquadSize, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), kSquadSize, encode);
-}
-
-TEST(Pes19Codec, TacticsAreThePes20RecordWithTheCaptainAt533) {
-    const Positions<TeamEntry> tactics = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32},
-                                          {FE_FIELD(TeamEntry, captain_slot), 533, 0, 8}};
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
-    expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
-    expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);
+TEST(Pes19Codec, SharesThePes20TacticsRecord) {
     EXPECT_EQ(codec_for(19)->format().tactics.rows.data(), codec_for(20)->format().tactics.rows.data());
 }
 

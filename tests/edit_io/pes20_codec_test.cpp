@@ -144,17 +144,6 @@ TEST(Pes20Codec, ModifiedRecordKeepsEveryBitItDoesNotInterpret) {
     EXPECT_TRUE(back.equals(p));
 }
 
-TEST(Pes20Codec, SkinColourSevenLoadsAsZeroAndIsMarkedModified) {
-    std::vector<std::uint8_t> record(kPlayerSize, 0);
-    record[285] = 0b1111'1111;  // skin colour 7, bits 285.3.. not interpreted
-    const PlayerEntry p = decode_player(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(encode_player(seven, record)[285], 0b1111'1000);
-}
-
 TEST(Pes20Codec, TeamRecordFieldsAndAbbreviationCleaning) {
     std::vector<std::uint8_t> record(kTeamSize, 0);
     TeamEntry t;
