@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "edit_io/shared_library.h"
+#include "model/generation.h"
 
 namespace fe {
 namespace {
@@ -83,7 +84,7 @@ const CrypterSet& CrypterLibrary::set_for(int generation) const {
 }
 
 const void* CrypterLibrary::key_for(int generation) const {
-    if (generation < 16 || generation > 21) return nullptr;
+    if (generation < kFirstGeneration || generation > kLastGeneration) return nullptr;
     return library_->symbol(("MasterKeyPes" + std::to_string(generation)).c_str());
 }
 
