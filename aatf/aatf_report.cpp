@@ -98,13 +98,15 @@ std::u16string join_reports(std::span<const TeamReport> reports) {
     return text;
 }
 
-std::vector<int> selectable_teams(const EditorState& state) {
-    std::vector<int> teams;
-    for (std::size_t t = 0; t < state.Teams.size(); ++t) {
-        if (state.Teams[t].shown) teams.push_back(static_cast<int>(t));
+std::vector<int> selectable_teams(const std::vector<TeamEntry>& teams) {
+    std::vector<int> shown;
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+        if (teams[t].shown) shown.push_back(static_cast<int>(t));
     }
-    return teams;
+    return shown;
 }
+
+std::vector<int> selectable_teams(const EditorState& state) { return selectable_teams(state.Teams); }
 
 std::u16string_view ok_button_caption(int errors) { return errors != 0 ? u"KWAB" : u"Your oshi is proud of you"; }
 

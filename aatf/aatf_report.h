@@ -53,6 +53,7 @@ std::vector<TeamReport> check_teams(const EditorState& state, std::span<const in
 std::u16string join_reports(std::span<const TeamReport> reports);
 
 // The teams a manager may pick for a check: every shown team, in record order.
+std::vector<int> selectable_teams(const std::vector<TeamEntry>& teams);
 std::vector<int> selectable_teams(const EditorState& state);
 
 // Caption of the report's OK button.
