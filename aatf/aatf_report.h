@@ -42,6 +42,10 @@ struct TeamReport {
 TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
                       int game_version, bool with_messages = true);
 
+// The error count of the same check, without the report's text.
+int count_team_errors(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version);
+
 // The same for team `team_index` of the loaded file; nullopt when there is no such team.
 std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages = true);
 

@@ -201,7 +201,9 @@ SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submissio
     for (int team_index : aatf::selectable_teams(submission.records.teams)) {
         const auto t = static_cast<std::size_t>(team_index);
         const TeamEntry& team = submission.records.teams[t];
-        verdict.teams.push_back({t, team.team_id, team_name(team), team_report(submission, t).errors});
+        const int errors = aatf::count_team_errors(team, submission.records.players, submission.records.index,
+                                                   submission.generation);
+        verdict.teams.push_back({t, team.team_id, team_name(team), errors});
     }
     verdict.team_set = team_set_difference(submission.records.teams, reference.records.teams);
     if (!verdict.generation_differs()) verdict.changes = outline_comparison(submission.set(), reference.set());
