@@ -66,6 +66,8 @@ public:
         head["reference"] = file_json(reference);
         array_.emplace(head, "submissions");
     }
+    // The verdicts of `count` submissions follow.
+    void expect_verdicts(std::size_t count) { output_.emplace(count, write_stdout); }
     // Checks the job's submission against `reference` and writes its verdict;
     // returns the verdict's exit code. The submission's file is released
     // first: the check reads only its records.
@@ -80,7 +82,7 @@ public:
             verdict.facts = std::move(job.facts);
             verdict.reference_generation = reference.generation;
         }
-        const TextSink sink = [&](std::string_view piece) { output_.write(job.index, piece); };
+        const TextSink sink = [&](std::string_view piece) { output_->write(job.index, piece); };
         if (json_) {
             sink(JsonArrayWriter::separator(job.index));
             write_verdict_json(verdict, submission, reference, sink);
@@ -88,16 +90,17 @@ public:
             write_verdict_text(verdict, submission, reference, sink);
             sink("\n");
         }
-        output_.finish(job.index);
+        output_->finish(job.index);
         return exit_code_of(verdict);
     }
     // A job that failed: nothing more is written from it or the jobs after it.
-    void cut(const FileJob& job) { output_.cut(job.index); }
+    void cut(const FileJob& job) { output_->cut(job.index); }
     // A verdict's exit code, in submission order.
     void count(int code) { tally_.count(code); }
 
     // The exit code of the run.
     int finish() {
+        if (output_) output_->close();
         if (json_) {
             array_->finish({{"summary", tally_.json()}});
         } else {
@@ -108,7 +111,7 @@ public:
 
 private:
     bool json_;
-    OrderedOutput output_{write_stdout};
+    std::optional<OrderedOutput> output_;
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
 };
@@ -135,6 +138,7 @@ CommandResult run_check(const CheckOptions& options) {
         // Only the records are kept, shared by every check.
         const FileRecords reference = take_records(reference_file.state());
         release_file(reference_file.state(), crypter);
+        writer.expect_verdicts(submissions.files.size());
         for_each_file(
             crypter, submissions.files, submissions.generation, submissions.jobs,
             [&](FileJob& job) { return writer.check(job, reference); },
