@@ -115,13 +115,6 @@ private:
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
 };
-// Output that did not arrive (a full disk behind a redirection) is a result not written.
-CommandResult written(CommandResult result) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return result;
-    result.merge(CommandResult::failure(kExitWriteFailed, "the output could not be written"));
-    return result;
-}
-
 CommandResult run_check(const CheckOptions& options) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         const BatchOptions& submissions = options.submissions;
@@ -133,7 +126,7 @@ CommandResult run_check(const CheckOptions& options) {
             writer.finish();
             CommandResult failure = CommandResult::load_failure(reference_facts.load_error);
             failure.messages.front().text = options.reference + ": " + failure.messages.front().text;
-            return written(failure);
+            return failure;
         }
         // Only the records are kept, shared by every check.
         const FileRecords reference = take_records(reference_file.state());
@@ -149,7 +142,7 @@ CommandResult run_check(const CheckOptions& options) {
             [&](std::size_t, int code) { writer.count(code); });
         CommandResult result;
         result.code = writer.finish();
-        return written(result);
+        return result;  // output that did not arrive is reported with it
     });
 }
 
