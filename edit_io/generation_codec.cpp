@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit_io/bit_stream.h"
+#include "edit_io/generation_traits.h"
 
 namespace fe {
 
@@ -33,7 +34,7 @@ std::size_t GenerationCodec::payload_end(std::size_t team_count) const {
 
 void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const {
     player_plan_.decode(payload.data() + cursor, &entry);
-    if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+    if (format_.skin_color_7_becomes_0 && entry.skin_color == kCustomSkinColour) {
         entry.skin_color = 0;
         entry.modified = 1;  // the corrected value reaches the file at the next save
     }
@@ -42,7 +43,7 @@ void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, Pla
 
 void GenerationCodec::write_player(MutablePayload payload, std::size_t& cursor, const PlayerEntry& entry) const {
     if (writes_player(entry)) {
-        if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+        if (format_.skin_color_7_becomes_0 && entry.skin_color == kCustomSkinColour) {
             PlayerEntry corrected = entry;
             corrected.skin_color = 0;
             player_plan_.encode(&corrected, payload.data() + cursor);

@@ -2,6 +2,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "model/generation.h"
 
 namespace fe {
 
@@ -49,7 +50,7 @@ bool fails_for_every_generation(int load_error) {
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
-    for (int generation = 21; generation >= 16; --generation) {
+    for (int generation = kLastGeneration; generation >= kFirstGeneration; --generation) {
         if (generation_fits(crypter, generation, file_bytes)) return generation;
     }
     return 0;

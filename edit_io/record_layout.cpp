@@ -25,6 +25,21 @@ std::uint32_t load_bits_fast(const std::uint8_t* record, std::uint32_t first_bit
     return static_cast<std::uint32_t>(word >> (first_bit % 8)) & mask;
 }
 
+template <typename Member>
+void store_as(unsigned char* p, std::uint32_t value) {
+    const auto v = static_cast<Member>(value);
+    std::memcpy(p, &v, sizeof v);
+}
+
+// One run of steps into members of type Member, every field at least 8 bytes
+// before the record's end.
+template <typename Member>
+void decode_fast_run(const std::uint8_t* record, unsigned char* base, const auto* steps, std::uint32_t count) {
+    for (std::uint32_t k = 0; k < count; ++k) {
+        store_as<Member>(base + steps[k].offset, load_bits_fast(record, steps[k].first_bit, steps[k].mask));
+    }
+}
+
 std::uint32_t load_member(const unsigned char* p, std::uint8_t size) {
     switch (size) {
     case 1: return *p;
@@ -73,17 +88,47 @@ void CompiledLayout::compile(const RecordLayout<Field>& layout) {
     }
 }
 
-CompiledLayout::CompiledLayout(const PlayerLayout& layout) { compile(layout); }
-CompiledLayout::CompiledLayout(const TeamLayout& layout) { compile(layout); }
+void CompiledLayout::plan_decoding() {
+    for (const Step& step : steps_) {
+        if (step.mode == RowMode::WriteOnly) continue;
+        const bool extends = !decode_runs_.empty() && decode_runs_.back().element_size == step.element_size &&
+                             decode_runs_.back().near_end == step.near_end;
+        if (extends) {
+            ++decode_runs_.back().count;
+        } else {
+            decode_runs_.push_back({static_cast<std::uint32_t>(decode_steps_.size()), 1, step.element_size, step.near_end});
+        }
+        decode_steps_.push_back(step);
+    }
+}
+
+CompiledLayout::CompiledLayout(const PlayerLayout& layout) {
+    compile(layout);
+    plan_decoding();
+}
+CompiledLayout::CompiledLayout(const TeamLayout& layout) {
+    compile(layout);
+    plan_decoding();
+}
 
 void CompiledLayout::decode(const std::uint8_t* record, void* entry) const {
     auto* base = static_cast<unsigned char*>(entry);
-    for (const Step& step : steps_) {
-        if (step.mode == RowMode::WriteOnly) continue;
-        const std::uint32_t value = step.near_end
-                                        ? read_field(record, step.first_bit / 8, static_cast<int>(step.first_bit % 8), step.width)
-                                        : load_bits_fast(record, step.first_bit, step.mask);
-        store_member(base + step.offset, step.element_size, value);
+    // Steps run in layout order, so where two rows fill one member the later wins.
+    for (const DecodeRun& run : decode_runs_) {
+        const Step* steps = decode_steps_.data() + run.first;
+        if (run.near_end) {
+            for (std::uint32_t k = 0; k < run.count; ++k) {
+                const Step& step = steps[k];
+                const std::uint32_t value = read_field(record, step.first_bit / 8, static_cast<int>(step.first_bit % 8), step.width);
+                store_member(base + step.offset, step.element_size, value);
+            }
+        } else if (run.element_size == 1) {
+            decode_fast_run<std::uint8_t>(record, base, steps, run.count);
+        } else if (run.element_size == 2) {
+            decode_fast_run<std::uint16_t>(record, base, steps, run.count);
+        } else {
+            decode_fast_run<std::uint32_t>(record, base, steps, run.count);
+        }
     }
     for (const Text& text : texts_) {
         const std::string_view bytes = stored_text(record + text.byte, text.max_bytes);

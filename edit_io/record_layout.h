@@ -95,11 +95,22 @@ private:
         std::uint16_t capacity;    // member units
         std::uint32_t offset;
     };
+    // Consecutive decoded steps into members of one size, read by 8-byte
+    // loads (or, near the record's end, bit by bit): one tight loop each.
+    struct DecodeRun {
+        std::uint32_t first;       // index into decode_steps_
+        std::uint32_t count;
+        std::uint8_t element_size;
+        bool near_end;
+    };
     template <typename Field>
     void compile(const RecordLayout<Field>& layout);
+    void plan_decoding();
 
     std::size_t record_size_ = 0;
     std::vector<Step> steps_;
+    std::vector<Step> decode_steps_;  // steps_ without the write-only ones, in order
+    std::vector<DecodeRun> decode_runs_;
     std::vector<Text> texts_;
 };
 
