@@ -28,6 +28,18 @@ bool fails_for_every_generation(int load_error) {
            load_error == kLoadOutOfMemory;
 }
 
+// `load(generation)` for the named generation, or for each from 21 down to
+// 16 until one loads. The loader itself is the test: no payload is decoded twice.
+template <typename Load>
+int load_detecting(int generation, Load load) {
+    if (generation != 0) return load(generation);
+    for (int candidate = 21; candidate >= 16; --candidate) {
+        const int result = load(candidate);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+    }
+    return kLoadNoGenerationFits;
+}
+
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
@@ -45,13 +57,13 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path) {
-    if (generation != 0) return load_edit_file(state, crypter, generation, path);
-    // The loader itself is the test: no payload is decoded twice.
-    for (int candidate = 21; candidate >= 16; --candidate) {
-        const int result = load_edit_file(state, crypter, candidate, path);
-        if (result == kLoadOk || fails_for_every_generation(result)) return result;
-    }
-    return kLoadNoGenerationFits;
+    return load_detecting(generation, [&](int candidate) { return load_edit_file(state, crypter, candidate, path); });
+}
+
+int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                        const std::filesystem::path& path, std::string* sha256) {
+    return load_detecting(generation,
+                          [&](int candidate) { return read_edit_records(state, crypter, candidate, path, sha256); });
 }
 
 }  // namespace fe

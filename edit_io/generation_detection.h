@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
@@ -25,5 +26,10 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 // large, a save's leftover), else kLoadNoGenerationFits.
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path);
+
+// The same with read_edit_records: the records only, nothing kept to save
+// from; `sha256` as there.
+int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                        const std::filesystem::path& path, std::string* sha256 = nullptr);
 
 }  // namespace fe
