@@ -1,5 +1,6 @@
 #include <array>
 #include "cli/command.h"
+#include "model/generation.h"
 #include "model/text.h"
 #include "tools/file_reports.h"
 
@@ -32,7 +33,7 @@ std::string terminal_text(std::u16string_view report) { return plain_text(report
 
 void add_generation_option(CLI::App& command, int& generation) {
     command.add_option("--pes", generation, "Game generation of the file (16 to 21); detected when omitted")
-        ->check(CLI::Range(16, 21));
+        ->check(CLI::Range(kFirstGeneration, kLastGeneration));
 }
 
 void add_file_option(CLI::App& command, std::string& file) {

@@ -100,11 +100,7 @@ bool stores_field(int generation, PlayerField field) {
 }
 
 GenerationSet generations_storing(PlayerField field) {
-    GenerationSet set;
-    for (int g = kFirstGeneration; g <= kLastGeneration; ++g) {
-        if (stores_field(g, field)) set = set.with(g);
-    }
-    return set;
+    return GenerationSet::where([field](int generation) { return stores_field(generation, field); });
 }
 
 int player_name_chars(int generation) {

@@ -20,6 +20,15 @@ public:
         return set;
     }
     static constexpr GenerationSet all() { return range(kFirstGeneration, kLastGeneration); }
+    // The generations for which `holds(generation)` is true.
+    template <typename Fact>
+    static constexpr GenerationSet where(Fact holds) {
+        GenerationSet set;
+        for (int g = kFirstGeneration; g <= kLastGeneration; ++g) {
+            if (holds(g)) set = set.with(g);
+        }
+        return set;
+    }
     constexpr GenerationSet with(int generation) const {
         GenerationSet set = *this;
         if (generation >= kFirstGeneration && generation <= kLastGeneration) {

@@ -1,7 +1,9 @@
 #include "tools/record_operations.h"
 
+#include <array>
 #include <span>
 
+#include "aatf/league_recipe.h"
 #include "edit_io/generation_traits.h"
 #include "tools/team_members.h"
 
@@ -55,39 +57,51 @@ bool clear_flags(PlayerEntry& player) {
 
 constexpr std::uint32_t kSleevesShort = 1;
 constexpr std::uint32_t kSleevesLong = 2;
-constexpr std::uint32_t kSkinCustom = 7;
 constexpr std::uint32_t kSocksShort = 2;
-constexpr int kGoalkeeper = 0;
 
 using V = FpcValue;
 
-constexpr GenerationSet kAll = GenerationSet::all();
-constexpr GenerationSet kPes16To17 = GenerationSet::range(16, 17);  // the generations that keep skin colour 7
-constexpr GenerationSet kPes16To18 = GenerationSet::range(16, 18);
-constexpr GenerationSet kPes18 = GenerationSet::range(18, 18);
-
-constexpr FpcSetting kFpcOn[] = {
-    {P::shirttail, V::Fixed, 0, kAll},
-    {P::sleeves, V::Sleeves, 0, kAll},
-    {P::skin_color, V::Fixed, kSkinCustom, kPes16To17},
-    {P::boots_id, V::Boots, 0, kPes16To18},
-    {P::gloves_id, V::Gloves, 0, kPes16To18},
-    {P::sock_length, V::Fixed, kSocksShort, kAll},
-    {P::wrist_taping, V::Fixed, 0, kAll},
-    {P::ankle_taping, V::Fixed, 0, kAll},
-    {P::inners, V::Fixed, 0, kAll},
-    {P::gloves, V::Fixed, 1, kPes18},
-    {P::undershorts, V::Fixed, 0, kAll, false},  // team-mates keep theirs
+// The FPC settings and which generations each is for, the latter asked of
+// the generation traits on first use (they read the codecs' tables).
+struct FpcTables {
+    std::array<FpcSetting, 11> on;
+    std::array<FpcRemoval, 6> off;
 };
 
-constexpr FpcRemoval kFpcOff[] = {
-    {P::shirttail, V::Fixed, 0, 1, kAll},
-    {P::sleeves, V::Fixed, kSleevesLong, kSleevesShort, kAll},
-    {P::boots_id, V::Boots, 0, 0, kPes16To18},
-    {P::gloves_id, V::Gloves, 0, 0, kPes16To18},
-    {P::sock_length, V::Fixed, kSocksShort, 0, kAll},
-    {P::gloves, V::Fixed, 1, 0, kPes18},
-};
+const FpcTables& fpc_tables() {
+    static const FpcTables tables = [] {
+        constexpr GenerationSet all = GenerationSet::all();
+        const GenerationSet custom_skin = GenerationSet::where(keeps_custom_skin_colour);
+        const GenerationSet boots = GenerationSet::where([](int g) { return fpc_boots_id(g) != 0; });
+        const GenerationSet gloves = GenerationSet::where([](int g) { return fpc_gloves_id(g) != 0; });
+        // The gloves check is an FPC setting of PES18 alone; no table says so.
+        constexpr GenerationSet gloves_check = GenerationSet::range(18, 18);
+        return FpcTables{
+            {{
+                {P::shirttail, V::Fixed, 0, all},
+                {P::sleeves, V::Sleeves, 0, all},
+                {P::skin_color, V::Fixed, kCustomSkinColour, custom_skin},
+                {P::boots_id, V::Boots, 0, boots},
+                {P::gloves_id, V::Gloves, 0, gloves},
+                {P::sock_length, V::Fixed, kSocksShort, all},
+                {P::wrist_taping, V::Fixed, 0, all},
+                {P::ankle_taping, V::Fixed, 0, all},
+                {P::inners, V::Fixed, 0, all},
+                {P::gloves, V::Fixed, 1, gloves_check},
+                {P::undershorts, V::Fixed, 0, all, false},  // team-mates keep theirs
+            }},
+            {{
+                {P::shirttail, V::Fixed, 0, 1, all},
+                {P::sleeves, V::Fixed, kSleevesLong, kSleevesShort, all},
+                {P::boots_id, V::Boots, 0, 0, boots},
+                {P::gloves_id, V::Gloves, 0, 0, gloves},
+                {P::sock_length, V::Fixed, kSocksShort, 0, all},
+                {P::gloves, V::Fixed, 1, 0, gloves_check},
+            }},
+        };
+    }();
+    return tables;
+}
 
 bool fix_player(PlayerEntry& player) {
     bool changed = false;
@@ -181,7 +195,7 @@ int set_fpc_invisibility(EditorState& state, int team_index, std::uint32_t shown
     const int generation = state.GameVersion;
     return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
         bool changed = false;
-        for (const FpcSetting& row : kFpcOn) {
+        for (const FpcSetting& row : fpc_settings()) {
             if (!row.team_mates || !fpc_applies(row.generations, generation)) continue;
             changed |= set_field(player, row.field, fpc_value(row.value, row.fixed, generation, player.reg_pos, false));
         }
@@ -193,7 +207,7 @@ int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t sh
     const int generation = state.GameVersion;
     return change_team_mates(state, team_index, shown_player_id, [generation](PlayerEntry& player) {
         bool changed = false;
-        for (const FpcRemoval& row : kFpcOff) {
+        for (const FpcRemoval& row : fpc_removals()) {
             if (!fpc_applies(row.generations, generation)) continue;
             const std::uint32_t from = fpc_value(row.from, row.fixed_from, generation, player.reg_pos, false);
             changed |= replace_field(player, row.field, from, row.to);
@@ -204,8 +218,8 @@ int remove_fpc_invisibility(EditorState& state, int team_index, std::uint32_t sh
 
 bool fpc_applies(GenerationSet generations, int generation) { return generations.contains(generation); }
 
-std::span<const FpcSetting> fpc_settings() { return kFpcOn; }
-std::span<const FpcRemoval> fpc_removals() { return kFpcOff; }
+std::span<const FpcSetting> fpc_settings() { return fpc_tables().on; }
+std::span<const FpcRemoval> fpc_removals() { return fpc_tables().off; }
 
 std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int reg_pos, bool shown_player) {
     switch (value) {
@@ -215,7 +229,7 @@ std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int
     case V::Sleeves: {
         const GenerationTraits* traits = generation_traits(generation);
         const bool by_position = traits && traits->fpc_sleeves_by_position;
-        const bool short_sleeves = by_position && ((reg_pos == kGoalkeeper) != shown_player);
+        const bool short_sleeves = by_position && ((reg_pos == aatf::kGoalkeeper) != shown_player);
         return short_sleeves ? kSleevesShort : kSleevesLong;
     }
     }

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "edit_io/edit_file.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/folder_contents.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -17,12 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kWriters = 8;
 
-class FeditSaveTest : public ::testing::Test {
+class FeditSaveTest : public fixtures::CrypterTest {
 protected:
     void SetUp() override {
-        std::string error;
-        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
-        ASSERT_TRUE(crypter_) << error;
+        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
         fixtures::EditFixture f;
         f.generation = 17;
         std::vector<std::uint32_t> squad;
@@ -60,8 +58,6 @@ protected:
         return atk;
     }
 
-    std::unique_ptr<CrypterLibrary> crypter_;
-    fixtures::TempFolder folder_;
     const fs::path file_ = folder_ / "EDIT";
     std::vector<std::uint8_t> original_;
 };

@@ -7,9 +7,9 @@
 
 #include "cli/command.h"
 #include "edit_io/edit_file.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -27,12 +27,10 @@ std::filesystem::path fedit_path() {
 #endif
 }
 
-class FeditTest : public ::testing::Test {
+class FeditTest : public fixtures::CrypterTest {
 protected:
     void SetUp() override {
-        std::string error;
-        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
-        ASSERT_TRUE(crypter_) << error;
+        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
         fixtures::EditFixture f;
         f.generation = 21;
         f.players = {fixtures::make_player(1, u"Ann"), fixtures::make_player(2, u"Bo"), fixtures::make_player(3, u"Cy")};
@@ -70,8 +68,6 @@ protected:
         return bytes;
     }
 
-    std::unique_ptr<CrypterLibrary> crypter_;
-    fixtures::TempFolder folder_;
     std::vector<std::uint8_t> payload_;
     std::filesystem::path file_;
 };

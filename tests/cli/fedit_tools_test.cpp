@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "edit_io/crypter_binding.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -16,8 +16,13 @@ namespace fs = std::filesystem;
 
 using FeditRun = fixtures::ProgramResult;
 
-class FeditTools : public ::testing::Test {
+class FeditTools : public fixtures::CrypterTest {
 protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
+        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
+    }
+
     // The programs lie beside the test runner.
     FeditRun fedit(const std::string& arguments) const {
         return fixtures::run_command_line(executable_folder() / "fedit", arguments, dir_);
@@ -30,15 +35,11 @@ protected:
         return path;
     }
 
-    // The demo league as an encrypted PES21 file; empty when the crypter cannot encrypt it.
-    fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) {
-        std::string error;
-        auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-        if (!crypter || !crypter->set_for(league.generation).set_payload) return {};
-        return write(name, fixtures::encrypt_payload(*crypter, league.generation, fixtures::build_payload(league)));
+    // `league` as an encrypted file of its generation.
+    fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) const {
+        return write(name, fixtures::encrypt_payload(*crypter_, league.generation, fixtures::build_payload(league)));
     }
 
-    fixtures::TempFolder folder_;  // one per test: ctest runs the tests in parallel processes
     fs::path dir_ = folder_.path();
 };
 
@@ -51,7 +52,6 @@ TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
 
 TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
     const fs::path league = demo_file("EDIT", fixtures::demo_league(21));
-    if (league.empty()) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
     // Sparse: 5 GB that take no room on disk and, refused from their size, no memory.
     const fs::path huge = write("huge", {});
     fs::resize_file(huge, 5'000'000'000ull);
@@ -92,7 +92,7 @@ constexpr const char* kLineEnd = "\n";
 TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const fixtures::EditFixture league = fixtures::demo_league(21);
     const fs::path a = demo_file("A", league);
-    ASSERT_FALSE(a.empty()) << "the crypter could not encrypt the demo league";
+    ASSERT_GT(fs::file_size(a), 0u) << "the crypter could not encrypt the demo league";
     const fs::path b = demo_file("B", league);
     const std::string team = std::to_string(league.teams[0].team_id);
     const std::string pes = "--pes 21 ";

@@ -7,9 +7,9 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -30,13 +30,11 @@ fixtures::EditFixture clean_league(int generation) {
     return league;
 }
 
-class OrganiserCommands : public ::testing::Test {
+class OrganiserCommands : public fixtures::CrypterTest {
 protected:
     void SetUp() override {
-        std::string error;
-        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
-        ASSERT_TRUE(crypter_) << error;
-        if (!crypter_->set_for(21).set_payload) GTEST_SKIP() << "the crypter cannot encrypt a raw payload";
+        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
+        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
     }
 
     fixtures::ProgramResult fedit(const std::vector<std::string>& args) const {
@@ -58,9 +56,6 @@ protected:
         EXPECT_TRUE(write_file_atomically(folder_ / name, {bytes.begin(), bytes.end()}, &error)) << error;
         return (folder_ / name).string();
     }
-
-    std::unique_ptr<CrypterLibrary> crypter_;
-    fixtures::TempFolder folder_;
 };
 
 TEST_F(OrganiserCommands, SeveralFilesAreReportedInOrderAroundABadOne) {

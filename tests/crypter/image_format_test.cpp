@@ -201,6 +201,19 @@ TEST(CrypterImage, KeysOfAnotherGenerationOrSetFail) {
     }
 }
 
+// The eight bytes before the key bytes of each exported key object: the
+// magic, the generation, its key set (1 old, 2 new) and two zero bytes.
+TEST(CrypterImage, KeyObjectsStartWithMagicGenerationAndSet) {
+    const std::uint8_t expected[6][8] = {
+        {'F', 'X', 'K', '1', 16, 1, 0, 0}, {'F', 'X', 'K', '1', 17, 1, 0, 0}, {'F', 'X', 'K', '1', 18, 2, 0, 0},
+        {'F', 'X', 'K', '1', 19, 2, 0, 0}, {'F', 'X', 'K', '1', 20, 2, 0, 0}, {'F', 'X', 'K', '1', 21, 2, 0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        const auto* key = static_cast<const std::uint8_t*>(crypter().key_for(kGenerations[i]));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(Bytes(key, key + 8), Bytes(expected[i], expected[i] + 8)) << kGenerations[i];
+    }
+}
+
 TEST(CrypterImage, ARelabelledImageFailsTheCheck) {
     Bytes image = encrypt_payload(18, random_bytes(40, 8));
     put_le32(image, 8, 19);

@@ -10,19 +10,15 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/folder_contents.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-using fixtures::bytes_of;
-using fixtures::names_in;
-const auto put = fixtures::put_file;
+using namespace fixtures;  // Bytes, bytes_of, put_file, names_in
 
 // Fails the n-th write, flush or rename (counting from 1); 0 fails none.
 struct FailingStep {
@@ -33,12 +29,10 @@ struct FailingStep {
     }
 };
 
-class EditFileSaveTest : public ::testing::Test {
+class EditFileSaveTest : public fixtures::CrypterTest {
 protected:
     void SetUp() override {
-        std::string error;
-        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
-        ASSERT_TRUE(crypter_) << error;
+        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
         fixtures::EditFixture f;
         f.generation = 17;  // the smallest payload: few write steps per save
         f.players = {fixtures::make_player(1, u"Ann"), fixtures::make_player(2, u"Bo")};
@@ -71,10 +65,8 @@ protected:
         return outcome;
     }
 
-    std::unique_ptr<CrypterLibrary> crypter_;
     const std::chrono::milliseconds default_wait_ = FileLock::default_wait();
     EditorState state_;
-    fixtures::TempFolder folder_;
     Bytes old_image_;
     const Bytes old_backup_{'o', 'l', 'd', ' ', 'b', 'a', 'c', 'k', 'u', 'p'};
 };
@@ -92,7 +84,7 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
                                     {"over a file without a backup", true, false},
                                     {"to a new file", false, false}};
     const fs::path source = folder_ / "source";
-    put(source, old_image_);
+    put_file(source, old_image_);
     load_and_edit(source);
     const fs::path target = folder_ / "EDIT";
     const fs::path backup = folder_ / "EDIT.BACKUP";
@@ -101,8 +93,8 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
         const auto reset = [&] {
             fs::remove(target);
             fs::remove(backup);
-            if (s.target_exists) put(target, old_image_);
-            if (s.backup_exists) put(backup, old_backup_);
+            if (s.target_exists) put_file(target, old_image_);
+            if (s.backup_exists) put_file(backup, old_backup_);
         };
         reset();
         int total = 0;
@@ -142,7 +134,7 @@ TEST_F(EditFileSaveTest, AFailureAtAnyStepLeavesOldOrNewCompleteFiles) {
 
 TEST_F(EditFileSaveTest, AFailedBackupStopsTheSave) {
     const fs::path target = folder_ / "EDIT";
-    put(target, old_image_);
+    put_file(target, old_image_);
     fs::create_directories(folder_ / "EDIT.BACKUP" / "inside");  // nothing can be renamed over a folder
     load_and_edit(target);
     const SaveOutcome outcome = save_edit_file(state_, *crypter_, target);
@@ -157,7 +149,7 @@ TEST_F(EditFileSaveTest, AFailedBackupStopsTheSave) {
 
 TEST_F(EditFileSaveTest, TargetsThatMustNotBeReplacedAreRefused) {
     const fs::path target = folder_ / "EDIT";
-    put(target, old_image_);
+    put_file(target, old_image_);
     load_and_edit(target);
     const fs::path folder_target = folder_ / "folder";
     fs::create_directories(folder_target / "inside");
@@ -180,7 +172,7 @@ TEST_F(EditFileSaveTest, TargetsThatMustNotBeReplacedAreRefused) {
 TEST_F(EditFileSaveTest, TheReplacementKeepsThePermissionBits) {
     const fs::path target = folder_ / "EDIT";
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
-        put(target, old_image_);
+        put_file(target, old_image_);
         fs::permissions(target, mode);
         fs::remove(folder_ / "EDIT.BACKUP");
         load_and_edit(target);
@@ -193,7 +185,7 @@ TEST_F(EditFileSaveTest, TheReplacementKeepsThePermissionBits) {
 #else
 TEST_F(EditFileSaveTest, TheReplacementKeepsTheHiddenAttribute) {
     const fs::path target = folder_ / "EDIT";
-    put(target, old_image_);
+    put_file(target, old_image_);
     ASSERT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
     load_and_edit(target);
     ASSERT_TRUE(save_edit_file(state_, *crypter_, target).saved);
@@ -209,8 +201,8 @@ TEST_F(EditFileSaveTest, PlantedLinksAreNeverWrittenThrough) {
     const fs::path target = folder_ / "EDIT";
     const fs::path victim = folder_ / "victim";
     const Bytes victim_bytes = {'k', 'e', 'e', 'p'};
-    put(target, old_image_);
-    put(victim, victim_bytes);
+    put_file(target, old_image_);
+    put_file(victim, victim_bytes);
     fs::create_symlink(victim, folder_ / "EDIT.BACKUP");
     fs::create_symlink(victim, folder_ / "EDIT.friendlies-save-0123456789abcdef.tmp");
     load_and_edit(target);
@@ -233,14 +225,14 @@ TEST_F(EditFileSaveTest, PlantedLinksAreNeverWrittenThrough) {
 
 TEST_F(EditFileSaveTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
     const fs::path target = folder_ / "EDIT";
-    put(target, old_image_);
+    put_file(target, old_image_);
     const std::set<std::string> ours = {"EDIT.friendlies-save-00000000deadbeef.tmp",
                                         "EDIT.BACKUP.friendlies-save-0123456789abcdef.tmp", "EDIT.saving-123456",
                                         "EDIT.saving-7"};
     const std::set<std::string> not_ours = {"OTHER.friendlies-save-00000000deadbeef.tmp", "EDIT.saving-notes",
                                             "EDIT.friendlies-save-0123.tmp", "EDIT.saving-1234567", "EDIT copy"};
     for (const auto& set : {ours, not_ours}) {
-        for (const std::string& name : set) put(folder_ / name, old_image_);
+        for (const std::string& name : set) put_file(folder_ / name, old_image_);
     }
     EditorState other;
     EXPECT_EQ(load_edit_file(other, *crypter_, 17, folder_ / "EDIT.friendlies-save-00000000deadbeef.tmp"),
@@ -256,7 +248,7 @@ TEST_F(EditFileSaveTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
 
 TEST_F(EditFileSaveTest, ASecondWriterIsToldAndWritesNothing) {
     const fs::path target = folder_ / "EDIT";
-    put(target, old_image_);
+    put_file(target, old_image_);
     load_and_edit(target);
     std::string error;
     std::optional<FileLock> held = FileLock::acquire(target, &error);

@@ -9,8 +9,8 @@
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
 #include "model/text.h"
+#include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
-#include "tests/support/temp_folder.h"
 
 namespace fe {
 namespace {
@@ -26,13 +26,8 @@ public:
     std::string events;
 };
 
-class EditFileTest : public ::testing::Test {
+class EditFileTest : public fixtures::CrypterTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
-        ASSERT_TRUE(crypter_) << error;
-    }
     void TearDown() override { release_file(state_, *crypter_); }
 
     static EditFixture small_league() {
@@ -73,9 +68,7 @@ protected:
         return bytes;
     }
 
-    std::unique_ptr<CrypterLibrary> crypter_;
     EditorState state_;
-    fixtures::TempFolder folder_;
 };
 
 TEST_F(EditFileTest, LoadsRecordsLinksPlayersAndTellsTheView) {

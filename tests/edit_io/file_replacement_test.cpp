@@ -13,11 +13,7 @@ namespace fe {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-using fixtures::bytes_of;
-using fixtures::names_in;
-const auto put = fixtures::put_file;
+using namespace fixtures;  // Bytes, bytes_of, put_file, names_in
 
 class FileReplacementTest : public ::testing::Test {
 protected:
@@ -31,7 +27,7 @@ TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
     const fs::path target = folder_ / "out";
     const fs::path planted_file = folder_ / "out.friendlies-save-0000000000000001.tmp";
     const Bytes planted = {'m', 'i', 'n', 'e'};
-    put(planted_file, planted);
+    put_file(planted_file, planted);
     std::set<std::string> expected = {"out", "out.friendlies-save-0000000000000001.tmp"};
 #if !defined(_WIN32)
     fs::create_symlink(folder_ / "victim", folder_ / "out.friendlies-save-0000000000000002.tmp");
@@ -61,7 +57,7 @@ TEST_F(FileReplacementTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
     for (fail_at = 1; fail_at <= 5; ++fail_at) {  // 3 writes, a flush, a rename
         SCOPED_TRACE(fail_at);
         steps = 0;
-        put(target, old_bytes);
+        put_file(target, old_bytes);
         std::string error;
         EXPECT_FALSE(write_file_atomically(target, new_bytes, &error));
         EXPECT_NE(error.find("out"), std::string::npos) << error;
@@ -76,7 +72,7 @@ TEST_F(FileReplacementTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
 
 TEST_F(FileReplacementTest, AReadOnlyTargetIsNotWritten) {
     const fs::path target = folder_ / "squad";
-    put(target, {1});
+    put_file(target, {1});
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string error;
     EXPECT_FALSE(write_file_atomically(target, {2}, &error));

@@ -11,6 +11,8 @@
 
 namespace fe::fixtures {
 
+using Bytes = std::vector<std::uint8_t>;
+
 // Empty when the file cannot be read. One read of the whole file: a byte-wise
 // iterator is slow on files of megabytes in unoptimised builds.
 inline std::vector<std::uint8_t> bytes_of(const std::filesystem::path& path) {

@@ -46,6 +46,49 @@ TEST(CopyAndSwapStats, AnUnknownIdChangesNothing) {
     EXPECT_TRUE(modified_players(state).empty());
 }
 
+// The flags every editing path sets, the form's commit and fedit's patches alike.
+TEST(EditFlags, FollowWhatTheEditChanged) {
+    const struct {
+        const char* edit;
+        void (*change)(PlayerEntry&);
+        std::uint8_t edited_flag;
+    } player_cases[] = {
+        {"name", [](PlayerEntry& p) { p.name[0] = u'Z'; }, 1},
+        {"ability", [](PlayerEntry& p) { p.atk = 77; }, 0},
+        {"nothing", [](PlayerEntry&) {}, 0},
+    };
+    for (const auto& c : player_cases) {
+        SCOPED_TRACE(c.edit);
+        const PlayerEntry stored = make_player(1, u"Ann");
+        PlayerEntry edited = stored;
+        c.change(edited);
+        mark_player_edit(edited, stored);
+        EXPECT_EQ(edited.modified, 1);
+        EXPECT_EQ(edited.edited_flag, c.edited_flag);
+    }
+
+    const struct {
+        const char* edit;
+        void (*change)(TeamEntry&);
+        std::uint8_t team_flag, stadium_flag;
+    } team_cases[] = {
+        {"name", [](TeamEntry& t) { t.team_name[0] = u'Z'; }, 1, 0},
+        {"abbreviation", [](TeamEntry& t) { t.team_abbr[0] = 'Z'; }, 1, 0},
+        {"stadium", [](TeamEntry& t) { t.stadium_id = 42; }, 0, 1},
+        {"colour", [](TeamEntry& t) { t.color1_r = 200; }, 0, 0},
+    };
+    for (const auto& c : team_cases) {
+        SCOPED_TRACE(c.edit);
+        const TeamEntry stored = make_team(1, u"Reds", {1});
+        TeamEntry edited = stored;
+        c.change(edited);
+        mark_team_edit(edited, stored);
+        EXPECT_EQ(edited.modified, 1);
+        EXPECT_EQ(edited.team_flag, c.team_flag);
+        EXPECT_EQ(edited.stadium_flag, c.stadium_flag);
+    }
+}
+
 TEST(BootGloveIds, NumberTheTeamsPlayersWhereverTheyLie) {
     // 1202 lies after 1203, 1205 is missing, 1299 is no player of the rule.
     std::vector<PlayerEntry> players;

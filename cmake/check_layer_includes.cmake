@@ -1,0 +1,98 @@
+# Refuses an #include in the core that runs against the layers, however it is
+# written. The per-layer include folders already stop "tools/x.h" from model/,
+# but a quoted include is looked up beside the including file first, so
+# "../tools/x.h" would still be found; this check reads the includes as text
+# and refuses both.
+#
+#   cmake -DFE_TREE=<source tree> [-DFE_STAMP=<file>] -P check_layer_includes.cmake
+#
+# Layers, each allowed its own folder and the ones before it:
+#   model <- edit_io <- aatf <- tools
+# crypter/ is a library of its own and includes only itself. Everything else
+# (ui/, cli/, tests/, bench/, fuzz/) may include anything.
+# Every refused include is listed as "FILE: refused #include NAME: WHY"
+# and the script fails; on success it touches FE_STAMP when given.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT FE_TREE)
+    message(FATAL_ERROR "check_layer_includes: FE_TREE (the source tree) is not set")
+endif()
+file(REAL_PATH "${FE_TREE}" tree)
+
+set(allowed_model model)
+set(allowed_edit_io model edit_io)
+set(allowed_aatf model edit_io aatf)
+set(allowed_tools model edit_io aatf tools)
+set(allowed_crypter crypter)
+
+# The folder of the tree that PATH lies in, or "" when it lies outside.
+function(top_folder path out)
+    file(RELATIVE_PATH relative "${tree}" "${path}")
+    if(relative MATCHES "^\\.\\./" OR IS_ABSOLUTE "${relative}" OR NOT relative MATCHES "/")
+        set(${out} "" PARENT_SCOPE)
+    else()
+        string(REGEX REPLACE "/.*" "" folder "${relative}")
+        set(${out} "${folder}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Why the include NAME in FILE of FOLDER is refused, or "" when it is fine.
+function(refusal file folder name out)
+    set(${out} "" PARENT_SCOPE)
+    if(IS_ABSOLUTE "${name}" OR name MATCHES "^[A-Za-z]:")
+        set(${out} "an absolute path (write it as folder/file)" PARENT_SCOPE)
+        return()
+    endif()
+    if(name MATCHES "(^|[/\\\\])\\.\\.([/\\\\]|$)")
+        set(${out} "a relative path (write it as folder/file)" PARENT_SCOPE)
+        return()
+    endif()
+    # Where a compiler could find it: beside the file, or below the tree's root.
+    get_filename_component(dir "${file}" DIRECTORY)
+    foreach(base "${dir}" "${tree}")
+        if(EXISTS "${base}/${name}" AND NOT IS_DIRECTORY "${base}/${name}")
+            file(REAL_PATH "${base}/${name}" found)
+            top_folder("${found}" target)
+            if(target AND NOT target IN_LIST allowed_${folder})
+                string(REPLACE ";" "/, " allowed "${allowed_${folder}}")
+                set(${out} "${folder}/ may not include ${target}/ (only ${allowed}/)" PARENT_SCOPE)
+            endif()
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+set(refused "")
+foreach(folder model edit_io aatf tools crypter)
+    set(files "")
+    foreach(ending h hpp c cpp def inc)
+        file(GLOB_RECURSE found LIST_DIRECTORIES false "${tree}/${folder}/*.${ending}")
+        list(APPEND files ${found})
+    endforeach()
+    list(SORT files)
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line IN LISTS lines)
+            if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+                set(name "${CMAKE_MATCH_1}")
+                refusal("${file}" ${folder} "${name}" why)
+            else()
+                string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" name "${line}")
+                set(why "a computed name (write it as \"folder/file\")")
+            endif()
+            if(why)
+                file(RELATIVE_PATH shown "${tree}" "${file}")
+                string(APPEND refused "${shown}: refused #include ${name}: ${why}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(refused)
+    message("${refused}")
+    message(FATAL_ERROR "An include runs against the layers (listed above).")
+endif()
+if(FE_STAMP)
+    file(TOUCH "${FE_STAMP}")
+endif()

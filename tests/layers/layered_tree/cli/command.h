@@ -1,0 +1,3 @@
+// Allowed: the front-ends include anything.
+#include "ui/window.h"
+#include "model/record.h"

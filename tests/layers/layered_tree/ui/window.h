@@ -1,0 +1,3 @@
+// Allowed: the front-ends include anything.
+#include "tools/squad.h"
+#include "../cli/command.h"
