@@ -2,6 +2,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "model/generation.h"
 
 namespace fe {
 
@@ -22,6 +23,24 @@ bool generation_fits(const CrypterLibrary& crypter, int generation, const std::v
     return decodes;
 }
 
+// Passes on to the view only what a generation whose key decrypted the file
+// does: trying a key that does not fit is no load the view should show.
+class FittingKeyView final : public LoadView {
+public:
+    explicit FittingKeyView(LoadView* view) : view_(view) {}
+    void decoding_generation(int generation) override {
+        if (!view_) return;
+        view_->load_beginning(generation);
+        view_->decoding_generation(generation);
+    }
+    void load_completed() override {
+        if (view_) view_->load_completed();
+    }
+
+private:
+    LoadView* view_;
+};
+
 // Failures that no other generation's key could mend.
 bool fails_for_every_generation(int load_error) {
     return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
@@ -31,7 +50,7 @@ bool fails_for_every_generation(int load_error) {
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
-    for (int generation = 21; generation >= 16; --generation) {
+    for (int generation = kLastGeneration; generation >= kFirstGeneration; --generation) {
         if (generation_fits(crypter, generation, file_bytes)) return generation;
     }
     return 0;
@@ -44,14 +63,20 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 }
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
-                                     const std::filesystem::path& path) {
-    if (generation != 0) return load_edit_file(state, crypter, generation, path);
-    // The loader itself is the test: no payload is decoded twice.
+                                     const std::filesystem::path& path, LoadView* view) {
+    if (generation != 0) return load_edit_file(state, crypter, generation, path, view);
+    FittingKeyView fitting_key_view(view);
+    const int previous_generation = state.GameVersion;
+    int result = kLoadNoGenerationFits;
     for (int candidate = 21; candidate >= 16; --candidate) {
-        const int result = load_edit_file(state, crypter, candidate, path);
-        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+        result = load_edit_file(state, crypter, candidate, path, &fitting_key_view);
+        if (result == kLoadOk) return result;
+        if (fails_for_every_generation(result)) break;
+        result = kLoadNoGenerationFits;
     }
-    return kLoadNoGenerationFits;
+    state.GameVersion = previous_generation;
+    if (view) view->load_failed(result);
+    return result;
 }
 
 }  // namespace fe

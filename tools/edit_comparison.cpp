@@ -14,6 +14,7 @@ namespace {
 
 using P = PlayerField;
 
+// A field of the report and the label its line starts with.
 struct DetailRow {
     PlayerField field;
     std::u16string_view label;
@@ -59,12 +60,7 @@ constexpr DetailRow kByteDetails[] = {
 };
 
 // Array fields: one line per differing element (skills: the generation's cards).
-struct ArrayDetailRow {
-    PlayerField field;
-    std::u16string_view label;
-};
-
-constexpr ArrayDetailRow kArrayDetails[] = {
+constexpr DetailRow kArrayDetails[] = {
     {P::playable_positions, u"\tPlayable position "},
     {P::com_styles, u"\tCOM style "},
     {P::skills, u"\tPlayer skill "},
@@ -109,7 +105,7 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
         const std::uint32_t vb = get_element(&b, field, 0);
         if (va != vb) add_change(out, row.field, -1, std::u16string(row.label), number(va), number(vb));
     }
-    for (const ArrayDetailRow& row : kArrayDetails) {
+    for (const DetailRow& row : kArrayDetails) {
         const FieldInfo& field = player_field(row.field);
         const int count = row.field == P::skills ? skill_card_count(generation) : field.count;
         for (int i = 0; i < count; ++i) {
