@@ -53,8 +53,8 @@ std::string reference_text(const FileFacts& facts) {
 void write_stdout(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Writes the run as it goes: the reference, each verdict in the order the
-// submissions were given (written by the thread that checks it, while it
-// checks it), the summary.
+// submissions were given (handed over piece by piece by the thread that
+// checks it, while it checks it), the summary.
 class CheckWriter {
 public:
     CheckWriter(bool json, const FileFacts& reference) : json_(json) {
@@ -115,6 +115,7 @@ private:
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
 };
+
 CommandResult run_check(const CheckOptions& options) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         const BatchOptions& submissions = options.submissions;
