@@ -116,9 +116,13 @@ void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor,
     cursor += format_.tactics.size;
 }
 
-int GenerationCodec::read_player_section(ConstPayload payload, std::vector<PlayerEntry>& players) const {
+int GenerationCodec::read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
+                                         DecodeProgress* progress) const {
     std::size_t cursor = format_.players_start;
-    for (PlayerEntry& entry : players) read_player(payload, cursor, entry);
+    for (std::size_t k = 0; k < count; ++k) {
+        read_player(payload, cursor, players.emplace_back());
+        if (progress) progress->read_up_to(cursor);
+    }
     return 0;
 }
 
