@@ -47,6 +47,29 @@ bool fails_for_every_generation(int load_error) {
            load_error == kLoadOutOfMemory;
 }
 
+// `load(generation)` for each generation from the newest down until one
+// loads; the loader itself is the test, so no payload is decoded twice.
+template <typename Load>
+int load_detecting(Load load) {
+    for (int candidate = kLastGeneration; candidate >= kFirstGeneration; --candidate) {
+        const int result = load(candidate);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+    }
+    return kLoadNoGenerationFits;
+}
+
+// `load(generation)` for the named generation, or for each from 21 down to
+// 16 until one loads. The loader itself is the test: no payload is decoded twice.
+template <typename Load>
+int load_detecting(int generation, Load load) {
+    if (generation != 0) return load(generation);
+    for (int candidate = 21; candidate >= 16; --candidate) {
+        const int result = load(candidate);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+    }
+    return kLoadNoGenerationFits;
+}
+
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
@@ -67,16 +90,18 @@ int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& c
     if (generation != 0) return load_edit_file(state, crypter, generation, path, view);
     FittingKeyView fitting_key_view(view);
     const int previous_generation = state.GameVersion;
-    int result = kLoadNoGenerationFits;
-    for (int candidate = 21; candidate >= 16; --candidate) {
-        result = load_edit_file(state, crypter, candidate, path, &fitting_key_view);
-        if (result == kLoadOk) return result;
-        if (fails_for_every_generation(result)) break;
-        result = kLoadNoGenerationFits;
-    }
+    const int result = load_detecting(
+        [&](int candidate) { return load_edit_file(state, crypter, candidate, path, &fitting_key_view); });
+    if (result == kLoadOk) return result;
     state.GameVersion = previous_generation;
     if (view) view->load_failed(result);
     return result;
+}
+
+int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                        const std::filesystem::path& path, std::string* sha256) {
+    if (generation != 0) return read_edit_records(state, crypter, generation, path, sha256);
+    return load_detecting([&](int candidate) { return read_edit_records(state, crypter, candidate, path, sha256); });
 }
 
 }  // namespace fe

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
@@ -30,5 +31,10 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 // the loaded generation, or after a failure what it was.
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                      const std::filesystem::path& path, LoadView* view = nullptr);
+
+// The same with read_edit_records: the records only, nothing kept to save
+// from; `sha256` as there.
+int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
+                                        const std::filesystem::path& path, std::string* sha256 = nullptr);
 
 }  // namespace fe

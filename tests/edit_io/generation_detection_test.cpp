@@ -129,5 +129,27 @@ TEST(GenerationDetection, TheViewHearsOnlyTheGenerationWhoseKeyFits) {
     }
 }
 
+TEST(GenerationDetection, ReadingTheRecordsFindsEveryGenerationAsLoadingDoes) {
+    fixtures::TempFolder folder;
+    for (int generation : crypter_test::kGenerations) {
+        std::string error;
+        ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(generation), &error)) << error;
+        EditorState read;
+        ASSERT_EQ(read_edit_records_of_any_generation(read, crypter(), 0, folder / "EDIT"), kLoadOk) << generation;
+        EXPECT_EQ(read.GameVersion, generation);
+        EXPECT_EQ(read.TeamCount, 8);  // the demo league
+        EditorState loaded;
+        ASSERT_EQ(load_edit_file(loaded, crypter(), generation, folder / "EDIT"), kLoadOk) << generation;
+        ASSERT_EQ(read.PlayerCount, loaded.PlayerCount) << generation;
+        for (std::size_t k = 0; k < read.Players.size(); ++k)
+            EXPECT_TRUE(read.Players[k].equals(loaded.Players[k])) << generation << ", player " << k;
+        release_file(loaded, crypter());
+    }
+    EditorState junk;
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
+    EXPECT_EQ(read_edit_records_of_any_generation(junk, crypter(), 0, folder / "junk"), kLoadNoGenerationFits);
+}
+
 }  // namespace
 }  // namespace fe
