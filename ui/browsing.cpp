@@ -96,7 +96,7 @@ void fill_list_for_all(App& app) {
     app.browse.SelectedRow = -1;
 }
 
-void commit_forms(App& app, int player_index);
+bool commit_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
     fill_rows(app, rows_for(app, team));
@@ -177,15 +177,17 @@ void commit_team_form(App& app, int player_index) {
 }
 
 // The player and team forms of `player_index`, with the player's row text
-// following a changed record.
-void commit_forms(App& app, int player_index) {
-    if (!app.state.valid_player(player_index)) return;
+// following a changed record; true when the player's record changed.
+bool commit_forms(App& app, int player_index) {
+    if (!app.state.valid_player(player_index)) return false;
     UndoStep step(app, UndoStep::Reach::FormCommit);  // player and team: one step
-    if (commit_player_form(app, player_index)) {
+    const bool player_changed = commit_player_form(app, player_index);
+    if (player_changed) {
         const int row = row_of_player(app, player_index);
         if (row >= 0) redraw_row(app, row);
     }
     commit_team_form(app, player_index);
+    return player_changed;
 }
 
 void on_row_selected(App& app, int row) {
@@ -232,14 +234,9 @@ void ShowCurrentPlayerAgain(App& app) {
 void CommitShownRecords(App& app) {
     if (!app.file_loaded()) return;
     const int player = ShownPlayerIndex(app);
-    if (!app.state.valid_player(player)) return;
-    UndoStep step(app, UndoStep::Reach::FormCommit);  // player and team: one step
-    if (commit_player_form(app, player)) {
-        const int row = row_of_player(app, player);
-        if (row >= 0) redraw_row(app, row);
-        ShowPlayer(app, player);
-    }
-    commit_team_form(app, player);
+    // The form then shows what was stored. Only after the team's commit too:
+    // showing the player shows its stored team, over the team form's edits.
+    if (commit_forms(app, player)) ShowPlayer(app, player);
 }
 
 void fill_after_load(App& app) {

@@ -34,16 +34,17 @@ const wchar_t* base_label(const AbilityName& name) {
     return kAbilityLabels[std::size_t(name.label_id - id::kFirstAbilityLabel)];
 }
 
-// What the panes show of a generation beyond what it stores (the "Custom"
-// skin colour, physical contact, the skill boxes, tight possession and
-// aggression and the playing styles follow edit_io/generation_traits.h).
-struct GenerationSettings {
+// The ability labels a generation shows beyond the base ones. What it
+// stores and knows (the "Custom" skin colour, physical contact, the skill
+// boxes, tight possession and aggression, the motion ranges and the playing
+// styles) follows edit_io/generation_traits.h.
+struct AbilityLabels {
     int generation;
-    const wchar_t* balance_label;       // label 1344 before PES20; null = keep
-    bool pes20_abilities;               // renamed abilities, wider motions
+    const wchar_t* balance_label;  // label 1344 before PES20; null = keep
+    bool later_names;              // the abilities' names from PES20 on
 };
 
-const std::array<GenerationSettings, 6> kGenerations = {{
+const std::array<AbilityLabels, 6> kAbilityLabelsByGeneration = {{
     {16, L"Body Balance:", false},
     {17, nullptr, false},
     {18, L"Strength on Ball:", false},
@@ -121,25 +122,25 @@ void apply_base_state(App& app) {
     set_physical_contact(app, true);
     set_custom_skin(app, false);
     for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, base_label(name));
-    set_motion_ranges(app, 16);
+    set_motion_ranges(app, kFirstGeneration);
 }
 
 void apply_generation_settings(App& app, int generation) {
-    for (const GenerationSettings& settings : kGenerations) {
-        if (settings.generation != generation) continue;
-        if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
-        if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
-        if (settings.balance_label) SetDlgItemTextW(app.StatsPane, id::kBalanceLabel, settings.balance_label);
-        if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);
-        if (settings.pes20_abilities) {
+    if (!generation_traits(generation)) return;
+    if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
+    if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
+    if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);
+    for (const AbilityLabels& labels : kAbilityLabelsByGeneration) {
+        if (labels.generation != generation) continue;
+        if (labels.balance_label) SetDlgItemTextW(app.StatsPane, id::kBalanceLabel, labels.balance_label);
+        if (labels.later_names) {
             for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);
-            set_motion_ranges(app, generation);
         }
-        set_play_styles(app, play_style_items(generation));
-        const int last_skill = id::kFirstSkill + skill_card_count(generation) - 1;
-        for (int box = id::kFirstLateSkill; box <= last_skill; ++box) enable(app.StatsPane, box, true);
-        return;
     }
+    set_motion_ranges(app, generation);
+    set_play_styles(app, play_style_items(generation));
+    const int last_skill = id::kFirstSkill + skill_card_count(generation) - 1;
+    for (int box = id::kFirstLateSkill; box <= last_skill; ++box) enable(app.StatsPane, box, true);
 }
 
 }  // namespace fe::ui

@@ -138,6 +138,18 @@ TEST_F(BrowseEditSaveTest, EditsOfThePlayerShownAfterALoadAreSavedBeforeAnyRowIs
     EXPECT_EQ(app->state.Players[0].modified, 1);
 }
 
+TEST_F(BrowseEditSaveTest, ASaveStoresThePlayersAndItsTeamsEditsTogether) {
+    load(file_);
+    SetDlgItemTextW(main(), 1133, L"80");
+    SetDlgItemTextW(main(), 1128, L"Alphas");
+    modal.file_answer = file_.wstring();
+    command(IDM_FILE_SAVE);
+    EXPECT_EQ(app->state.Players[0].weight, 80);
+    EXPECT_EQ(std::u16string(text16_view(app->state.Teams[0].team_name, std::size(app->state.Teams[0].team_name))),
+              u"Alphas");
+    EXPECT_EQ(text(main(), 1128), L"Alphas");
+}
+
 TEST_F(BrowseEditSaveTest, AnEditIsStoredWhenAnotherRowIsPickedAndSurvivesSaveAndReload) {
     load(file_);
     choose_team(1);
