@@ -45,13 +45,17 @@ void add_batch_options(CLI::App& command, BatchOptions& options, const char* jso
 
 FileJob file_job(LoadedFile& file, const std::string& name) {
     FileJob job;
-    job.facts = facts_of_load(name, file.state(), file.load_error());
-    if (file.load_error() == 0) job.file = &file;
+    if (file.load_error() != 0) {
+        job.facts = facts_of_load(name, file.state(), file.load_error());
+        return job;
+    }
+    job.facts = {name, file.sha256(), file.state().GameVersion, 0};
+    job.file = &file;
     return job;
 }
 
 CommandResult run_on_files(const char* command, const BatchOptions& options, const FileWork& work) {
-    if (options.files.size() == 1) return run_on_file({options.generation, options.files[0], {}}, work);
+    if (options.files.size() == 1) return run_on_file({options.generation, options.files[0], {}, LoadPurpose::Reading}, work);
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         CommandResult overall;
         for_each_file(
@@ -91,7 +95,7 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
 }
 
 void JsonArrayWriter::add(const std::string& entry) {
-    write_stdout(first_ ? "\n" : ",\n");
+    write_stdout(separator(first_ ? 0 : 1));
     write_stdout(entry);
     first_ = false;
 }

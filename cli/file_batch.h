@@ -33,6 +33,7 @@ void add_jobs_option(CLI::App& command, unsigned& jobs);
 
 // The loaded file of one job, or its facts when it failed to load.
 struct FileJob {
+    std::size_t index = 0;  // of the file among those given
     FileFacts facts;
     LoadedFile* file = nullptr;  // null when the load failed
 };
@@ -40,7 +41,8 @@ struct FileJob {
 // The facts of a LoadedFile, and the file when it loaded.
 FileJob file_job(LoadedFile& file, const std::string& name);
 
-// Loads files[i] and runs work(FileJob&) on it, on `jobs` threads (0: one per
+// Loads files[i] for reading (the records and the hash of the bytes read:
+// no work of a batch saves) and runs work(FileJob&) on it, on `jobs` threads (0: one per
 // core); emit(i, result) gets the results on the calling thread in file
 // order. An exception in `work` becomes fault(job, exception) instead.
 template <class Work, class Fault, class Emit>
@@ -51,8 +53,9 @@ void for_each_file(const CrypterLibrary& crypter, const std::vector<std::string>
     run_in_order(
         pool, files.size(),
         [&](std::size_t i) {
-            LoadedFile file(crypter, generation, files[i]);
+            LoadedFile file(crypter, generation, files[i], LoadPurpose::ReadingWithHash);
             FileJob job = file_job(file, files[i]);
+            job.index = i;
             try {
                 return work(job);
             } catch (...) {
@@ -62,7 +65,7 @@ void for_each_file(const CrypterLibrary& crypter, const std::vector<std::string>
         emit);
 }
 
-// Text: each file's result as `work` gives it for the loaded file (a failed
+// Text: each file's result as `work` gives it for the file loaded for reading (a failed
 // load gives the loader's message). Results are printed as they come.
 CommandResult run_on_files(const char* command, const BatchOptions& options, const FileWork& work);
 
@@ -82,6 +85,8 @@ class JsonArrayWriter {
 public:
     JsonArrayWriter(const Json& head, const std::string& array_name);
     void add(const std::string& entry);  // serialized
+    // What goes before entry `index` (for entries written by other means).
+    static std::string_view separator(std::size_t index) { return index == 0 ? "\n" : ",\n"; }
     void finish(const Json& tail = Json::object());
 
 private:

@@ -42,10 +42,15 @@ const CrypterLibrary* shared_crypter(std::string* error) {
 }
 
 LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
-                       const FileLock* held_lock)
-    : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock) {
+                       const FileLock* held_lock, LoadPurpose purpose)
+    : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock), purpose_(purpose) {
     try {
-        load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
+        if (purpose_ == LoadPurpose::Editing) {
+            load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
+        } else {
+            std::string* hash = purpose_ == LoadPurpose::ReadingWithHash ? &sha256_ : nullptr;
+            load_error_ = read_edit_records_of_any_generation(state_, crypter_, generation, path_, hash);
+        }
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;
@@ -53,6 +58,11 @@ LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::files
 }
 
 LoadedFile::~LoadedFile() { release_file(state_, crypter_); }
+
+std::string LoadedFile::sha256() const {
+    if (load_error_ != 0) return {};
+    return purpose_ == LoadPurpose::Editing ? loaded_file_sha256(state_, path_) : sha256_;
+}
 
 CommandResult LoadedFile::save(const std::filesystem::path& output) {
     SaveOutcome outcome;
@@ -97,7 +107,7 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work) {
             lock = FileLock::acquire(task.write_target, &error);
             if (!lock) return CommandResult::failure(kExitWriteFailed, "nothing saved: " + error);
         }
-        LoadedFile file(crypter, task.generation, task.file, lock ? &*lock : nullptr);
+        LoadedFile file(crypter, task.generation, task.file, lock ? &*lock : nullptr, task.purpose);
         if (file.load_error() != 0) return CommandResult::load_failure(file.load_error());
         return work(file);
     });

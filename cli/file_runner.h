@@ -19,6 +19,13 @@ namespace fe::cli {
 // call from several threads); null with the binding's message in `error`.
 const CrypterLibrary* shared_crypter(std::string* error);
 
+// What a command does with the file it loads.
+enum class LoadPurpose {
+    Editing,             // the payload is kept, so that the file can be saved
+    Reading,             // the records only (read_edit_records): nothing to save from
+    ReadingWithHash,     // the same, and the SHA-256 of the bytes as read
+};
+
 // A loaded EDIT file; the destructor releases it (descriptor and records).
 class LoadedFile {
 public:
@@ -27,7 +34,10 @@ public:
     // counts as a failed allocation, as in the editor. `held_lock` is the
     // lock the caller holds on what save() writes.
     LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path,
-               const FileLock* held_lock = nullptr);
+               const FileLock* held_lock = nullptr, LoadPurpose purpose = LoadPurpose::Editing);
+    // A file loaded for reading only.
+    LoadedFile(const CrypterLibrary& crypter, int generation, std::filesystem::path path, LoadPurpose purpose)
+        : LoadedFile(crypter, generation, std::move(path), nullptr, purpose) {}
     ~LoadedFile();
     LoadedFile(const LoadedFile&) = delete;
     LoadedFile& operator=(const LoadedFile&) = delete;
@@ -37,6 +47,10 @@ public:
     const EditorState& state() const { return state_; }
     const CrypterLibrary& crypter() const { return crypter_; }
     const std::filesystem::path& path() const { return path_; }
+    // The SHA-256 (hex) of the loaded file's bytes: as loaded_file_sha256 gives
+    // it for a file loaded for editing, the hash taken as it was read for one
+    // loaded ReadingWithHash, empty for one loaded Reading or not loaded.
+    std::string sha256() const;
 
     // Saves through the editor's save pipeline (with the .BACKUP rule) to
     // `output`, or over the file itself when `output` is empty. Exit 4 with
@@ -50,7 +64,9 @@ private:
     const CrypterLibrary& crypter_;
     std::filesystem::path path_;
     const FileLock* held_lock_;
+    LoadPurpose purpose_;
     EditorState state_;
+    std::string sha256_;  // ReadingWithHash
     int load_error_ = 0;
 };
 
@@ -62,6 +78,8 @@ struct FileTask {
     // the run then holds the target's lock from before the load until after
     // the save, so that two writers cannot lose each other's edits.
     std::filesystem::path write_target;
+    // Commands that never save load the records only.
+    LoadPurpose purpose = LoadPurpose::Editing;
 };
 
 using FileWork = std::function<CommandResult(LoadedFile&)>;
@@ -82,6 +100,18 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work);
 // written for the whole run. The edit's output and messages come first.
 CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
                        const FileWork& edit);
+
+// What every command that changes one file is given: --pes N (0: detect),
+// FILE and -o/--output.
+struct EditOptions {
+    int generation = 0;
+    std::string file;
+    std::string output;
+};
+
+inline CommandResult run_edit(const EditOptions& options, const FileWork& edit) {
+    return run_edit(options.generation, options.file, options.output, edit);
+}
 
 // The result for an exception that reached the top of a command: out of
 // memory or a fault of fedit's own, said as such (exit 5).

@@ -62,6 +62,19 @@ int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>&
 int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation,
                    const std::filesystem::path& path, LoadView* view = nullptr);
 
+// For commands that only read the records (nothing can be saved from it):
+// loads `path` for `generation` with the checks and failure codes of
+// load_edit_file, but keeps neither the file's bytes nor the payload. The
+// payload is decrypted in the one buffer the file is read into, where the
+// library can, and its pages are handed back as the player records are
+// decoded, so that the peak is about one copy of the file beside the
+// records. Afterwards GameVersion, PayloadLength, the records and their
+// look-ups are set and no descriptor is held; after a failure the record
+// arrays are empty. With `sha256` it also gets the SHA-256 (hex) of the
+// bytes as read (empty after a failure).
+int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
+                      const std::filesystem::path& path, std::string* sha256 = nullptr);
+
 // The SHA-256 (hex) of the loaded file's bytes. While the file bytes are as
 // read (a library without in-place decryption) they are hashed directly.
 // After an in-place decryption the file at `path` is read again in pieces and

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -40,13 +41,13 @@ void link_players(DecodedRecords& records) {
     }
 }
 
-int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out) {
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     std::size_t player_count = 0;
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    assign_large(out.players, player_count, PlayerEntry{});
-    if (int error = codec.read_player_section(payload, out.players)) return error;
+    reserve_large(out.players, player_count);
+    if (int error = codec.read_player_section(payload, player_count, out.players, progress)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
     std::size_t cursor = codec.format().teams_start;
@@ -57,26 +58,31 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     for (std::size_t k = 0; k < team_count; ++k) codec.read_squad_list(payload, cursor, out.teams, out.index);
     cursor = codec.format().tactics_start;
     for (std::size_t k = 0; k < team_count; ++k) codec.read_tactics(payload, cursor, out.teams, out.index);
+    if (progress) progress->read_up_to(payload.size());  // the look-ups below read only the records
 
     out.index.rebuild(out.players, out.teams);
     link_players(out);
     return kLoadOk;
 }
 
-}  // namespace
-
-int decode_payload(int generation, ConstPayload payload, DecodedRecords& out) {
+int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     out = DecodedRecords{};
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return kLoadNoCodec;
     int result = kLoadOk;
     try {
-        result = decode_checked(*codec, payload, out);
+        result = decode_checked(*codec, payload, out, progress);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
     if (result != kLoadOk) out = DecodedRecords{};
     return result;
+}
+
+}  // namespace
+
+int decode_payload(int generation, ConstPayload payload, DecodedRecords& out) {
+    return decode_with_progress(generation, payload, out, nullptr);
 }
 
 namespace {
@@ -253,6 +259,14 @@ MutablePayload loaded_payload(const EditorState& state) {
 
 namespace {
 
+void adopt_records(EditorState& state, DecodedRecords&& records) {
+    state.Players = std::move(records.players);
+    state.Teams = std::move(records.teams);
+    state.Index = std::move(records.index);
+    state.PlayerCount = static_cast<int>(state.Players.size());
+    state.TeamCount = static_cast<int>(state.Teams.size());
+}
+
 int load_into(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
               LoadView* view) {
     if (view) view->load_beginning(generation);
@@ -269,15 +283,79 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
 
     DecodedRecords records;
     if (int decode_error = decode_payload(generation, loaded_payload(state), records)) return decode_error;
-    state.Players = std::move(records.players);
-    state.Teams = std::move(records.teams);
-    state.Index = std::move(records.index);
-    state.PlayerCount = static_cast<int>(state.Players.size());
-    state.TeamCount = static_cast<int>(state.Teams.size());
+    adopt_records(state, std::move(records));
+    return kLoadOk;
+}
+
+// Gives the payload's pages back to the system behind the decoding, a
+// quarter of a megabyte at a time, so that the records growing and the
+// payload shrinking never count at their full sizes together.
+class ReleaseBehind final : public DecodeProgress {
+public:
+    explicit ReleaseBehind(MutablePayload payload) : payload_(payload) {}
+    void read_up_to(std::size_t offset) override {
+        constexpr std::size_t kStep = std::size_t{256} << 10;
+        if (offset < payload_.size() && offset - released_ < kStep) return;
+        release_pages(payload_.data() + released_, offset - released_);
+        released_ = offset;
+    }
+
+private:
+    MutablePayload payload_;
+    std::size_t released_ = 0;
+};
+
+// Destroys a descriptor when the scope ends, however it ends.
+struct DescriptorOwner {
+    const CrypterSet& set;
+    FileDescriptor descriptor;
+    ~DescriptorOwner() { set.destroy(descriptor); }
+};
+
+int read_records_into(EditorState& state, const CrypterLibrary& crypter, int generation,
+                      const std::filesystem::path& path, std::string* sha256) {
+    if (!codec_for(generation)) return kLoadNoCodec;
+    if (is_save_leftover(path)) return kLoadSaveLeftover;
+    std::vector<std::uint8_t> bytes;
+    if (int error = read_edit_file(path, bytes)) return error;
+    if (sha256) *sha256 = sha256_hex(bytes);
+    std::size_t length = 0;
+    int error = kLoadOk;
+    const DescriptorOwner owner{crypter.set_for(generation),
+                                decrypt_file_in_place(crypter, generation, bytes, &length, &error)};
+    if (!owner.descriptor) return error;
+    std::uint8_t* payload = descriptor_payload(owner.descriptor);
+    const bool in_place = payload >= bytes.data() && payload < bytes.data() + bytes.size();
+    if (!in_place) std::vector<std::uint8_t>().swap(bytes);  // the library decrypted into a copy of its own
+    ReleaseBehind release({payload, length});
+
+    DecodedRecords records;
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, in_place ? &release : nullptr))
+        return decode_error;
+    adopt_records(state, std::move(records));
+    state.PayloadLength = length;
     return kLoadOk;
 }
 
 }  // namespace
+
+int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
+                      const std::filesystem::path& path, std::string* sha256) {
+    release_file(state, crypter);
+    state.GameVersion = generation;
+    if (sha256) sha256->clear();
+    int result = kLoadOk;
+    try {
+        result = read_records_into(state, crypter, generation, path, sha256);
+    } catch (const std::bad_alloc&) {
+        result = kLoadOutOfMemory;
+    }
+    if (result != kLoadOk) {
+        release_file(state, crypter);
+        if (sha256) sha256->clear();
+    }
+    return result;
+}
 
 int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
                    LoadView* view) {

@@ -7,6 +7,18 @@
 
 namespace fe {
 
+namespace {
+
+// The team a squad-list or tactics record belongs to: the first with the team
+// ID of the record's first four bytes; null when the file has no such team
+// (the record is then passed over and changes nothing).
+TeamEntry* owning_team(const std::uint8_t* record, std::vector<TeamEntry>& teams, const RecordIndex& index) {
+    const int t = find_team_by_id(teams, &index, read_u32le(record));
+    return t < 0 ? nullptr : &teams[static_cast<std::size_t>(t)];
+}
+
+}  // namespace
+
 GenerationCodec::GenerationCodec(const GenerationFormat& format)
     : format_(format),
       player_plan_(format.player),
@@ -73,14 +85,13 @@ void GenerationCodec::read_squad_list(ConstPayload payload, std::size_t& cursor,
                                       const RecordIndex& index) const {
     const std::uint8_t* record = payload.data() + cursor;
     cursor += format_.squad.size;
-    const int t = find_team_by_id(teams, &index, read_u32le(record));
-    if (t < 0) return;
-    TeamEntry& team = teams[static_cast<std::size_t>(t)];
-    squad_plan_.decode(record, &team);
-    for (std::uint32_t id : team.squad_ids) {
-        if (id != 0) ++team.squad_size;
+    TeamEntry* team = owning_team(record, teams, index);
+    if (!team) return;
+    squad_plan_.decode(record, team);
+    for (std::uint32_t id : team->squad_ids) {
+        if (id != 0) ++team->squad_size;
     }
-    if (team.squad_ids[0] == 0) team.shown = 0;
+    if (team->squad_ids[0] == 0) team->shown = 0;
 }
 
 void GenerationCodec::write_squad_list(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
@@ -92,9 +103,7 @@ void GenerationCodec::read_tactics(ConstPayload payload, std::size_t& cursor, st
                                    const RecordIndex& index) const {
     const std::uint8_t* record = payload.data() + cursor;
     cursor += format_.tactics.size;
-    const int t = find_team_by_id(teams, &index, read_u32le(record));
-    if (t < 0) return;
-    tactics_plan_.decode(record, &teams[static_cast<std::size_t>(t)]);
+    if (TeamEntry* team = owning_team(record, teams, index)) tactics_plan_.decode(record, team);
 }
 
 void GenerationCodec::build_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
@@ -107,9 +116,13 @@ void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor,
     cursor += format_.tactics.size;
 }
 
-int GenerationCodec::read_player_section(ConstPayload payload, std::vector<PlayerEntry>& players) const {
+int GenerationCodec::read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
+                                         DecodeProgress* progress) const {
     std::size_t cursor = format_.players_start;
-    for (PlayerEntry& entry : players) read_player(payload, cursor, entry);
+    for (std::size_t k = 0; k < count; ++k) {
+        read_player(payload, cursor, players.emplace_back());
+        if (progress) progress->read_up_to(cursor);
+    }
     return 0;
 }
 

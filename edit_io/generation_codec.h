@@ -45,6 +45,14 @@ struct GenerationFormat {
     bool skin_color_7_becomes_0 = false;
 };
 
+// Told, while a section is decoded, how far the decoding has gone: the
+// payload bytes before `offset` are not read again by this decode.
+class DecodeProgress {
+public:
+    virtual ~DecodeProgress() = default;
+    virtual void read_up_to(std::size_t offset) = 0;
+};
+
 class GenerationCodec {
 public:
     explicit GenerationCodec(const GenerationFormat& format);
@@ -76,10 +84,13 @@ public:
     // The whole tactics record, read-only settings included: for building files.
     void build_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const;
 
-    // The player section as a whole. Returns 0 or a load error code. The
-    // default walks one record per player; a generation with an appearance
-    // section walks that too.
-    virtual int read_player_section(ConstPayload payload, std::vector<PlayerEntry>& players) const;
+    // The player section as a whole: appends `count` records to `players`,
+    // each decoded as it is added (no entry is filled twice). Returns 0 or a
+    // load error code. The default walks one record per player; a generation
+    // with an appearance section walks that too. `progress`, when given,
+    // hears after each player record how far the player records have been read.
+    virtual int read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
+                                    DecodeProgress* progress = nullptr) const;
     virtual void write_player_section(MutablePayload payload, const std::vector<PlayerEntry>& players) const;
 
     // Bits the generation stores for a field (the widest row that writes it),

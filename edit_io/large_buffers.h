@@ -12,6 +12,21 @@ namespace fe {
 // can. Only a hint: nothing changes where the system has none.
 void prefer_huge_pages(void* data, std::size_t size);
 
+// Hands the whole pages inside [data, data + size) back to the system: for
+// a buffer whose front has been read for the last time, so that it no longer
+// counts while the rest is used. What the released bytes then hold is
+// unspecified (zero on Linux; unchanged where the system offers nothing).
+void release_pages(void* data, std::size_t size);
+
+// Makes `items` empty with room for exactly `count` items, preferring huge
+// pages for the new storage before anything touches it.
+template <typename T>
+void reserve_large(std::vector<T>& items, std::size_t count) {
+    std::vector<T>().swap(items);
+    items.reserve(count);
+    prefer_huge_pages(items.data(), count * sizeof(T));
+}
+
 // Makes `items` hold `count` copies of `value` (as assign does), preferring
 // huge pages for the new storage before anything touches it.
 template <typename T>

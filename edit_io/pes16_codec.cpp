@@ -167,12 +167,17 @@ class Pes16Codec final : public GenerationCodec {
 public:
     using GenerationCodec::GenerationCodec;
 
-    int read_player_section(ConstPayload payload, std::vector<PlayerEntry>& players) const override {
+    // The appearance section lies after the player records, so the progress
+    // told is the player cursor's.
+    int read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
+                            DecodeProgress* progress) const override {
         const GenerationFormat& f = format();
         std::size_t cursor = f.players_start;
         std::size_t appearance_cursor = f.appearance_start;
-        for (PlayerEntry& entry : players) {
+        for (std::size_t k = 0; k < count; ++k) {
+            PlayerEntry& entry = players.emplace_back();
             read_player(payload, cursor, entry);
+            if (progress) progress->read_up_to(cursor);
             std::size_t record = 0;
             switch (next_appearance(payload, f.teams_start, entry.player_id, appearance_cursor, record)) {
             case AppearanceStep::Owned: appearance_plan().decode(payload.data() + record, &entry); break;

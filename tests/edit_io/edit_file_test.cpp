@@ -8,6 +8,7 @@
 #include "edit_io/bit_stream.h"
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
+#include "model/text.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
 
@@ -188,6 +189,78 @@ TEST_F(EditFileTest, TheLoadedFilesHashIsOfItsBytesAsOnDisk) {
     changed[9] ^= 1;
     ASSERT_TRUE(write_file_atomically(path, changed, &error)) << error;
     EXPECT_EQ(loaded_file_sha256(state_, path), "");
+}
+
+TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
+    const struct {
+        const char* what;
+        EditFixture fixture;
+        int players, listed, teams, shown_teams;
+        std::u16string second_name;
+        int last_team, last_slot;  // where the last player is listed
+    } cases[] = {
+        {"small league", small_league(), 6, 4, 8, 3, u"P2", -1, 0},
+        // Large enough that the payload is handed back in steps while it is read.
+        {"3000 players", fixtures::full_size_league(21, 3000), 3000, 3000, 766, 75, u"Player 2", 74, 39},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = write_fixture(c.fixture);
+        EditorState read;
+        std::string sha;
+        ASSERT_EQ(read_edit_records(read, *crypter_, 21, path, &sha), 0) << c.what;
+        EXPECT_FALSE(read.has_file()) << c.what;
+        EXPECT_TRUE(read.FileBytes.empty()) << c.what;
+        EXPECT_EQ(sha, sha256_hex(file_bytes(path))) << c.what;
+        EXPECT_EQ(read.GameVersion, 21);
+        ASSERT_EQ(read.PlayerCount, c.players) << c.what;
+        ASSERT_EQ(read.TeamCount, c.teams) << c.what;
+        int listed = 0;
+        for (const PlayerEntry& player : read.Players) listed += player.shown;
+        int shown_teams = 0;
+        for (const TeamEntry& team : read.Teams) shown_teams += team.shown;
+        EXPECT_EQ(listed, c.listed) << c.what;
+        EXPECT_EQ(shown_teams, c.shown_teams) << c.what;
+        EXPECT_EQ(read.Players[1].player_id, 2u) << c.what;
+        EXPECT_EQ(text16_view(read.Players[1].name, 61), c.second_name) << c.what;
+        EXPECT_EQ(read.Players.back().team_index, c.last_team) << c.what;
+        EXPECT_EQ(read.Players.back().squad_slot, c.last_slot) << c.what;
+        EXPECT_EQ(read.Index.player_by_id(3), 2) << c.what;
+
+        ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0) << c.what;
+        EXPECT_EQ(read.PayloadLength, state_.PayloadLength) << c.what;
+        for (std::size_t k = 0; k < read.Players.size(); ++k) {
+            const PlayerEntry& a = read.Players[k];
+            const PlayerEntry& b = state_.Players[k];
+            ASSERT_TRUE(a.equals(b) && a.shown == b.shown && a.team_index == b.team_index && a.squad_slot == b.squad_slot)
+                << c.what << ", player " << k;
+        }
+        for (std::size_t k = 0; k < read.Teams.size(); ++k)
+            ASSERT_TRUE(read.Teams[k].equals(state_.Teams[k])) << c.what << ", team " << k;
+    }
+}
+
+TEST_F(EditFileTest, ReadingFailsAsLoadingDoesAndLeavesNoRecords) {
+    const std::filesystem::path path = write_fixture(small_league());
+    const struct {
+        const char* what;
+        int generation;
+        std::filesystem::path file;
+        int code;
+    } cases[] = {
+        {"missing", 21, folder_ / "missing", kLoadFileUnreadable},
+        {"another generation's key", 20, path, kLoadDecryptFailed},
+        {"no codec", 15, path, kLoadNoCodec},
+    };
+    for (const auto& c : cases) {
+        EditorState state;
+        std::string sha;
+        ASSERT_EQ(read_edit_records(state, *crypter_, 21, path, &sha), 0) << c.what;
+        EXPECT_EQ(read_edit_records(state, *crypter_, c.generation, c.file, &sha), c.code) << c.what;
+        EXPECT_TRUE(state.Players.empty() && state.Teams.empty()) << c.what;
+        EXPECT_EQ(state.PlayerCount + state.TeamCount, 0) << c.what;
+        EXPECT_EQ(state.Index.player_by_id(1), -1) << c.what;
+        EXPECT_EQ(sha, "") << c.what;
+    }
 }
 
 TEST_F(EditFileTest, BoundedReadsRefuseLargerFilesWithoutReadingThem) {

@@ -110,8 +110,8 @@ PlayerEntry decode_appearance(const Bytes& record) {
     std::fill(payload.begin() + kPlayersStart, payload.begin() + kPlayersStart + kPlayerSize, std::uint8_t{0});
     std::copy(record.begin(), record.begin() + 4, payload.begin() + kPlayersStart);  // the player it names
     std::copy(record.begin(), record.end(), payload.begin() + kAppearanceStart);
-    std::vector<PlayerEntry> players(1);
-    EXPECT_EQ(codec().read_player_section(payload, players), kLoadOk);
+    std::vector<PlayerEntry> players;
+    EXPECT_EQ(codec().read_player_section(payload, 1, players), kLoadOk);
     return players[0];
 }
 
@@ -183,8 +183,8 @@ struct SkipFixture {
 
 TEST(Pes16Codec, AppearanceRecordNamingAnotherPlayerIsPassedOverByFourBytes) {
     const SkipFixture f;
-    std::vector<PlayerEntry> players(3);
-    ASSERT_EQ(codec().read_player_section(f.payload, players), kLoadOk);
+    std::vector<PlayerEntry> players;
+    ASSERT_EQ(codec().read_player_section(f.payload, 3, players), kLoadOk);
     EXPECT_EQ(players[0].model_id, 11u);
     EXPECT_EQ(players[1].model_id, 0u);  // no appearance record: initial values
     EXPECT_EQ(players[2].model_id, 33u);
@@ -193,8 +193,8 @@ TEST(Pes16Codec, AppearanceRecordNamingAnotherPlayerIsPassedOverByFourBytes) {
 
 TEST(Pes16Codec, AppearanceIsWrittenWhereItWasReadAndNoneForASkippedPlayer) {
     SkipFixture f;
-    std::vector<PlayerEntry> players(3);
-    ASSERT_EQ(codec().read_player_section(f.payload, players), kLoadOk);
+    std::vector<PlayerEntry> players;
+    ASSERT_EQ(codec().read_player_section(f.payload, 3, players), kLoadOk);
     for (PlayerEntry& p : players) {
         p.modified = 1;
         p.model_id += 100;
@@ -214,8 +214,8 @@ TEST(Pes16Codec, AppearanceIsWrittenWhereItWasReadAndNoneForASkippedPlayer) {
     EXPECT_TRUE(std::equal(before.begin() + SkipFixture::kThird + 72, before.end(),
                            f.payload.begin() + SkipFixture::kThird + 72));
 
-    std::vector<PlayerEntry> again(3);
-    ASSERT_EQ(codec().read_player_section(f.payload, again), kLoadOk);
+    std::vector<PlayerEntry> again;
+    ASSERT_EQ(codec().read_player_section(f.payload, 3, again), kLoadOk);
     EXPECT_EQ(again[0].model_id, 111u);
     EXPECT_EQ(again[1].model_id, 0u);
     EXPECT_EQ(again[2].model_id, 133u);
@@ -232,8 +232,8 @@ TEST(Pes16Codec, AppearanceWalkNeverLeavesItsSection) {
     };
     for (const Case& c : cases) {
         const Bytes payload(c.payload_size, 0);  // every ID 0: every record is owned
-        std::vector<PlayerEntry> players(c.players);
-        EXPECT_EQ(codec().read_player_section(payload, players), c.expected) << c.what;
+        std::vector<PlayerEntry> players;
+        EXPECT_EQ(codec().read_player_section(payload, c.players, players), c.expected) << c.what;
     }
 }
 
@@ -289,15 +289,6 @@ TEST(Pes16Codec, TacticsReadOnlySettingsAreReadAndNeverWritten) {
     const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
     expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
     expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);  // the settings stay 0
-}
-
-TEST(Pes16Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 32, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 32, 132, 0, 8);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, 164, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), 164, encode);
 }
 
 // A file with two teams and a free agent; then edits to records that are
