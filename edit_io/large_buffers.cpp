@@ -9,22 +9,21 @@
 
 namespace fe {
 
+#if defined(__linux__)
 namespace {
 
 // Advises `advice` for the whole, aligned pages of `page` bytes inside
-// [data, data + size); nothing when there are none or the system has no advice.
-void advise_whole_pages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size,
-                        [[maybe_unused]] std::uintptr_t page, [[maybe_unused]] int advice) {
-#if defined(__linux__)
+// [data, data + size); nothing when there are none.
+void advise_whole_pages(void* data, std::size_t size, std::uintptr_t page, int advice) {
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
     const std::uintptr_t last = (begin + size) & ~(page - 1);
     if (data == nullptr || last <= first) return;
     madvise(reinterpret_cast<void*>(first), last - first, advice);
-#endif
 }
 
 }  // namespace
+#endif
 
 void prefer_huge_pages(void* data, std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
