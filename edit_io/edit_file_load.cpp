@@ -4,8 +4,8 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <span>
 #include <new>
+#include <span>
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
@@ -347,7 +347,9 @@ private:
 struct DescriptorOwner {
     const CrypterSet& set;
     FileDescriptor descriptor;
-    ~DescriptorOwner() { set.destroy(descriptor); }
+    ~DescriptorOwner() {
+        if (descriptor) set.destroy(descriptor);
+    }
 };
 
 int read_records_into(EditorState& state, const CrypterLibrary& crypter, int generation,
