@@ -43,36 +43,51 @@ void take_messages(AatfTally& tally, std::size_t first, int player, TeamReport& 
     }
 }
 
-}  // namespace
-
-TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
-                      int game_version, bool with_messages) {
+// The check, writing the report's text only when `with_text`.
+TeamReport run_team_check(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                          int game_version, bool with_messages, bool with_text) {
     const std::vector<const PlayerEntry*> squad = squad_players(team, players, index);
     AatfTally tally;
     tally.keep_messages = with_messages;
+    tally.keep_text = with_text;
     TeamReport report;
-    append_line(report.text, u"Team: ", text16_view(team.team_name, std::size(team.team_name)));
+    const auto line = [&](auto... parts) {
+        if (with_text) append_line(report.text, parts...);
+    };
+    line(u"Team: ", text16_view(team.team_name, std::size(team.team_name)));
     for (const PlayerEntry* player : squad) {
         const std::u16string_view name = text16_view(player->name, std::size(player->name));
-        append_line(report.text, u"\u2022 Checking ", name);
+        line(u"\u2022 Checking ", name);
         const std::size_t first_message = tally.messages.size();
         const std::u16string messages = check_player(*player, team, game_version, tally);
-        if (!messages.empty()) append_line(report.text, u"\t", messages);
+        if (!messages.empty()) line(u"\t", messages);
         if (with_messages) {
             report.players.push_back({player->player_id, std::u16string(name)});
             take_messages(tally, first_message, static_cast<int>(report.players.size()) - 1, report);
         }
     }
-    append_line(report.text, u"Checking for team-level errors.");
+    line(u"Checking for team-level errors.");
     const std::size_t first_team_message = tally.messages.size();
     const TeamFindings team_findings = check_team_level(team, squad, game_version, tally);
     take_messages(tally, first_team_message, -1, report);
-    if (!team_findings.goalkeeper_message.empty()) append_line(report.text, team_findings.goalkeeper_message);
-    if (!team_findings.messages.empty()) append_line(report.text, team_findings.messages);
-    report.text += kLineEnd;
-    append_line(report.text, u"Errors: ", decimal_text(tally.errors));
+    if (!team_findings.goalkeeper_message.empty()) line(team_findings.goalkeeper_message);
+    if (!team_findings.messages.empty()) line(team_findings.messages);
+    if (with_text) report.text += kLineEnd;
+    line(u"Errors: ", decimal_text(tally.errors));
     report.errors = tally.errors;
     return report;
+}
+
+}  // namespace
+
+TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version, bool with_messages) {
+    return run_team_check(team, players, index, game_version, with_messages, true);
+}
+
+int count_team_errors(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version) {
+    return run_team_check(team, players, index, game_version, false, false).errors;
 }
 
 std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages) {
@@ -98,13 +113,15 @@ std::u16string join_reports(std::span<const TeamReport> reports) {
     return text;
 }
 
-std::vector<int> selectable_teams(const EditorState& state) {
-    std::vector<int> teams;
-    for (std::size_t t = 0; t < state.Teams.size(); ++t) {
-        if (state.Teams[t].shown) teams.push_back(static_cast<int>(t));
+std::vector<int> selectable_teams(const std::vector<TeamEntry>& teams) {
+    std::vector<int> shown;
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+        if (teams[t].shown) shown.push_back(static_cast<int>(t));
     }
-    return teams;
+    return shown;
 }
+
+std::vector<int> selectable_teams(const EditorState& state) { return selectable_teams(state.Teams); }
 
 std::u16string_view ok_button_caption(int errors) { return errors != 0 ? u"KWAB" : u"Your oshi is proud of you"; }
 

@@ -42,6 +42,10 @@ struct TeamReport {
 TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
                       int game_version, bool with_messages = true);
 
+// The error count of the same check, without the report's text.
+int count_team_errors(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
+                      int game_version);
+
 // The same for team `team_index` of the loaded file; nullopt when there is no such team.
 std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages = true);
 
@@ -53,6 +57,7 @@ std::vector<TeamReport> check_teams(const EditorState& state, std::span<const in
 std::u16string join_reports(std::span<const TeamReport> reports);
 
 // The teams a manager may pick for a check: every shown team, in record order.
+std::vector<int> selectable_teams(const std::vector<TeamEntry>& teams);
 std::vector<int> selectable_teams(const EditorState& state);
 
 // Caption of the report's OK button.

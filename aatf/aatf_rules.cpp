@@ -24,6 +24,7 @@ public:
     explicit Findings(AatfTally& tally) : tally_(tally) {}
     void add(std::initializer_list<std::u16string_view> parts) {
         ++tally_.errors;
+        if (!tally_.keep_text) return;
         if (!tally_.keep_messages) {  // straight into the text: no message to keep
             for (std::u16string_view part : parts) text_ += part;
             return;
@@ -33,7 +34,7 @@ public:
         add_text(message);
     }
     void add_text(std::u16string_view text) {
-        if (text.empty()) return;
+        if (text.empty() || !tally_.keep_text) return;
         text_ += text;
         if (tally_.keep_messages) tally_.messages.emplace_back(text);
     }

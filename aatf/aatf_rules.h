@@ -25,6 +25,9 @@ struct AatfTally {
     // them; gathered only when keep_messages is set.
     bool keep_messages = true;
     std::vector<std::u16string> messages;
+    // Without keep_text only the error count is kept: the messages' text is
+    // not written (check_player then returns an empty text).
+    bool keep_text = true;
 };
 
 // The messages of one player, concatenated (empty when he is clean); updates

@@ -9,17 +9,15 @@ namespace fe::cli {
 namespace {
 
 struct ApplyOptions {
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::string patch;
-    std::string output;
 };
 
 CommandResult run_apply(const ApplyOptions& options) {
     nlohmann::json document;
     std::string error;
     if (!read_patch_file(options.patch, document, &error)) return CommandResult::failure(kExitUsage, error);
-    return run_edit(options.generation, options.file, options.output, [&](LoadedFile& file) {
+    return run_edit(options.edit, [&](LoadedFile& file) {
         CommandResult result;
         apply_patches(file.state(), document, *codec_for(file.state().GameVersion), result);
         return result;
@@ -30,10 +28,9 @@ CommandResult run_apply(const ApplyOptions& options) {
 
 CommandRun setup_apply(CLI::App& command) {
     auto options = std::make_shared<ApplyOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     command.add_option("PATCH", options->patch, "JSON patch")->required();
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] { return run_apply(*options); };
 }
 

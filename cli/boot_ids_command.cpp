@@ -10,13 +10,11 @@ namespace fe::cli {
 namespace {
 
 struct BootIdsOptions {
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::uint32_t team_number = 0;
     std::optional<std::uint32_t> boots_base;
     bool gloves_like_boots = false;
     std::optional<std::uint32_t> gloves_id;
-    std::string output;
 };
 
 BootGloveRequest request_of(const BootIdsOptions& options) {
@@ -38,16 +36,15 @@ BootGloveRequest request_of(const BootIdsOptions& options) {
 
 CommandRun setup_boot_ids(CLI::App& command) {
     auto options = std::make_shared<BootIdsOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     command.add_option("--team", options->team_number, "Team ID t: the players are t x 100 + 1 to t x 100 + 23")
         ->required();
     command.add_option("--boots", options->boots_base, "Boots ID of player 1; each next player one more");
     auto* like = command.add_flag("--gloves-like-boots", options->gloves_like_boots, "GK gloves ID = boots ID");
     command.add_option("--gloves", options->gloves_id, "GK gloves ID for every player")->excludes(like);
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] {
-        return run_edit(options->generation, options->file, options->output, [&](LoadedFile& file) {
+        return run_edit(options->edit, [&](LoadedFile& file) {
             CommandResult result;
             result.print("%zu player(s) found\n", set_boot_glove_ids(file.state(), request_of(*options)).size());
             return result;

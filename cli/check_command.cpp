@@ -3,10 +3,12 @@
 // verdict is tied to the submission's SHA-256. Exit 0 when every submission
 // is clean and unchanged, 1 when anything was found, 3 when a file cannot be
 // loaded (the other submissions are still checked).
+#include <cstdio>
 #include <optional>
 
 #include "cli/command.h"
 #include "cli/file_batch.h"
+#include "cli/ordered_output.h"
 #include "tools/weekly_check.h"
 
 namespace fe::cli {
@@ -22,12 +24,6 @@ int exit_code_of(const SubmissionVerdict& verdict) {
     if (!verdict.facts.loaded()) return kExitLoadFailed;
     return verdict.clean() ? kExitOk : kExitFindings;
 }
-
-// A submission's verdict, written out on the thread that checked it.
-struct WrittenVerdict {
-    std::string text;  // verdict_json or verdict_text
-    int code = kExitOk;
-};
 
 struct Tally {
     int clean = 0;
@@ -47,16 +43,6 @@ struct Tally {
     }
 };
 
-SubmissionVerdict verdict_of(FileJob& job, const EditorState& reference) {
-    if (!job.file) {
-        SubmissionVerdict verdict;
-        verdict.facts = job.facts;
-        verdict.reference_generation = reference.GameVersion;
-        return verdict;
-    }
-    return check_submission(job.facts, job.file->state(), reference);
-}
-
 std::string reference_text(const FileFacts& facts) {
     std::string text = "reference: " + facts.file + "\n";
     text += "sha256: " + (facts.sha256.empty() ? std::string("(file cannot be read)") : facts.sha256) + "\n";
@@ -64,53 +50,77 @@ std::string reference_text(const FileFacts& facts) {
     return text;
 }
 
+void write_stdout(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
 // Writes the run as it goes: the reference, each verdict in the order the
-// submissions were given, the summary.
+// submissions were given (written by the thread that checks it, while it
+// checks it), the summary.
 class CheckWriter {
 public:
     CheckWriter(bool json, const FileFacts& reference) : json_(json) {
         if (!json_) {
-            print(reference_text(reference) + "\n");
+            write_stdout(reference_text(reference) + "\n");
             return;
         }
         Json head = json_document("check");
         head["reference"] = file_json(reference);
         array_.emplace(head, "submissions");
     }
-    WrittenVerdict write(const SubmissionVerdict& verdict) const {
-        return {json_ ? verdict_json(verdict) : verdict_text(verdict) + "\n", exit_code_of(verdict)};
-    }
-    void add(const WrittenVerdict& verdict) {
-        tally_.count(verdict.code);
-        if (json_) {
-            array_->add(verdict.text);
+    // The verdicts of `count` submissions follow.
+    void expect_verdicts(std::size_t count) { output_.emplace(count, write_stdout); }
+    // Checks the job's submission against `reference` and writes its verdict;
+    // returns the verdict's exit code. The submission's file is released
+    // first: the check reads only its records.
+    int check(FileJob& job, const FileRecords& reference) {
+        FileRecords submission;
+        SubmissionVerdict verdict;
+        if (job.file) {
+            submission = take_records(job.file->state());
+            release_file(job.file->state(), job.file->crypter());
+            verdict = check_submission(std::move(job.facts), submission, reference);
         } else {
-            print(verdict.text);
+            verdict.facts = std::move(job.facts);
+            verdict.reference_generation = reference.generation;
         }
+        const TextSink sink = [&](std::string_view piece) { output_->write(job.index, piece); };
+        if (json_) {
+            sink(JsonArrayWriter::separator(job.index));
+            write_verdict_json(verdict, submission, reference, sink);
+        } else {
+            write_verdict_text(verdict, submission, reference, sink);
+            sink("\n");
+        }
+        output_->finish(job.index);
+        return exit_code_of(verdict);
     }
+    // A job that failed: nothing more is written from it or the jobs after it.
+    void cut(const FileJob& job) { output_->cut(job.index); }
+    // A verdict's exit code, in submission order.
+    void count(int code) { tally_.count(code); }
+
     // The exit code of the run.
     int finish() {
+        if (output_) output_->close();
         if (json_) {
             array_->finish({{"summary", tally_.json()}});
         } else {
-            print(tally_.text());
+            write_stdout(tally_.text());
         }
         return tally_.code;
     }
 
 private:
-    static void print(const std::string& text) { report_result("check", CommandResult{kExitOk, text, {}}); }
-
     bool json_;
+    std::optional<OrderedOutput> output_;
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
 };
-
 CommandResult run_check(const CheckOptions& options) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         const BatchOptions& submissions = options.submissions;
-        LoadedFile reference(crypter, submissions.generation, options.reference);
-        const FileFacts reference_facts = facts_of_load(options.reference, reference.state(), reference.load_error());
+        LoadedFile reference_file(crypter, submissions.generation, options.reference);
+        const FileFacts reference_facts =
+            facts_of_load(options.reference, reference_file.state(), reference_file.load_error());
         CheckWriter writer(submissions.json, reference_facts);
         if (!reference_facts.loaded()) {
             writer.finish();
@@ -118,14 +128,21 @@ CommandResult run_check(const CheckOptions& options) {
             failure.messages.front().text = options.reference + ": " + failure.messages.front().text;
             return failure;
         }
+        // Only the records are kept, shared by every check.
+        const FileRecords reference = take_records(reference_file.state());
+        release_file(reference_file.state(), crypter);
+        writer.expect_verdicts(submissions.files.size());
         for_each_file(
             crypter, submissions.files, submissions.generation, submissions.jobs,
-            [&](FileJob& job) { return writer.write(verdict_of(job, reference.state())); },
-            [](const FileJob&, const std::exception_ptr& fault) -> WrittenVerdict { std::rethrow_exception(fault); },
-            [&](std::size_t, WrittenVerdict&& verdict) { writer.add(verdict); });
+            [&](FileJob& job) { return writer.check(job, reference); },
+            [&](const FileJob& job, const std::exception_ptr& fault) -> int {
+                writer.cut(job);
+                std::rethrow_exception(fault);
+            },
+            [&](std::size_t, int code) { writer.count(code); });
         CommandResult result;
         result.code = writer.finish();
-        return result;
+        return result;  // output that did not arrive is reported with it
     });
 }
 

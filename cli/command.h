@@ -51,5 +51,9 @@ void add_file_option(CLI::App& command, std::string& file);  // FILE, the encryp
 // -o/--output of the commands that save: where to, FILE itself when empty.
 void add_output_option(CLI::App& command, std::string& output);
 void add_team_option(CLI::App& command, std::uint32_t& team_id);  // --team ID, required
+// --pes N and FILE of a command that changes the file (cli/file_runner.h); its
+// -o/--output is added last, after the command's own options.
+struct EditOptions;
+void add_edit_options(CLI::App& command, EditOptions& options);
 
 }  // namespace fe::cli

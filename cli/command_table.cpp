@@ -1,5 +1,6 @@
 #include <array>
 #include "cli/command.h"
+#include "cli/file_runner.h"
 #include "model/generation.h"
 #include "model/text.h"
 #include "tools/file_reports.h"
@@ -46,6 +47,11 @@ void add_output_option(CLI::App& command, std::string& output) {
 
 void add_team_option(CLI::App& command, std::uint32_t& team_id) {
     command.add_option("--team", team_id, "Team ID")->required();
+}
+
+void add_edit_options(CLI::App& command, EditOptions& options) {
+    add_generation_option(command, options.generation);
+    add_file_option(command, options.file);
 }
 
 }  // namespace fe::cli

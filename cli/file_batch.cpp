@@ -95,7 +95,7 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
 }
 
 void JsonArrayWriter::add(const std::string& entry) {
-    write_stdout(first_ ? "\n" : ",\n");
+    write_stdout(separator(first_ ? 0 : 1));
     write_stdout(entry);
     first_ = false;
 }

@@ -33,6 +33,7 @@ void add_jobs_option(CLI::App& command, unsigned& jobs);
 
 // The loaded file of one job, or its facts when it failed to load.
 struct FileJob {
+    std::size_t index = 0;  // of the file among those given
     FileFacts facts;
     LoadedFile* file = nullptr;  // null when the load failed
 };
@@ -54,6 +55,7 @@ void for_each_file(const CrypterLibrary& crypter, const std::vector<std::string>
         [&](std::size_t i) {
             LoadedFile file(crypter, generation, files[i], LoadPurpose::ReadingWithHash);
             FileJob job = file_job(file, files[i]);
+            job.index = i;
             try {
                 return work(job);
             } catch (...) {
@@ -83,6 +85,8 @@ class JsonArrayWriter {
 public:
     JsonArrayWriter(const Json& head, const std::string& array_name);
     void add(const std::string& entry);  // serialized
+    // What goes before entry `index` (for entries written by other means).
+    static std::string_view separator(std::size_t index) { return index == 0 ? "\n" : ",\n"; }
     void finish(const Json& tail = Json::object());
 
 private:

@@ -101,6 +101,18 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work);
 CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
                        const FileWork& edit);
 
+// What every command that changes one file is given: --pes N (0: detect),
+// FILE and -o/--output.
+struct EditOptions {
+    int generation = 0;
+    std::string file;
+    std::string output;
+};
+
+inline CommandResult run_edit(const EditOptions& options, const FileWork& edit) {
+    return run_edit(options.generation, options.file, options.output, edit);
+}
+
 // The result for an exception that reached the top of a command: out of
 // memory or a fault of fedit's own, said as such (exit 5).
 CommandResult internal_fault_result(const std::exception_ptr& fault);

@@ -5,23 +5,12 @@
 
 namespace fe::cli {
 
-namespace {
-
-struct FixOptions {
-    int generation = 0;
-    std::string file;
-    std::string output;
-};
-
-}  // namespace
-
 CommandRun setup_fix_database(CLI::App& command) {
-    auto options = std::make_shared<FixOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    auto options = std::make_shared<EditOptions>();
+    add_edit_options(command, *options);
     add_output_option(command, options->output);
     return [options] {
-        return run_edit(options->generation, options->file, options->output, [](LoadedFile& file) {
+        return run_edit(*options, [](LoadedFile& file) {
             CommandResult result;
             result.print("%d record(s) changed\n", fix_database(file.state()));
             return result;

@@ -12,11 +12,9 @@ using StatsOperation = bool (*)(EditorState&, std::uint32_t, std::uint32_t);
 
 struct StatsOptions {
     StatsOperation operation = nullptr;
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::uint32_t first = 0;
     std::uint32_t second = 0;
-    std::string output;
 };
 
 CommandResult run_stats_operation(EditorState& state, const StatsOptions& options) {
@@ -29,14 +27,12 @@ CommandRun setup_stats_operation(CLI::App& command, StatsOperation operation, co
                                  const char* to_help) {
     auto options = std::make_shared<StatsOptions>();
     options->operation = operation;
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     command.add_option("--from", options->first, from_help)->required();
     command.add_option("--to", options->second, to_help)->required();
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] {
-        return run_edit(options->generation, options->file, options->output,
-                        [&](LoadedFile& file) { return run_stats_operation(file.state(), *options); });
+        return run_edit(options->edit, [&](LoadedFile& file) { return run_stats_operation(file.state(), *options); });
     };
 }
 

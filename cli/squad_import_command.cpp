@@ -10,13 +10,11 @@ namespace fe::cli {
 namespace {
 
 struct SquadImportOptions {
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::uint32_t team_id = 0;
     std::string squad_file;
     bool gameplay = false;
     bool aesthetic = false;
-    std::string output;
 };
 
 CommandResult import_squad(EditorState& state, int team, const std::vector<std::uint8_t>& squad,
@@ -37,7 +35,7 @@ CommandResult run_squad_import(const SquadImportOptions& options) {
     if (!read_whole_file(options.squad_file, squad, kSquadMaxFileSize) || !squad_file_well_formed(squad)) {
         return CommandResult::editor_failure(kExitLoadFailed, squad_version_message());
     }
-    return run_edit(options.generation, options.file, options.output, [&](LoadedFile& file) {
+    return run_edit(options.edit, [&](LoadedFile& file) {
         CommandResult missing;
         const int team = file.team_index(options.team_id, &missing);
         return team < 0 ? missing : import_squad(file.state(), team, squad, options);
@@ -48,13 +46,12 @@ CommandResult run_squad_import(const SquadImportOptions& options) {
 
 CommandRun setup_squad_import(CLI::App& command) {
     auto options = std::make_shared<SquadImportOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     add_team_option(command, options->team_id);
     command.add_option("SQUADFILE", options->squad_file, "Squad settings file")->required();
     command.add_flag("--gameplay", options->gameplay, "Take the player gameplay settings");
     command.add_flag("--aesthetic", options->aesthetic, "Take the player aesthetic settings and shirt numbers");
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] { return run_squad_import(*options); };
 }
 

@@ -8,10 +8,8 @@ namespace fe::cli {
 namespace {
 
 struct StatUpdateOptions {
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::uint32_t team_id = 0;
-    std::string output;
 };
 
 // The update's message is the editor's own text; missing medals stop it (exit 1).
@@ -33,13 +31,11 @@ CommandResult update_stats(LoadedFile& file, std::uint32_t team_id) {
 
 CommandRun setup_stat_update(CLI::App& command) {
     auto options = std::make_shared<StatUpdateOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     add_team_option(command, options->team_id);
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] {
-        return run_edit(options->generation, options->file, options->output,
-                        [&](LoadedFile& file) { return update_stats(file, options->team_id); });
+        return run_edit(options->edit, [&](LoadedFile& file) { return update_stats(file, options->team_id); });
     };
 }
 

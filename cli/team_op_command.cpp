@@ -25,11 +25,9 @@ const std::array kOperations = {
 };
 
 struct TeamOpOptions {
-    int generation = 0;
-    std::string file;
+    EditOptions edit;
     std::uint32_t team_id = 0;
     std::string operation;
-    std::string output;
 };
 
 const TeamOperation* find_operation(std::string_view name) {
@@ -59,16 +57,14 @@ std::vector<std::string> operation_names() {
 
 CommandRun setup_team_op(CLI::App& command) {
     auto options = std::make_shared<TeamOpOptions>();
-    add_generation_option(command, options->generation);
-    add_file_option(command, options->file);
+    add_edit_options(command, options->edit);
     add_team_option(command, options->team_id);
     command.add_option("OPERATION", options->operation, "The operation")
         ->required()
         ->check(CLI::IsMember(operation_names()));
-    add_output_option(command, options->output);
+    add_output_option(command, options->edit.output);
     return [options] {
-        return run_edit(options->generation, options->file, options->output,
-                        [&](LoadedFile& file) { return run_team_op(file, *options); });
+        return run_edit(options->edit, [&](LoadedFile& file) { return run_team_op(file, *options); });
     };
 }
 

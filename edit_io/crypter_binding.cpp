@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "edit_io/generation_traits.h"
 #include "edit_io/shared_library.h"
 
 namespace fe {
@@ -79,11 +80,11 @@ std::unique_ptr<CrypterLibrary> CrypterLibrary::bind(const std::filesystem::path
 CrypterLibrary::~CrypterLibrary() = default;
 
 const CrypterSet& CrypterLibrary::set_for(int generation) const {
-    return generation <= 17 ? old_set_ : new_set_;
+    return nearest_generation_traits(generation).crypter_entry_points == CrypterEntryPoints::Old ? old_set_ : new_set_;
 }
 
 const void* CrypterLibrary::key_for(int generation) const {
-    if (generation < 16 || generation > 21) return nullptr;
+    if (!generation_traits(generation)) return nullptr;
     return library_->symbol(("MasterKeyPes" + std::to_string(generation)).c_str());
 }
 

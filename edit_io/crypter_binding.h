@@ -45,7 +45,8 @@ public:
     CrypterLibrary(const CrypterLibrary&) = delete;
     CrypterLibrary& operator=(const CrypterLibrary&) = delete;
 
-    // "Old" for PES16 and PES17, "New" otherwise.
+    // "Old" or "New", as the generation's traits say (a generation outside
+    // the supported ones: as the nearest one).
     const CrypterSet& set_for(int generation) const;
     // The "MasterKeyPesNN" export, looked up by name; null when missing.
     const void* key_for(int generation) const;

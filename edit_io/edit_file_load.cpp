@@ -12,6 +12,7 @@
 #include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
+#include "model/generation.h"
 
 namespace fe {
 
@@ -98,7 +99,7 @@ constexpr std::size_t kCrypterFramingRoom = 64 * 1024;
 
 std::size_t max_edit_payload_size() {
     std::size_t largest = 0;
-    for (int generation = 16; generation <= 21; ++generation) {
+    for (int generation = kFirstGeneration; generation <= kLastGeneration; ++generation) {
         if (const GenerationCodec* codec = codec_for(generation))
             largest = std::max(largest, codec->payload_end(codec->team_capacity()));
     }

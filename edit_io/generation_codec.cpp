@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "edit_io/bit_stream.h"
+#include "edit_io/generation_traits.h"
 
 namespace fe {
+
+namespace {
+
+// The team a squad-list or tactics record belongs to: the first with the team
+// ID of the record's first four bytes; null when the file has no such team
+// (the record is then passed over and changes nothing).
+TeamEntry* owning_team(const std::uint8_t* record, std::vector<TeamEntry>& teams, const RecordIndex& index) {
+    const int t = find_team_by_id(teams, &index, read_u32le(record));
+    return t < 0 ? nullptr : &teams[static_cast<std::size_t>(t)];
+}
+
+}  // namespace
 
 GenerationCodec::GenerationCodec(const GenerationFormat& format)
     : format_(format),
@@ -33,7 +46,7 @@ std::size_t GenerationCodec::payload_end(std::size_t team_count) const {
 
 void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, PlayerEntry& entry) const {
     player_plan_.decode(payload.data() + cursor, &entry);
-    if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+    if (format_.skin_color_7_becomes_0 && entry.skin_color == kCustomSkinColour) {
         entry.skin_color = 0;
         entry.modified = 1;  // the corrected value reaches the file at the next save
     }
@@ -42,7 +55,7 @@ void GenerationCodec::read_player(ConstPayload payload, std::size_t& cursor, Pla
 
 void GenerationCodec::write_player(MutablePayload payload, std::size_t& cursor, const PlayerEntry& entry) const {
     if (writes_player(entry)) {
-        if (format_.skin_color_7_becomes_0 && entry.skin_color == 7) {
+        if (format_.skin_color_7_becomes_0 && entry.skin_color == kCustomSkinColour) {
             PlayerEntry corrected = entry;
             corrected.skin_color = 0;
             player_plan_.encode(&corrected, payload.data() + cursor);
@@ -72,14 +85,13 @@ void GenerationCodec::read_squad_list(ConstPayload payload, std::size_t& cursor,
                                       const RecordIndex& index) const {
     const std::uint8_t* record = payload.data() + cursor;
     cursor += format_.squad.size;
-    const int t = find_team_by_id(teams, &index, read_u32le(record));
-    if (t < 0) return;
-    TeamEntry& team = teams[static_cast<std::size_t>(t)];
-    squad_plan_.decode(record, &team);
-    for (std::uint32_t id : team.squad_ids) {
-        if (id != 0) ++team.squad_size;
+    TeamEntry* team = owning_team(record, teams, index);
+    if (!team) return;
+    squad_plan_.decode(record, team);
+    for (std::uint32_t id : team->squad_ids) {
+        if (id != 0) ++team->squad_size;
     }
-    if (team.squad_ids[0] == 0) team.shown = 0;
+    if (team->squad_ids[0] == 0) team->shown = 0;
 }
 
 void GenerationCodec::write_squad_list(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {
@@ -91,9 +103,7 @@ void GenerationCodec::read_tactics(ConstPayload payload, std::size_t& cursor, st
                                    const RecordIndex& index) const {
     const std::uint8_t* record = payload.data() + cursor;
     cursor += format_.tactics.size;
-    const int t = find_team_by_id(teams, &index, read_u32le(record));
-    if (t < 0) return;
-    tactics_plan_.decode(record, &teams[static_cast<std::size_t>(t)]);
+    if (TeamEntry* team = owning_team(record, teams, index)) tactics_plan_.decode(record, team);
 }
 
 void GenerationCodec::build_tactics(MutablePayload payload, std::size_t& cursor, const TeamEntry& entry) const {

@@ -2,6 +2,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "model/generation.h"
 
 namespace fe {
 
@@ -22,10 +23,39 @@ bool generation_fits(const CrypterLibrary& crypter, int generation, const std::v
     return decodes;
 }
 
+// Passes on to the view only what a generation whose key decrypted the file
+// does: trying a key that does not fit is no load the view should show.
+class FittingKeyView final : public LoadView {
+public:
+    explicit FittingKeyView(LoadView* view) : view_(view) {}
+    void decoding_generation(int generation) override {
+        if (!view_) return;
+        view_->load_beginning(generation);
+        view_->decoding_generation(generation);
+    }
+    void load_completed() override {
+        if (view_) view_->load_completed();
+    }
+
+private:
+    LoadView* view_;
+};
+
 // Failures that no other generation's key could mend.
 bool fails_for_every_generation(int load_error) {
     return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
            load_error == kLoadOutOfMemory;
+}
+
+// `load(generation)` for each generation from the newest down until one
+// loads; the loader itself is the test, so no payload is decoded twice.
+template <typename Load>
+int load_detecting(Load load) {
+    for (int candidate = kLastGeneration; candidate >= kFirstGeneration; --candidate) {
+        const int result = load(candidate);
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+    }
+    return kLoadNoGenerationFits;
 }
 
 // `load(generation)` for the named generation, or for each from 21 down to
@@ -43,7 +73,7 @@ int load_detecting(int generation, Load load) {
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
-    for (int generation = 21; generation >= 16; --generation) {
+    for (int generation = kLastGeneration; generation >= kFirstGeneration; --generation) {
         if (generation_fits(crypter, generation, file_bytes)) return generation;
     }
     return 0;
@@ -56,14 +86,22 @@ int detect_generation_of_file(const CrypterLibrary& crypter, const std::filesyst
 }
 
 int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
-                                     const std::filesystem::path& path) {
-    return load_detecting(generation, [&](int candidate) { return load_edit_file(state, crypter, candidate, path); });
+                                     const std::filesystem::path& path, LoadView* view) {
+    if (generation != 0) return load_edit_file(state, crypter, generation, path, view);
+    FittingKeyView fitting_key_view(view);
+    const int previous_generation = state.GameVersion;
+    const int result = load_detecting(
+        [&](int candidate) { return load_edit_file(state, crypter, candidate, path, &fitting_key_view); });
+    if (result == kLoadOk) return result;
+    state.GameVersion = previous_generation;
+    if (view) view->load_failed(result);
+    return result;
 }
 
 int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                         const std::filesystem::path& path, std::string* sha256) {
-    return load_detecting(generation,
-                          [&](int candidate) { return read_edit_records(state, crypter, candidate, path, sha256); });
+    if (generation != 0) return read_edit_records(state, crypter, generation, path, sha256);
+    return load_detecting([&](int candidate) { return read_edit_records(state, crypter, candidate, path, sha256); });
 }
 
 }  // namespace fe

@@ -9,17 +9,39 @@ namespace fe {
 
 namespace {
 
-// Form shirt-name bytes, playing-style list, goalkeeper styles shifted,
-// largest shirt number (0xFFFF: no clamp), FPC boots and gloves IDs, FPC
-// sleeves by position.
-constexpr std::array<GenerationTraits, 6> kTraits = {{
-    {16, 16, 16, true, 231, 55, 11, true},
-    {17, 18, 16, false, 231, 38, 12, true},
-    {18, 18, 16, false, 231, 38, 12, false},
-    {19, 18, 19, false, 0xFFFF, 0, 0, false},
-    {20, 20, 20, false, 0xFFFF, 0, 0, false},
-    {21, 20, 20, false, 0xFFFF, 0, 0, false},
+// Crypter entry points, form shirt-name bytes, playing-style list,
+// goalkeeper styles shifted, largest shirt number (0xFFFF: no clamp), FPC
+// boots and gloves IDs, FPC sleeves by position, longer motion lists.
+constexpr CrypterEntryPoints kOld = CrypterEntryPoints::Old, kNew = CrypterEntryPoints::New;
+constexpr std::array<GenerationTraits, kLastGeneration - kFirstGeneration + 1> kTraits = {{
+    {16, kOld, 16, 16, true, 231, 55, 11, true, false},
+    {17, kOld, 18, 16, false, 231, 38, 12, true, false},
+    {18, kNew, 18, 16, false, 231, 38, 12, false, false},
+    {19, kNew, 18, 19, false, 0xFFFF, 0, 0, false, false},
+    {20, kNew, 20, 20, false, 0xFFFF, 0, 0, false, true},
+    {21, kNew, 20, 20, false, 0xFFFF, 0, 0, false, true},
 }};
+
+constexpr bool one_row_per_generation_in_order() {
+    for (std::size_t k = 0; k < kTraits.size(); ++k) {
+        if (kTraits[k].generation != kFirstGeneration + int(k)) return false;
+    }
+    return true;
+}
+static_assert(one_row_per_generation_in_order(), "kTraits: one row per generation, from the first to the last");
+
+// The motions of each kind in the shorter and the longer lists.
+struct MotionCounts {
+    PlayerField motion;
+    int shorter_list, longer_list;
+};
+constexpr MotionCounts kMotionCounts[] = {
+    {PlayerField::dribble_hunch_motion, 3, 5}, {PlayerField::dribble_arm_motion, 8, 10},
+    {PlayerField::run_hunch_motion, 3, 5},     {PlayerField::run_arm_motion, 8, 10},
+    {PlayerField::corner_kick_motion, 6, 10},  {PlayerField::free_kick_motion, 16, 20},
+    {PlayerField::penalty_kick_motion, 4, 7},  {PlayerField::goal_celebration_1, 122, 162},
+    {PlayerField::goal_celebration_2, 122, 162},
+};
 
 // Where the stored goalkeeper styles of a shifted generation start.
 constexpr int kFirstShiftedStyle = 17;
@@ -133,9 +155,11 @@ bool keeps_custom_skin_colour(int generation) {
     return codec && !codec->format().skin_color_7_becomes_0;
 }
 
-int play_style_list(int generation) {
-    return generation_traits(std::clamp(generation, kFirstGeneration, kLastGeneration))->play_style_list;
+const GenerationTraits& nearest_generation_traits(int generation) {
+    return *generation_traits(std::clamp(generation, kFirstGeneration, kLastGeneration));
 }
+
+int play_style_list(int generation) { return nearest_generation_traits(generation).play_style_list; }
 
 int listed_play_style(int generation, int stored) {
     const GenerationTraits* traits = generation_traits(generation);
@@ -145,6 +169,15 @@ int listed_play_style(int generation, int stored) {
 int stored_play_style(int generation, int listed) {
     const GenerationTraits* traits = generation_traits(generation);
     return traits && traits->goalkeeper_styles_shifted && listed >= kFirstShiftedStyle - 1 ? listed + 1 : listed;
+}
+
+int motion_count(int generation, PlayerField motion) {
+    const GenerationTraits* traits = generation_traits(generation);
+    if (!traits) return 0;
+    for (const MotionCounts& counts : kMotionCounts) {
+        if (counts.motion == motion) return traits->longer_motion_lists ? counts.longer_list : counts.shorter_list;
+    }
+    return 0;
 }
 
 }  // namespace fe

@@ -14,9 +14,14 @@
 
 namespace fe {
 
+// The crypter library's two sets of entry points: its "Old..." exports
+// read and write the earlier generations' files, its "New..." ones the later.
+enum class CrypterEntryPoints : std::uint8_t { Old, New };
+
 // The facts no layout table holds.
 struct GenerationTraits {
     int generation;
+    CrypterEntryPoints crypter_entry_points;
     // Shirt-name bytes the player form takes; one more than the PES16 to
     // PES19 files keep, so the last one is cut off at the save.
     int form_shirt_name_bytes;
@@ -35,10 +40,15 @@ struct GenerationTraits {
     std::uint32_t fpc_boots_id;
     std::uint32_t fpc_gloves_id;
     bool fpc_sleeves_by_position;
+    // The generation knows the longer lists of motions (PES20 on): more
+    // hunching, arm, kick and celebration motions to choose from.
+    bool longer_motion_lists;
 };
 
 // The row of a supported generation (16..21), or null.
 const GenerationTraits* generation_traits(int generation);
+// The row of `generation`, or of the nearest supported one.
+const GenerationTraits& nearest_generation_traits(int generation);
 
 // Bits the generation stores for a field, 0 when it does not store it, -1
 // for a text field; 0 for an unsupported generation.
@@ -61,6 +71,12 @@ int squad_slots(int generation);
 // and write it as 0.
 bool keeps_custom_skin_colour(int generation);
 inline constexpr std::uint8_t kCustomSkinColour = 7;
+
+// How many motions of a kind (a field from dribble_hunch_motion to
+// penalty_kick_motion, or a goal celebration) the generation knows; the
+// motions are numbered from 1 (celebrations from 0) up to it. 0 for any
+// other field and for an unsupported generation.
+int motion_count(int generation, PlayerField motion);
 
 // The playing-style list of `generation` (GenerationTraits::play_style_list);
 // a generation before PES16 or after PES21 counts as the nearest one.

@@ -1,4 +1,4 @@
-// Helpers that turn a fields .def list into members, an enum and a registry.
+// The registry rows a walk of a fields .def list makes (model/field_walk.h).
 #pragma once
 
 #include <cstddef>

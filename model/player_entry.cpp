@@ -14,15 +14,9 @@ namespace {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 const std::array kPlayerFields = {
-#define FE_SCALAR(n, T, g, c) FE_REGISTRY_ROW_SCALAR(PlayerEntry, n, T, g, c)
-#define FE_ARRAY(n, T, len, g, c) FE_REGISTRY_ROW_ARRAY(PlayerEntry, n, T, len, g, c)
-#define FE_TEXT16(n, len, g, c) FE_REGISTRY_ROW_TEXT16(PlayerEntry, n, len, g, c)
-#define FE_TEXT8(n, len, g, c) FE_REGISTRY_ROW_TEXT8(PlayerEntry, n, len, g, c)
+#define FE_WALK_ROWS_OF PlayerEntry
+#include "model/field_walk.h"
 #include "model/player_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
 };
 #pragma GCC diagnostic pop
 

@@ -11,28 +11,16 @@ namespace fe {
 
 // One enumerator per field, in declaration order (codec rows name fields by it).
 enum class PlayerField : std::uint8_t {
-#define FE_SCALAR(n, T, g, c) n,
-#define FE_ARRAY(n, T, len, g, c) n,
-#define FE_TEXT16(n, len, g, c) n,
-#define FE_TEXT8(n, len, g, c) n,
+#define FE_WALK_ENUMERATORS
+#include "model/field_walk.h"
 #include "model/player_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
     field_count
 };
 
 struct PlayerEntry {
-#define FE_SCALAR(n, T, g, c) T n = 0;
-#define FE_ARRAY(n, T, len, g, c) T n[len] = {};
-#define FE_TEXT16(n, len, g, c) char16_t n[len] = {};
-#define FE_TEXT8(n, len, g, c) char n[len] = {};
+#define FE_WALK_MEMBERS
+#include "model/field_walk.h"
 #include "model/player_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
 
     // Initial values: everything zero, except shown = 1 and team_index = -1.
     PlayerEntry() : shown(1), team_index(-1) {}

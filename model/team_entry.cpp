@@ -12,15 +12,9 @@ namespace {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 const std::array kTeamFields = {
-#define FE_SCALAR(n, T, g, c) FE_REGISTRY_ROW_SCALAR(TeamEntry, n, T, g, c)
-#define FE_ARRAY(n, T, len, g, c) FE_REGISTRY_ROW_ARRAY(TeamEntry, n, T, len, g, c)
-#define FE_TEXT16(n, len, g, c) FE_REGISTRY_ROW_TEXT16(TeamEntry, n, len, g, c)
-#define FE_TEXT8(n, len, g, c) FE_REGISTRY_ROW_TEXT8(TeamEntry, n, len, g, c)
+#define FE_WALK_ROWS_OF TeamEntry
+#include "model/field_walk.h"
 #include "model/team_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
 };
 #pragma GCC diagnostic pop
 

@@ -12,28 +12,16 @@ namespace fe {
 inline constexpr int kSquadSlots = 40;
 
 enum class TeamField : std::uint8_t {
-#define FE_SCALAR(n, T, g, c) n,
-#define FE_ARRAY(n, T, len, g, c) n,
-#define FE_TEXT16(n, len, g, c) n,
-#define FE_TEXT8(n, len, g, c) n,
+#define FE_WALK_ENUMERATORS
+#include "model/field_walk.h"
 #include "model/team_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
     field_count
 };
 
 struct TeamEntry {
-#define FE_SCALAR(n, T, g, c) T n = 0;
-#define FE_ARRAY(n, T, len, g, c) T n[len] = {};
-#define FE_TEXT16(n, len, g, c) char16_t n[len] = {};
-#define FE_TEXT8(n, len, g, c) char n[len] = {};
+#define FE_WALK_MEMBERS
+#include "model/field_walk.h"
 #include "model/team_fields.def"
-#undef FE_SCALAR
-#undef FE_ARRAY
-#undef FE_TEXT16
-#undef FE_TEXT8
 
     // Initial values: everything zero, except shown = 1.
     TeamEntry() : shown(1) {}

@@ -14,6 +14,7 @@ namespace {
 
 using P = PlayerField;
 
+// A field of the report and the label its line starts with.
 struct DetailRow {
     PlayerField field;
     std::u16string_view label;
@@ -59,12 +60,7 @@ constexpr DetailRow kByteDetails[] = {
 };
 
 // Array fields: one line per differing element (skills: the generation's cards).
-struct ArrayDetailRow {
-    PlayerField field;
-    std::u16string_view label;
-};
-
-constexpr ArrayDetailRow kArrayDetails[] = {
+constexpr DetailRow kArrayDetails[] = {
     {P::playable_positions, u"\tPlayable position "},
     {P::com_styles, u"\tCOM style "},
     {P::skills, u"\tPlayer skill "},
@@ -109,7 +105,7 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
         const std::uint32_t vb = get_element(&b, field, 0);
         if (va != vb) add_change(out, row.field, -1, std::u16string(row.label), number(va), number(vb));
     }
-    for (const ArrayDetailRow& row : kArrayDetails) {
+    for (const DetailRow& row : kArrayDetails) {
         const FieldInfo& field = player_field(row.field);
         const int count = row.field == P::skills ? skill_card_count(generation) : field.count;
         for (int i = 0; i < count; ++i) {
@@ -130,22 +126,32 @@ const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, 
     return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
 }
 
-TeamChanges team_changes(int generation, const RecordSet& a, const TeamEntry& team_a, const RecordSet& b,
-                         const TeamEntry& team_b) {
-    TeamChanges changes;
-    changes.team_id = team_a.team_id;
-    changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
-    changes.squad_size_a = team_a.squad_size;
-    changes.squad_size_b = team_b.squad_size;
-    // squad_size counts non-zero slots, which never exceed the 40 slots.
-    const int common = std::min({changes.squad_size_a, changes.squad_size_b, kSquadSlots});
-    for (int slot = 0; slot < common; ++slot) {
+// The squad slots both teams fill: squad_size counts non-zero slots, which
+// never exceed the 40 slots.
+int common_slots(const TeamEntry& team_a, const TeamEntry& team_b) {
+    return std::min({team_a.squad_size, team_b.squad_size, kSquadSlots});
+}
+
+// Calls `changed(slot, a's player, b's player)` for every common slot whose players differ.
+template <class Changed>
+void for_each_changed_slot(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b,
+                           Changed&& changed) {
+    for (int slot = 0; slot < common_slots(team_a, team_b); ++slot) {
         const PlayerEntry* pa = slot_player(a, team_a, slot);
         const PlayerEntry* pb = slot_player(b, team_b, slot);
         if (!pa || !pb || pa->equals(*pb)) continue;
-        changes.players.push_back({slot, pa->player_id, field_changes(generation, *pa, *pb)});
+        if (!changed(slot, *pa, *pb)) return;
     }
-    return changes;
+}
+
+bool team_pair_differs(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b) {
+    if (team_a.squad_size != team_b.squad_size) return true;
+    bool differs = false;
+    for_each_changed_slot(a, team_a, b, team_b, [&](int, const PlayerEntry&, const PlayerEntry&) {
+        differs = true;
+        return false;  // one is enough
+    });
+    return differs;
 }
 
 std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t b) {
@@ -153,7 +159,9 @@ std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t
            number(static_cast<std::uint32_t>(b)) + u"\r\n";
 }
 
-std::u16string team_block(const TeamChanges& team) {
+}  // namespace
+
+std::u16string team_changes_report(const TeamChanges& team) {
     std::u16string block = u"Changes for " + team.team_name + u":\r\n";
     if (team.squad_size_a != team.squad_size_b) {
         block += size_warning(u"Size of squad", static_cast<std::size_t>(team.squad_size_a),
@@ -169,28 +177,49 @@ std::u16string team_block(const TeamChanges& team) {
     return block + u"\r\n";
 }
 
-}  // namespace
+ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b) {
+    ComparisonOutline outline;
+    outline.team_count_a = a.teams.size();
+    outline.team_count_b = b.teams.size();
+    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
+        if (team_pair_differs(a, a.teams[t], b, b.teams[t])) outline.teams.push_back(t);
+    }
+    return outline;
+}
+
+TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index) {
+    const TeamEntry& team_a = a.teams[team_index];
+    const TeamEntry& team_b = b.teams[team_index];
+    TeamChanges changes;
+    changes.team_index = team_index;
+    changes.team_id = team_a.team_id;
+    changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
+    changes.squad_size_a = team_a.squad_size;
+    changes.squad_size_b = team_b.squad_size;
+    for_each_changed_slot(a, team_a, b, team_b, [&](int slot, const PlayerEntry& pa, const PlayerEntry& pb) {
+        changes.players.push_back({slot, pa.player_id, field_changes(generation, pa, pb)});
+        return true;
+    });
+    return changes;
+}
 
 Comparison compare_records(int generation, const RecordSet& a, const RecordSet& b) {
+    const ComparisonOutline outline = outline_comparison(a, b);
     Comparison comparison;
-    comparison.team_count_a = a.teams.size();
-    comparison.team_count_b = b.teams.size();
-    for (std::size_t t = 0; t < std::min(comparison.team_count_a, comparison.team_count_b); ++t) {
-        TeamChanges changes = team_changes(generation, a, a.teams[t], b, b.teams[t]);
-        if (changes.players.empty() && changes.squad_size_a == changes.squad_size_b) continue;
-        changes.team_index = t;
-        comparison.teams.push_back(std::move(changes));
-    }
+    comparison.team_count_a = outline.team_count_a;
+    comparison.team_count_b = outline.team_count_b;
+    for (std::size_t t : outline.teams) comparison.teams.push_back(compare_team(generation, a, b, t));
     return comparison;
 }
 
+std::u16string team_count_warning(std::size_t team_count_a, std::size_t team_count_b) {
+    return team_count_a == team_count_b ? std::u16string() : size_warning(u"Number of teams", team_count_a, team_count_b);
+}
+
 std::u16string comparison_report(const Comparison& comparison) {
-    std::u16string report;
-    if (comparison.team_count_a != comparison.team_count_b) {
-        report += size_warning(u"Number of teams", comparison.team_count_a, comparison.team_count_b);
-    }
-    for (const TeamChanges& team : comparison.teams) report += team_block(team);
-    if (report.empty()) report = u"No changes found!";
+    std::u16string report = team_count_warning(comparison.team_count_a, comparison.team_count_b);
+    for (const TeamChanges& team : comparison.teams) report += team_changes_report(team);
+    if (report.empty()) report = kNoChangesReport;
     return report;
 }
 

@@ -47,9 +47,30 @@ struct Comparison {
     bool no_changes() const { return team_count_a == team_count_b && teams.empty(); }
 };
 
+// Which team pairs differ, without the details: enough to say whether the
+// files differ, and where to look for the details one team at a time.
+struct ComparisonOutline {
+    std::size_t team_count_a = 0;
+    std::size_t team_count_b = 0;
+    std::vector<std::size_t> teams;  // indices of the pairs that differ, in team order
+
+    bool no_changes() const { return team_count_a == team_count_b && teams.empty(); }
+};
+ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b);
+
+// The changes of team pair `team_index` (a team both sets have).
+TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index);
+
 // What differs between two sets of records of `generation`: teams by
 // position, squad slots by position, fields in report order.
 Comparison compare_records(int generation, const RecordSet& a, const RecordSet& b);
+
+// The pieces of the report, in its order: the warning when the team counts
+// differ (empty when they agree), then the block of each differing team.
+std::u16string team_count_warning(std::size_t team_count_a, std::size_t team_count_b);
+std::u16string team_changes_report(const TeamChanges& team);
+// What the report says when nothing differs.
+inline constexpr std::u16string_view kNoChangesReport = u"No changes found!";
 
 // The report text ("\r\n" line ends) of a comparison; "No changes found!" when nothing differs.
 std::u16string comparison_report(const Comparison& comparison);

@@ -55,19 +55,6 @@ Json player_change_json(const PlayerChange& player) {
     return json;
 }
 
-Json team_changes_json(const TeamChanges& team) {
-    Json players = Json::array();
-    for (const PlayerChange& player : team.players) players.push_back(player_change_json(player));
-    Json json;
-    json["index"] = team.team_index;
-    json["id"] = team.team_id;
-    json["name"] = utf16_to_utf8(team.team_name);
-    json["squad_size_a"] = team.squad_size_a;
-    json["squad_size_b"] = team.squad_size_b;
-    json["players"] = std::move(players);
-    return json;
-}
-
 }  // namespace
 
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
@@ -158,6 +145,19 @@ std::string open_json_array(const Json& object, std::string_view name, std::size
     return text;
 }
 
+Json team_changes_json(const TeamChanges& team) {
+    Json players = Json::array();
+    for (const PlayerChange& player : team.players) players.push_back(player_change_json(player));
+    Json json;
+    json["index"] = team.team_index;
+    json["id"] = team.team_id;
+    json["name"] = utf16_to_utf8(team.team_name);
+    json["squad_size_a"] = team.squad_size_a;
+    json["squad_size_b"] = team.squad_size_b;
+    json["players"] = std::move(players);
+    return json;
+}
+
 Json comparison_json(const Comparison& comparison) {
     Json teams = Json::array();
     for (const TeamChanges& team : comparison.teams) teams.push_back(team_changes_json(team));
@@ -213,13 +213,18 @@ char short_escape(unsigned char byte) {
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view utf8) {
+    out += '"';
+    append_json_escaped(out, utf8);
+    out += '"';
+}
+
+void append_json_escaped(std::string& out, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
-    // Written in place: room for the text, the quotes and some escapes,
-    // grown when the escapes need more.
+    // Written in place: room for the text and some escapes, grown when the
+    // escapes need more.
     std::size_t spare = utf8.size() / 8 + 16;
     std::size_t to = out.size();
-    out.resize(to + utf8.size() + 2 + spare);
-    out[to++] = '"';
+    out.resize(to + utf8.size() + spare);
     std::size_t run = 0;  // start of the bytes copied as they are
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -249,7 +254,6 @@ void append_json_string(std::string& out, std::string_view utf8) {
     }
     utf8.copy(out.data() + to, utf8.size() - run, run);
     to += utf8.size() - run;
-    out[to++] = '"';
     out.resize(to);
 }
 

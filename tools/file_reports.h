@@ -74,6 +74,8 @@ std::string open_json_array(const Json& object, std::string_view name, std::size
 // "element" (0-based, null for a field of one value), "a", "b"} with the
 // values as the report shows them.
 Json comparison_json(const Comparison& comparison);
+// One team of comparison_json's "teams".
+Json team_changes_json(const TeamChanges& team);
 
 // A report's text as UTF-8 with "\n" line ends.
 std::string plain_text(std::u16string_view report);
@@ -82,5 +84,7 @@ std::string unix_line_ends(std::string_view text);
 // `utf8` (valid UTF-8) as a JSON string, quotes included, as the JSON
 // library writes it, appended to `out`: for long texts, much faster.
 void append_json_string(std::string& out, std::string_view utf8);
+// The same without the quotes: a JSON string written in several pieces.
+void append_json_escaped(std::string& out, std::string_view utf8);
 
 }  // namespace fe

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "aatf/league_recipe.h"
 #include "edit_io/bit_stream.h"
 #include "edit_io/generation_traits.h"
 #include "tools/team_members.h"
@@ -120,28 +121,6 @@ int file_generation(std::span<const std::uint8_t> file) {
     return (tens - '0') * 10 + (ones - '0');
 }
 
-// One step of the playing-style conversion: a value is mapped at most once.
-struct StyleMap {
-    std::uint8_t from;
-    std::uint8_t to;
-};
-
-std::uint8_t map_once(std::uint8_t style, std::span<const StyleMap> table) {
-    for (const StyleMap& m : table) {
-        if (m.from == style) return m.to;
-    }
-    return style;
-}
-
-constexpr StyleMap kToPes19[] = {{13, 4}, {14, 5}, {4, 6},   {5, 9},   {6, 10},  {7, 11}, {9, 12},
-                                 {8, 14}, {11, 16}, {12, 18}, {10, 19}, {16, 20}, {17, 21}};
-constexpr StyleMap kToPes20[] = {{15, 18}, {16, 15}, {17, 16}, {18, 17}};
-constexpr StyleMap kFromPes20[] = {{18, 15}, {15, 16}, {16, 17}, {17, 18}};
-constexpr StyleMap kFromPes19[] = {{4, 13},  {5, 14},  {6, 4},   {9, 5},   {10, 6}, {11, 7}, {12, 9},
-                                   {14, 8},  {16, 11}, {18, 12}, {19, 10}, {20, 16}, {21, 17},
-                                   {7, 0},   {8, 0},   {13, 0},  {17, 0}};
-
-
 void apply_shirt_numbers(TeamEntry& team, std::span<const std::uint8_t> shirt_bytes, int generation) {
     const GenerationTraits* traits = generation_traits(generation);
     for (int slot = 0; slot < kSquadSlots; ++slot) {
@@ -156,16 +135,18 @@ void apply_shirt_numbers(TeamEntry& team, std::span<const std::uint8_t> shirt_by
 
 std::uint8_t convert_play_style(std::uint8_t style, int from, int to) {
     if (from == to) return style;
-    // The steps go from list to list and speak list positions, not stored codes.
-    const int from_list = play_style_list(from);
-    const int to_list = play_style_list(to);
-    style = static_cast<std::uint8_t>(listed_play_style(from, style));
-    if (to_list >= 19 && from_list < 19) style = map_once(style, kToPes19);
-    if (to_list >= 20 && from_list < 20) style = map_once(style, kToPes20);
-    if (to_list < 20 && from_list >= 20) style = map_once(style, kFromPes20);
-    if (to_list < 19 && from_list >= 19) style = map_once(style, kFromPes19);
-    style = static_cast<std::uint8_t>(stored_play_style(to, style));
-    return style;
+    // Styles are matched by name between the two lists (list positions, not
+    // stored codes); one the target's list lacks becomes "None". A value past
+    // the source's list is no style and is kept.
+    const std::span<const std::u16string_view> from_names = aatf::playing_style_names(from);
+    const std::span<const std::u16string_view> to_names = aatf::playing_style_names(to);
+    const int listed = listed_play_style(from, style);
+    int target = listed;
+    if (listed < static_cast<int>(from_names.size())) {
+        const auto found = std::ranges::find(to_names, from_names[static_cast<std::size_t>(listed)]);
+        target = found == to_names.end() ? 0 : static_cast<int>(found - to_names.begin());
+    }
+    return static_cast<std::uint8_t>(stored_play_style(to, target));
 }
 
 std::vector<std::uint8_t> build_squad_file(const EditorState& state, int team_index) {

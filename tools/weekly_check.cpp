@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <set>
 
+#include "aatf/aatf_report.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
-#include "tools/team_members.h"
 
 namespace fe {
 
 namespace {
 
-std::set<std::uint32_t> team_ids(const EditorState& state) {
+std::set<std::uint32_t> team_ids(const std::vector<TeamEntry>& teams) {
     std::set<std::uint32_t> ids;
-    for (const TeamEntry& team : state.Teams) ids.insert(team.team_id);
+    for (const TeamEntry& team : teams) ids.insert(team.team_id);
     return ids;
 }
 
-TeamSetDifference team_set_difference(const EditorState& submission, const EditorState& reference) {
+TeamSetDifference team_set_difference(const std::vector<TeamEntry>& submission, const std::vector<TeamEntry>& reference) {
     const std::set<std::uint32_t> ours = team_ids(submission);
     const std::set<std::uint32_t> theirs = team_ids(reference);
     TeamSetDifference difference;
@@ -57,21 +57,132 @@ std::string team_name(const TeamEntry& team) {
     return utf16_to_utf8(text16_view(team.team_name, std::size(team.team_name)));
 }
 
-void append_aatf_text(std::string& text, const SubmissionVerdict& verdict) {
+aatf::TeamReport team_report(const FileRecords& file, std::size_t team_index) {
+    return aatf::check_team(file.records.teams[team_index], file.records.players, file.records.index, file.generation,
+                            false);
+}
+
+// Gathers a verdict's text and hands it on in pieces of some size, so that
+// the sink is called rarely and the text is never held whole.
+class VerdictWriter {
+public:
+    explicit VerdictWriter(const TextSink& sink) : sink_(sink) {}
+    // The text not yet handed on, to append to.
+    std::string& text() { return pending_; }
+    // Hands the text on once there is enough of it.
+    void spill() {
+        if (pending_.size() >= kPieceBytes) flush();
+    }
+    void flush() {
+        if (pending_.empty()) return;
+        last_ = pending_.back();
+        sink_(pending_);
+        pending_.clear();
+    }
+    bool at_line_start() const { return (pending_.empty() ? last_ : pending_.back()) == '\n'; }
+
+private:
+    static constexpr std::size_t kPieceBytes = 64 * 1024;
+    const TextSink& sink_;
+    std::string pending_;
+    char last_ = 0;
+};
+
+void write_aatf_text(VerdictWriter& out, const SubmissionVerdict& verdict, const FileRecords& submission) {
+    std::string& text = out.text();
     text += "AATF: " + std::to_string(verdict.teams.size()) + " teams checked, " +
             std::to_string(verdict.failing_teams()) + " failing\n";
     for (const TeamVerdict& team : verdict.teams) {
         text += "  " + team.name + " (ID " + std::to_string(team.team_id) + "): " + std::to_string(team.errors) +
                 (team.errors == 1 ? " error\n" : " errors\n");
+        out.spill();
     }
     for (const TeamVerdict& team : verdict.teams) {
         if (team.errors == 0) continue;
-        text += '\n';
-        text += team.report;
+        out.text() += '\n';
+        append_utf16_as_utf8(out.text(), team_report(submission, team.team_index).text, true);
+        out.spill();
     }
 }
 
+// Calls `write(report piece)` for each piece of the comparison's report, in order.
+template <class Write>
+void for_each_report_piece(const ComparisonOutline& changes, const FileRecords& submission, const FileRecords& reference,
+                           Write&& write) {
+    if (changes.no_changes()) {
+        write(kNoChangesReport);
+        return;
+    }
+    write(team_count_warning(changes.team_count_a, changes.team_count_b));
+    for (std::size_t t : changes.teams) {
+        write(team_changes_report(compare_team(submission.generation, submission.set(), reference.set(), t)));
+    }
+}
+
+// comparison_json of the changes, written team by team.
+void write_changes_json(VerdictWriter& out, const ComparisonOutline& changes, const FileRecords& submission,
+                        const FileRecords& reference) {
+    const Json head = {{"identical", changes.no_changes()},
+                       {"team_count_a", changes.team_count_a},
+                       {"team_count_b", changes.team_count_b}};
+    out.text() += open_json_array(head, "teams");
+    for (std::size_t t : changes.teams) {
+        if (t != changes.teams.front()) out.text() += ',';
+        out.text() += team_changes_json(compare_team(submission.generation, submission.set(), reference.set(), t)).dump();
+        out.spill();
+    }
+    out.text() += "],\"report\":\"";
+    for_each_report_piece(changes, submission, reference, [&](std::u16string_view piece) {
+        append_json_escaped(out.text(), plain_text(piece));
+        out.spill();
+    });
+    out.text() += "\"}";
+}
+
+void write_teams_json(VerdictWriter& out, const SubmissionVerdict& verdict, const FileRecords& submission) {
+    out.text() += "\"teams\":[";
+    for (const TeamVerdict& team : verdict.teams) {
+        std::string& text = out.text();
+        if (&team != &verdict.teams.front()) text += ',';
+        text += "{\"id\":";
+        text += std::to_string(team.team_id);
+        text += ",\"name\":";
+        append_json_string(text, team.name);
+        text += ",\"errors\":";
+        text += std::to_string(team.errors);
+        text += ",\"report\":";
+        if (team.errors != 0) {
+            append_json_string(text, plain_text(team_report(submission, team.team_index).text));
+        } else {
+            text += "null";
+        }
+        text += '}';
+        out.spill();
+    }
+    out.text() += ']';
+}
+
+std::string gathered(const std::function<void(const TextSink&)>& write) {
+    std::string text;
+    write([&](std::string_view piece) { text += piece; });
+    return text;
+}
+
 }  // namespace
+
+FileRecords take_records(EditorState& state) {
+    FileRecords file;
+    file.generation = state.GameVersion;
+    file.records.players = std::move(state.Players);
+    file.records.teams = std::move(state.Teams);
+    file.records.index = std::move(state.Index);
+    state.Players.clear();
+    state.Teams.clear();
+    state.Index.clear();
+    state.PlayerCount = 0;
+    state.TeamCount = 0;
+    return file;
+}
 
 int SubmissionVerdict::failing_teams() const {
     return static_cast<int>(
@@ -83,68 +194,76 @@ bool SubmissionVerdict::clean() const {
            changes->no_changes();
 }
 
-SubmissionVerdict check_submission(FileFacts facts, const EditorState& submission, const EditorState& reference) {
+SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submission, const FileRecords& reference) {
     SubmissionVerdict verdict;
     verdict.facts = std::move(facts);
-    verdict.reference_generation = reference.GameVersion;
-    for (int team_index : aatf::selectable_teams(submission)) {
-        const TeamEntry& team = submission.Teams[static_cast<std::size_t>(team_index)];
-        const aatf::TeamReport report = *aatf::check_team(submission, team_index, false);
-        verdict.teams.push_back(
-            {team.team_id, team_name(team), report.errors, report.errors != 0 ? plain_text(report.text) : ""});
+    verdict.reference_generation = reference.generation;
+    for (int team_index : aatf::selectable_teams(submission.records.teams)) {
+        const auto t = static_cast<std::size_t>(team_index);
+        const TeamEntry& team = submission.records.teams[t];
+        const int errors = aatf::count_team_errors(team, submission.records.players, submission.records.index,
+                                                   submission.generation);
+        verdict.teams.push_back({t, team.team_id, team_name(team), errors});
     }
-    verdict.team_set = team_set_difference(submission, reference);
-    if (!verdict.generation_differs()) {
-        verdict.changes = compare_records(submission.GameVersion, records_of(submission), records_of(reference));
-    }
+    verdict.team_set = team_set_difference(submission.records.teams, reference.records.teams);
+    if (!verdict.generation_differs()) verdict.changes = outline_comparison(submission.set(), reference.set());
     return verdict;
 }
 
-std::string verdict_text(const SubmissionVerdict& verdict) {
+void write_verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference,
+                        const TextSink& sink) {
     const FileFacts& facts = verdict.facts;
-    std::string text = "== " + facts.file + "\n";
+    VerdictWriter out(sink);
+    std::string& text = out.text();
+    text += "== " + facts.file + "\n";
     text += "sha256: " + (facts.sha256.empty() ? std::string("(file cannot be read)") : facts.sha256) + "\n";
     if (!facts.loaded()) {
-        return text + load_failure_message(facts.load_error) + "\nverdict: load_failed\n";
+        text += load_failure_message(facts.load_error) + "\nverdict: load_failed\n";
+        out.flush();
+        return;
     }
     text += "generation: PES" + std::to_string(facts.generation) + "\n";
     for (const std::string& warning : warnings(verdict)) text += "WARNING: " + warning + "\n";
-    append_aatf_text(text, verdict);
+    write_aatf_text(out, verdict, submission);
     if (verdict.changes) {
-        text += "\nChanges against the reference:\n";
-        text += plain_text(comparison_report(*verdict.changes));
+        out.text() += "\nChanges against the reference:\n";
+        for_each_report_piece(*verdict.changes, submission, reference, [&](std::u16string_view piece) {
+            append_utf16_as_utf8(out.text(), piece, true);
+            out.spill();
+        });
     }
-    if (!text.ends_with('\n')) text += "\n";
-    return text + "verdict: " + verdict_word(verdict) + "\n";
+    if (!out.at_line_start()) out.text() += "\n";
+    out.text() += std::string("verdict: ") + verdict_word(verdict) + "\n";
+    out.flush();
 }
 
-std::string verdict_json(const SubmissionVerdict& verdict) {
+std::string verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference) {
+    return gathered([&](const TextSink& sink) { write_verdict_text(verdict, submission, reference, sink); });
+}
+
+void write_verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference,
+                        const TextSink& sink) {
     Json json = file_json(verdict.facts);
     json["verdict"] = verdict_word(verdict);
     json["warnings"] = warnings(verdict);
     json["team_set"] = {{"missing", verdict.team_set.missing}, {"extra", verdict.team_set.extra}};
-    json["changes"] = verdict.changes ? comparison_json(*verdict.changes) : Json(nullptr);
-    // The reports make most of the document: written straight into it.
-    std::size_t team_bytes = 0;
-    for (const TeamVerdict& team : verdict.teams) team_bytes += 64 + team.name.size() + team.report.size() * 9 / 8;
-    std::string text = open_json_array(json, "teams", team_bytes);
-    for (const TeamVerdict& team : verdict.teams) {
-        if (&team != &verdict.teams.front()) text += ',';
-        text += "{\"id\":";
-        text += std::to_string(team.team_id);
-        text += ",\"name\":";
-        append_json_string(text, team.name);
-        text += ",\"errors\":";
-        text += std::to_string(team.errors);
-        text += ",\"report\":";
-        if (team.errors != 0) {
-            append_json_string(text, team.report);
-        } else {
-            text += "null";
-        }
-        text += '}';
+    VerdictWriter out(sink);
+    out.text() = json.dump();
+    out.text().back() = ',';  // the closing brace: the members below follow
+    out.text() += "\"changes\":";
+    if (verdict.changes) {
+        write_changes_json(out, *verdict.changes, submission, reference);
+    } else {
+        out.text() += "null";
     }
-    return text + "]}";
+    out.text() += ',';
+    write_teams_json(out, verdict, submission);
+    out.text() += '}';
+    out.flush();
+}
+
+std::string verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference) {
+    return gathered([&](const TextSink& sink) { write_verdict_json(verdict, submission, reference, sink); });
 }
 
 }  // namespace fe

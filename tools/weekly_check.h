@@ -2,25 +2,43 @@
 // reference file handed out: the rules for every shown team, the players
 // changed against the reference, and the facts that tie the verdict to the
 // exact file.
+//
+// A check keeps only what its verdict needs to decide (error counts, which
+// team pairs differ); writing the verdict reads the records again for the
+// failing teams' reports and the changed players' details, one team at a
+// time, so that neither the reports nor the details are held whole.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "aatf/aatf_report.h"
+#include "edit_io/edit_file.h"
 #include "model/editor_state.h"
 #include "tools/edit_comparison.h"
 #include "tools/file_reports.h"
 
 namespace fe {
 
+// A file's generation and records, apart from the loaded file: what the
+// check reads, without the file's bytes and payload.
+struct FileRecords {
+    int generation = 0;
+    DecodedRecords records;
+    RecordSet set() const { return {records.players, records.teams, records.index}; }
+};
+
+// Moves the records out of `state` (which keeps its file until released).
+FileRecords take_records(EditorState& state);
+
 struct TeamVerdict {
+    std::size_t team_index = 0;
     std::uint32_t team_id = 0;
-    std::string name;    // UTF-8
+    std::string name;  // UTF-8
     int errors = 0;
-    std::string report;  // the report text ("\n" line ends) of a failing team; empty for a clean one
 };
 
 // Team IDs of the submission that the reference lacks, and the reverse.
@@ -33,9 +51,9 @@ struct TeamSetDifference {
 struct SubmissionVerdict {
     FileFacts facts;
     int reference_generation = 0;
-    std::vector<TeamVerdict> teams;     // every shown team, in record order
+    std::vector<TeamVerdict> teams;            // every shown team, in record order
     TeamSetDifference team_set;
-    std::optional<Comparison> changes;  // submission (A) against the reference (B), when both share a generation
+    std::optional<ComparisonOutline> changes;  // submission (A) against the reference (B), when both share a generation
 
     bool generation_differs() const { return facts.loaded() && facts.generation != reference_generation; }
     int failing_teams() const;
@@ -44,17 +62,26 @@ struct SubmissionVerdict {
     bool clean() const;
 };
 
-// Checks the loaded `submission` against the loaded `reference`.
-SubmissionVerdict check_submission(FileFacts facts, const EditorState& submission, const EditorState& reference);
+// Checks the `submission` against the `reference`.
+SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submission, const FileRecords& reference);
+
+// Where a verdict is written, piece by piece (UTF-8).
+using TextSink = std::function<void(std::string_view)>;
 
 // The verdict for people: UTF-8, "\n" line ends, headed by the file's name.
-std::string verdict_text(const SubmissionVerdict& verdict);
+// `submission` and `reference` are the records it was reached on (the
+// submission's are not read for a file that failed to load).
+void write_verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference,
+                        const TextSink& sink);
+std::string verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference);
 
 // The verdict as a serialized JSON object: file_json, "verdict" ("clean",
 // "findings" or "load_failed"), "warnings" (texts), "team_set" {"missing",
 // "extra"}, "changes" (comparison_json, or null when not compared) and
 // "teams", each {"id", "name", "errors", "report"} with the report null for
 // a clean team (the aatf document lists the messages one by one).
-std::string verdict_json(const SubmissionVerdict& verdict);
+void write_verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference,
+                        const TextSink& sink);
+std::string verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const FileRecords& reference);
 
 }  // namespace fe

@@ -2,6 +2,7 @@
 // colours, strip style, motions and the hidden "Misc" values.
 #include <array>
 
+#include "edit_io/generation_traits.h"
 #include "ui/control_ids.h"
 #include "ui/control_table.h"
 #include "ui/pane_texts.h"
@@ -101,7 +102,8 @@ ControlTable appearance_pane_table() {
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
         const MotionRow& motion = kMotionRows[k];
         rows.push_back(edit(id::kFirstMotionEdit + 2 * k, K::FixedNumberEdit, 344, 358 + kRowPitch * k, 50, 18, 0, motion.initial));
-        rows.push_back(spin(1501 + 2 * k, motion.count_before_pes20, motion.floor));
+        // As created: the first generation's count; a load sets the file's.
+        rows.push_back(spin(1501 + 2 * k, motion_count(kFirstGeneration, motion.motion), motion.floor));
     }
 
     const ControlTable dribbling_and_misc = {

@@ -1,10 +1,13 @@
 #include "ui/behaviours.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <iterator>
+#include <optional>
 
 #include "ui/app.h"
 #include "ui/browsing.h"
-#include "ui/control_builder.h"
 #include "ui/control_ids.h"
 #include "ui/guarded.h"
 #include "ui/motion_randomizer.h"
@@ -13,6 +16,12 @@
 
 namespace fe::ui {
 namespace {
+
+// The window's rectangle at scale 1.0, in its parent's client coordinates:
+// the reference data of its behaviour, freed with the window.
+struct CreationRect {
+    RECT rect;
+};
 
 const RECT& creation_of(DWORD_PTR reference) { return reinterpret_cast<const CreationRect*>(reference)->rect; }
 
@@ -29,73 +38,225 @@ void OnRescale(HWND window, DWORD_PTR reference, LPARAM scale_pointer, bool redr
     SendMessageW(window, WM_SETFONT, WPARAM(app->UiFont.get()), FALSE);
 }
 
-void OnDestroy(HWND window, SUBCLASSPROC proc, DWORD_PTR reference) {
-    RemoveWindowSubclass(window, proc, 0);
+LRESULT CALLBACK BehaviourProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+void OnDestroy(HWND window, UINT_PTR behaviour, DWORD_PTR reference) {
+    RemoveWindowSubclass(window, BehaviourProc, behaviour);
     delete reinterpret_cast<CreationRect*>(reference);
-}
-
-// Rescaling and destruction, common to every behaviour. True when the
-// message is used up: MSG_RESCALE is the layout's own and must not reach the
-// control's class (5001 lies in the tab control's range of messages), while
-// WM_NCDESTROY goes on to it.
-bool OnCommon(HWND window, UINT message, LPARAM lparam, DWORD_PTR reference, SUBCLASSPROC proc, bool redraw) {
-    if (message == MSG_RESCALE) {
-        OnRescale(window, reference, lparam, redraw);
-        return true;
-    }
-    if (message == WM_NCDESTROY) OnDestroy(window, proc, reference);
-    return false;
-}
-
-void OnShortcutKey(HWND window, WPARAM key) {
-    if (App* app = find_app(window)) HandleShortcutKey(*app, UINT(key));
 }
 
 bool is_page_key(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
-// The shortcut handler, then true when a page key moved to another player:
-// that key is used up, since reaching the control as well would change the
-// newly shown player (a slider would move).
-bool OnShortcutKeySwitchedPlayer(HWND window, WPARAM key) {
-    App* app = find_app(window);
-    if (!app) return false;
-    const int row_before = app->browse.SelectedRow;
-    HandleShortcutKey(*app, UINT(key));
-    return is_page_key(key) && app->browse.SelectedRow != row_before;
+// What the page keys do once the shortcut handler has seen them.
+enum class PageKeys : std::uint8_t {
+    PassOn,           // they reach the control like any key
+    KeptFromControl,  // used up: they would change the list's value
+    // Used up when they moved to another player: reaching the control as
+    // well would change the newly shown player (a slider would move).
+    KeptAfterSwitch,
+    ControlsOwn,      // the control pages itself (the player list); no shortcut
+};
+
+// The keys a control asks the dialog manager for (WM_GETDLGCODE, with the
+// pending message in lParam), so that it handles them its own way.
+enum class WantedKeys : std::uint8_t {
+    None,
+    EnterAndEscape,  // key-downs of Enter and Esc, besides what the control wants anyway
+    Tab,             // the key-down of Tab
+    TabAndItsChar,   // the key-down of Tab and its character
+};
+
+// One row per behaviour: what sets its control apart from the others.
+// Every behaviour places its control on MSG_RESCALE and keeps that message
+// from the control's class (5001 lies in the tab control's range of
+// messages), frees its creation rectangle with the window, and gives every
+// key-down it does not use up to the shortcut handler.
+struct BehaviourRow {
+    bool redraw_on_rescale;
+    WantedKeys wanted_keys;
+    PageKeys page_keys;
+    // Characters kept from the control: their key-downs did the work.
+    // Ctrl+Z and Ctrl+Y (\x1A, \x19) among them: an edit would undo its own
+    // typing after the editor's Undo or Redo has already run.
+    const wchar_t* kept_characters;
+    // A key-down the control handles before the shortcut handler; true
+    // when it is used up. Null: none.
+    bool (*own_key)(HWND window, WPARAM key);
+    // Any other message of the control's own; true when it is used up,
+    // with `result` its answer. Null: none.
+    bool (*own_message)(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+};
+
+// Enter picks the first match and Esc empties the box; both would otherwise
+// go to the dialog manager of the main window.
+bool OnSearchBoxKey(HWND box, WPARAM key) {
+    if (key == VK_RETURN) {
+        if (App* app = find_app(box)) select_first_search_match(*app);
+        return true;
+    }
+    if (key == VK_ESCAPE) {
+        SetWindowTextW(box, L"");
+        return true;
+    }
+    return false;
 }
 
-// Ctrl+Z and Ctrl+Y as characters: an edit would undo its own typing after
-// the editor's Undo or Redo (the key-down) has already run.
-constexpr WPARAM kCtrlZCharacter = 0x1A;
-constexpr WPARAM kCtrlYCharacter = 0x19;
-bool is_undo_character(UINT message, WPARAM character) {
-    return message == WM_CHAR && (character == kCtrlZCharacter || character == kCtrlYCharacter);
+bool OnTeamSelectorKey(HWND selector, WPARAM key) {
+    App* app = find_app(selector);
+    if (!app || key != 'T' || current_modifiers() != kCtrlShift) return false;
+    trim_squad_to_23(*app);
+    return true;
 }
 
-// WM_GETDLGCODE asks, with the pending message in lParam, whether the
-// control wants it; these controls want Tab so that it moves the focus
-// their own way.
-bool asks_for_tab(LPARAM lparam, bool with_char) {
-    const MSG* pending = reinterpret_cast<const MSG*>(lparam);
-    if (!pending || pending->wParam != VK_TAB) return false;
-    return pending->message == WM_KEYDOWN || (with_char && pending->message == WM_CHAR);
+// The style list is the last control of the left column: Tab goes on to
+// the tab control.
+bool OnStyleListKey(HWND list, WPARAM key) {
+    if (key != VK_TAB) return false;
+    if (App* app = find_app(list)) SetFocus(app->tab);
+    return true;
 }
 
-// The first control of the pane a Tab in the tab control leads to.
-void OnTabIntoPane(HWND tab_control) {
+// Tab in the tab control leads to the first control of the shown pane.
+bool OnTabControlKey(HWND tab_control, WPARAM key) {
+    if (key != VK_TAB) return false;
     App* app = find_app(tab_control);
-    if (!app) return;
+    if (!app) return true;
     const int selected = int(SendMessageW(tab_control, TCM_GETCURSEL, 0, 0));
     HWND target = selected == 0   ? GetDlgItem(app->StatsPane, id::kFirstSlider)
                   : selected == 1 ? GetDlgItem(app->AppearancePane, id::kFirstVisualFlag)
                                   : GetDlgItem(app->TeamPane, id::kColour1Red);
     if (target) SetFocus(target);
+    return true;
 }
 
-void OnFitColumn(HWND list) {
+// The list's one column fills its width after every resize.
+bool OnPlayerListMessage(HWND list, UINT message, WPARAM, LPARAM, LRESULT& result) {
+    if (message == WM_SIZE) PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+    if (message != MSG_FIT_COLUMN) return false;
     RECT client{};
     GetClientRect(list, &client);
     SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(client.right - client.left, 0));
+    result = 0;
+    return true;
+}
+
+bool OnAppearancePaneMessage(HWND pane, UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
+    if (message != WM_COMMAND || wparam != WPARAM(id::kRandomize)) return false;
+    if (App* app = find_app(pane)) randomize_motions(*app);
+    result = 0;
+    return true;
+}
+
+// The colour buttons and their swatches; the swatch brushes go with the pane.
+bool OnTeamPaneMessage(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+    App* app = find_app(pane);
+    if (!app) return false;
+    switch (message) {
+        case WM_COMMAND:
+            result = 0;
+            return on_team_colour_command(*app, LOWORD(wparam), HIWORD(wparam));
+        case WM_CTLCOLORBTN: {
+            HBRUSH brush = swatch_brush(*app, HWND(lparam));
+            result = LRESULT(brush);
+            return brush != nullptr;
+        }
+        case WM_NCDESTROY: release_swatch_brushes(*app); return false;
+        default: return false;
+    }
+}
+
+// Indexed by Behaviour.
+constexpr BehaviourRow kBehaviours[] = {
+    // Scaled
+    {false, WantedKeys::None, PageKeys::KeptAfterSwitch, L"\x1A\x19", nullptr, nullptr},
+    // PlayerList
+    {true, WantedKeys::None, PageKeys::ControlsOwn, L"", nullptr, OnPlayerListMessage},
+    // SearchBox
+    {false, WantedKeys::EnterAndEscape, PageKeys::PassOn, L"\r\x1B\x1A\x19", OnSearchBoxKey, nullptr},
+    // TeamCombo
+    {true, WantedKeys::None, PageKeys::PassOn, L"", OnTeamSelectorKey, nullptr},
+    // ComboKey
+    {true, WantedKeys::None, PageKeys::KeptFromControl, L"", nullptr, nullptr},
+    // StyleCombo
+    {false, WantedKeys::TabAndItsChar, PageKeys::KeptFromControl, L"\t", OnStyleListKey, nullptr},
+    // TabControl
+    {false, WantedKeys::Tab, PageKeys::PassOn, L"", OnTabControlKey, nullptr},
+    // AppearancePane
+    {true, WantedKeys::None, PageKeys::PassOn, L"", nullptr, OnAppearancePaneMessage},
+    // TeamPane
+    {true, WantedKeys::None, PageKeys::PassOn, L"", nullptr, OnTeamPaneMessage},
+};
+static_assert(std::size(kBehaviours) == std::size_t(Behaviour::TeamPane) + 1, "one row per behaviour");
+
+const BehaviourRow& row_of(UINT_PTR behaviour) {
+    return kBehaviours[behaviour < std::size(kBehaviours) ? behaviour : 0];
+}
+
+// The answer to WM_GETDLGCODE when the control wants the pending key.
+std::optional<LRESULT> OnDialogCode(const BehaviourRow& row, HWND window, WPARAM wparam, LPARAM lparam) {
+    const MSG* pending = reinterpret_cast<const MSG*>(lparam);
+    if (!pending) return std::nullopt;
+    const bool key_down = pending->message == WM_KEYDOWN;
+    switch (row.wanted_keys) {
+        case WantedKeys::None: break;
+        case WantedKeys::EnterAndEscape:
+            if (key_down && (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE))
+                return DLGC_WANTALLKEYS | DefSubclassProc(window, WM_GETDLGCODE, wparam, lparam);
+            break;
+        case WantedKeys::Tab:
+        case WantedKeys::TabAndItsChar: {
+            const bool with_char = row.wanted_keys == WantedKeys::TabAndItsChar && pending->message == WM_CHAR;
+            if (pending->wParam == VK_TAB && (key_down || with_char)) return DLGC_WANTALLKEYS;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// True when the key-down is used up.
+bool OnKeyDown(const BehaviourRow& row, HWND window, WPARAM key) {
+    if (row.own_key && row.own_key(window, key)) return true;
+    const bool page_key = is_page_key(key);
+    if (page_key && row.page_keys == PageKeys::ControlsOwn) return false;
+    App* app = find_app(window);
+    const int row_before = app ? app->browse.SelectedRow : -1;
+    if (app) HandleShortcutKey(*app, UINT(key));
+    switch (row.page_keys) {
+        case PageKeys::KeptFromControl: return page_key;
+        case PageKeys::KeptAfterSwitch: return page_key && app && app->browse.SelectedRow != row_before;
+        case PageKeys::PassOn:
+        case PageKeys::ControlsOwn: break;
+    }
+    return false;
+}
+
+bool keeps_character(const BehaviourRow& row, WPARAM character) {
+    return character != 0 && character <= 0xFFFF && std::wcschr(row.kept_characters, wchar_t(character)) != nullptr;
+}
+
+// The one subclass procedure: `behaviour` (the subclass ID) picks its row.
+LRESULT CALLBACK BehaviourProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR behaviour,
+                               DWORD_PTR reference) {
+    return guarded(window, [&]() -> LRESULT {
+        const BehaviourRow& row = row_of(behaviour);
+        LRESULT result = 0;
+        if (row.own_message && row.own_message(window, message, wparam, lparam, result)) return result;
+        switch (message) {
+            case MSG_RESCALE: OnRescale(window, reference, lparam, row.redraw_on_rescale); return 0;
+            case WM_GETDLGCODE:
+                if (const std::optional<LRESULT> code = OnDialogCode(row, window, wparam, lparam)) return *code;
+                break;
+            case WM_KEYDOWN:
+                if (OnKeyDown(row, window, wparam)) return 0;
+                break;
+            case WM_CHAR:
+                if (keeps_character(row, wparam)) return 0;
+                break;
+            case WM_NCDESTROY: OnDestroy(window, behaviour, reference); break;
+            default: break;
+        }
+        return DefSubclassProc(window, message, wparam, lparam);
+    });
 }
 
 }  // namespace
@@ -107,197 +268,8 @@ RECT scaled_rect(const RECT& creation, float scale) {
     return RECT{x, y, x + up(creation.right - creation.left), y + up(creation.bottom - creation.top)};
 }
 
-SUBCLASSPROC behaviour_proc(Behaviour behaviour) {
-    switch (behaviour) {
-        case Behaviour::Scaled: return ScaledControlProc;
-        case Behaviour::PlayerList: return PlayerListProc;
-        case Behaviour::SearchBox: return SearchBoxProc;
-        case Behaviour::TeamCombo: return TeamComboProc;
-        case Behaviour::ComboKey: return ComboKeyProc;
-        case Behaviour::StyleCombo: return StyleComboProc;
-        case Behaviour::TabControl: return TabControlProc;
-    }
-    return ScaledControlProc;
-}
-
-LRESULT CALLBACK ScaledControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                   DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        if (message == WM_KEYDOWN && OnShortcutKeySwitchedPlayer(window, wparam)) return 0;
-        if (is_undo_character(message, wparam)) return 0;  // the editor's undo has run; not the edit's own
-        if (OnCommon(window, message, lparam, reference, ScaledControlProc, false)) return 0;
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK PlayerListProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        switch (message) {
-            case WM_SIZE: PostMessageW(window, MSG_FIT_COLUMN, 0, 0); break;
-            case MSG_FIT_COLUMN: OnFitColumn(window); return 0;
-            // The list pages through its rows itself.
-            case WM_KEYDOWN:
-                if (!is_page_key(wparam)) OnShortcutKey(window, wparam);
-                break;
-            default:
-                if (OnCommon(window, message, lparam, reference, PlayerListProc, true)) return 0;
-                break;
-        }
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-// Enter picks the first match and Esc empties the box; both would otherwise
-// go to the dialog manager of the main window.
-LRESULT CALLBACK SearchBoxProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                               DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        const bool enter_or_escape = wparam == VK_RETURN || wparam == VK_ESCAPE;
-        switch (message) {
-            case WM_GETDLGCODE: {
-                const MSG* pending = reinterpret_cast<const MSG*>(lparam);
-                if (pending && pending->message == WM_KEYDOWN && (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE))
-                    return DLGC_WANTALLKEYS | DefSubclassProc(window, message, wparam, lparam);
-                break;
-            }
-            case WM_KEYDOWN:
-                if (wparam == VK_RETURN) {
-                    if (App* app = find_app(window)) select_first_search_match(*app);
-                    return 0;
-                }
-                if (wparam == VK_ESCAPE) {
-                    SetWindowTextW(window, L"");
-                    return 0;
-                }
-                OnShortcutKey(window, wparam);
-                break;
-            case WM_CHAR:
-                if (enter_or_escape || is_undo_character(message, wparam)) return 0;  // handled as keys above
-                break;
-            default:
-                if (OnCommon(window, message, lparam, reference, SearchBoxProc, false)) return 0;
-                break;
-        }
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK TeamComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                               DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        if (message == WM_KEYDOWN) {
-            if (App* app = find_app(window); app && wparam == 'T' && current_modifiers() == kCtrlShift) {
-                trim_squad_to_23(*app);
-                return 0;
-            }
-            OnShortcutKey(window, wparam);
-        }
-        if (OnCommon(window, message, lparam, reference, TeamComboProc, true)) return 0;
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK ComboKeyProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                              DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        if (message == WM_KEYDOWN) {
-            OnShortcutKey(window, wparam);
-            // Page keys would otherwise change the list's value.
-            if (is_page_key(wparam)) return 0;
-        }
-        if (OnCommon(window, message, lparam, reference, ComboKeyProc, true)) return 0;
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK StyleComboProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        switch (message) {
-            case WM_GETDLGCODE:
-                if (asks_for_tab(lparam, true)) return DLGC_WANTALLKEYS;
-                break;
-            case WM_KEYDOWN:
-                // The style list is the last control of the left column:
-                // Tab goes on to the tab control.
-                if (wparam == VK_TAB) {
-                    if (App* app = find_app(window)) SetFocus(app->tab);
-                    return 0;
-                }
-                OnShortcutKey(window, wparam);
-                if (is_page_key(wparam)) return 0;
-                break;
-            case WM_CHAR:
-                if (wparam == VK_TAB) return 0;
-                break;
-            default:
-                if (OnCommon(window, message, lparam, reference, StyleComboProc, false)) return 0;
-                break;
-        }
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK TabControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        switch (message) {
-            case WM_GETDLGCODE:
-                if (asks_for_tab(lparam, false)) return DLGC_WANTALLKEYS;
-                break;
-            case WM_KEYDOWN:
-                if (wparam == VK_TAB) {
-                    OnTabIntoPane(window);
-                    return 0;
-                }
-                OnShortcutKey(window, wparam);
-                break;
-            default:
-                if (OnCommon(window, message, lparam, reference, TabControlProc, false)) return 0;
-                break;
-        }
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK AppearancePaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                    DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        if (message == WM_KEYDOWN) OnShortcutKey(window, wparam);
-        if (message == WM_COMMAND && wparam == WPARAM(id::kRandomize)) {
-            if (App* app = find_app(window)) randomize_motions(*app);
-            return 0;
-        }
-        if (OnCommon(window, message, lparam, reference, AppearancePaneProc, true)) return 0;
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
-}
-
-LRESULT CALLBACK TeamPaneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                              DWORD_PTR reference) {
-    return guarded(window, [&]() -> LRESULT {
-        App* app = find_app(window);
-        switch (message) {
-            case WM_KEYDOWN: OnShortcutKey(window, wparam); break;
-            case WM_COMMAND:
-                if (app && on_team_colour_command(*app, LOWORD(wparam), HIWORD(wparam))) return 0;
-                break;
-            case WM_CTLCOLORBTN:
-                if (app) {
-                    if (HBRUSH brush = swatch_brush(*app, HWND(lparam))) return LRESULT(brush);
-                }
-                break;
-            case WM_NCDESTROY:
-                if (app) release_swatch_brushes(*app);
-                OnCommon(window, message, lparam, reference, TeamPaneProc, true);
-                break;
-            default:
-                if (OnCommon(window, message, lparam, reference, TeamPaneProc, true)) return 0;
-                break;
-        }
-        return DefSubclassProc(window, message, wparam, lparam);
-    });
+void attach_behaviour(HWND window, Behaviour behaviour, const RECT& creation) {
+    SetWindowSubclass(window, BehaviourProc, UINT_PTR(behaviour), DWORD_PTR(new CreationRect{creation}));
 }
 
 BOOL CALLBACK RescaleChildProc(HWND child, LPARAM scale) {

@@ -1,5 +1,5 @@
-// The behaviour procedures that run in front of every control's own window
-// procedure: rescaling, shortcut keys, Tab and page keys, Randomize and the
+// The behaviour procedure that runs in front of every control's and pane's
+// own window procedure: rescaling, shortcut keys, Tab and page keys, Randomize and the
 // colour swatches.
 #pragma once
 
@@ -12,17 +12,11 @@ namespace fe::ui {
 
 struct App;
 
-SUBCLASSPROC behaviour_proc(Behaviour behaviour);
-
-LRESULT CALLBACK ScaledControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK PlayerListProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK SearchBoxProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK TeamComboProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK ComboKeyProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK StyleComboProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK TabControlProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK AppearancePaneProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
-LRESULT CALLBACK TeamPaneProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+// Subclasses `window` with the one behaviour procedure, run with the
+// behaviour's row of the table in behaviours.cpp. `creation` is the
+// window's rectangle at scale 1.0 in its parent's client coordinates; the
+// behaviour keeps it until the window is destroyed.
+void attach_behaviour(HWND window, Behaviour behaviour, const RECT& creation);
 
 // Child-window enumeration callbacks of the resize: lParam is the pointer
 // to the scale factor (RescaleChildProc) or unused (RepaintChildProc).

@@ -91,8 +91,7 @@ HWND create_one(App& app, HWND parent, const ControlRow& row) {
     if (!window) return nullptr;
     finish_kind(app, window, row);
     SendMessageW(window, WM_SETFONT, WPARAM(app.UiFont.get()), FALSE);
-    auto* creation = new CreationRect{rect_in_parent(window)};
-    SetWindowSubclass(window, behaviour_proc(row.behaviour), 0, DWORD_PTR(creation));
+    attach_behaviour(window, row.behaviour, rect_in_parent(window));
     return window;
 }
 

@@ -32,8 +32,19 @@ enum class ControlKind : std::uint8_t {
     TabControl,
 };
 
-// The behaviour procedure a control is subclassed with (behaviours.h).
-enum class Behaviour : std::uint8_t { Scaled, PlayerList, SearchBox, TeamCombo, ComboKey, StyleCombo, TabControl };
+// The behaviour a control or pane is subclassed with (behaviours.h): the
+// row of the behaviour table that says how it differs from the others.
+enum class Behaviour : std::uint8_t {
+    Scaled,
+    PlayerList,
+    SearchBox,
+    TeamCombo,
+    ComboKey,
+    StyleCombo,
+    TabControl,
+    AppearancePane,
+    TeamPane,
+};
 
 using ItemList = std::span<const wchar_t* const>;
 

@@ -3,10 +3,12 @@
 #include <shellapi.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
+#include "model/generation.h"
 #include "resources/resource_ids.h"
 #include "ui/app.h"
 #include "ui/command_support.h"
@@ -14,36 +16,17 @@
 namespace fe::ui {
 namespace {
 
-constexpr int kFirstGeneration = 16;
-constexpr int kLastGeneration = 21;
-
-// The generation the file's bytes show, or the failure code of a load that
-// found none: unreadable, or no key fits.
-int generation_of(const App& app, const std::wstring& path, int& failure) {
-    const int generation = detect_generation_of_file(*app.crypter, std::filesystem::path(path));
-    std::error_code error;
-    failure = std::filesystem::is_regular_file(std::filesystem::path(path), error) ? kLoadNoGenerationFits
-                                                                                   : kLoadFileUnreadable;
-    return generation;
-}
-
 int load(App& app, int generation, const std::wstring& path) {
     int code = kLoadOutOfMemory;
     try {
-        if (generation == 0) generation = generation_of(app, path, code);
-        if (generation == 0) {
-            // As after any failed load: no file, an empty list and selector.
-            release_file(app.state, *app.crypter);
-            app.view.load_failed(code);
-            return code;
-        }
-        code = load_edit_file(app.state, *app.crypter, generation, std::filesystem::path(path), &app.view);
+        code = load_edit_file_of_any_generation(app.state, *app.crypter, generation, std::filesystem::path(path),
+                                                &app.view);
     } catch (...) {
         release_file(app.state, *app.crypter);
         app.view.load_failed(code);
     }
     if (code == kLoadOk) {
-        app.recent.add(std::filesystem::path(path), generation);
+        app.recent.add(std::filesystem::path(path), app.state.GameVersion);
         refresh_recent_menu(app);
     }
     return code;
@@ -112,14 +95,15 @@ void refresh_recent_menu(App& app) {
 
 StartRequest parse_start_arguments(const std::vector<std::wstring>& arguments) {
     StartRequest request;
-    const std::wstring usage = L"Usage: FriendliesEditor.exe [--pes N] FILE, with N from 16 to 21.";
+    const std::wstring usage = L"Usage: FriendliesEditor.exe [--pes N] FILE, with N from " +
+                               std::to_wstring(kFirstGeneration) + L" to " + std::to_wstring(kLastGeneration) + L".";
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::wstring& argument = arguments[at];
         if (argument == L"--pes") {
             const std::wstring value = at + 1 < arguments.size() ? arguments[++at] : L"";
             wchar_t* end = nullptr;
             const long generation = std::wcstol(value.c_str(), &end, 10);
-            if (value.empty() || *end != L'\0' || generation < kFirstGeneration || generation > kLastGeneration) {
+            if (value.empty() || *end != L'\0' || !GenerationSet::all().contains(int(generation))) {
                 return StartRequest{{}, 0, usage};
             }
             request.generation = int(generation);

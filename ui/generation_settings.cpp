@@ -73,7 +73,7 @@ void set_motion_ranges(const App& app, int generation) {
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
         const MotionRow& row = kMotionRows[std::size_t(k)];
         SendDlgItemMessageW(app.AppearancePane, id::kFirstMotionEdit + 2 * k + 1, UDM_SETRANGE, 0,
-                            MAKELPARAM(row.floor, motion_count(row, generation)));
+                            MAKELPARAM(row.floor, motion_count(generation, row.motion)));
     }
 }
 

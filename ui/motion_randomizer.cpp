@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "edit_io/generation_traits.h"
 #include "ui/app.h"
 #include "ui/control_ids.h"
 #include "ui/pane_texts.h"
@@ -11,7 +12,7 @@ namespace fe::ui {
 
 void randomize_motions(App& app) {
     for (int k = 0; k < int(kMotionRows.size()); ++k) {
-        const int count = motion_count(kMotionRows[std::size_t(k)], app.state.GameVersion);
+        const int count = motion_count(app.state.GameVersion, kMotionRows[std::size_t(k)].motion);
         // The C generator, seeded once at start-up.
         set_item_number(app.AppearancePane, id::kFirstMotionEdit + 2 * k, std::rand() % count + 1);
     }

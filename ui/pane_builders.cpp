@@ -49,14 +49,14 @@ RECT display_area(HWND tab) {
     return area;
 }
 
-HWND create_pane(App& app, int template_id, DLGPROC dialog_proc, SUBCLASSPROC behaviour, bool visible) {
+HWND create_pane(App& app, int template_id, DLGPROC dialog_proc, Behaviour behaviour, bool visible) {
     HWND pane = CreateDialogParamW(app.instance, MAKEINTRESOURCEW(template_id), app.tab, dialog_proc, 0);
     if (!pane) return nullptr;
     if (!visible) ShowWindow(pane, SW_HIDE);
     const RECT area = display_area(app.tab);
     SetWindowPos(pane, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    SetWindowSubclass(pane, behaviour, 0, DWORD_PTR(new CreationRect{area}));
+    attach_behaviour(pane, behaviour, area);
     return pane;
 }
 
@@ -87,17 +87,17 @@ void CreateMainPaneControls(App& app) {
 }
 
 void CreateStatsPane(App& app) {
-    app.StatsPane = create_pane(app, IDD_STATS_PANE, StatsPaneDialogProc, ScaledControlProc, true);
+    app.StatsPane = create_pane(app, IDD_STATS_PANE, StatsPaneDialogProc, Behaviour::Scaled, true);
     if (app.StatsPane) create_controls(app, app.StatsPane, stats_pane_table());
 }
 
 void CreateAppearancePane(App& app) {
-    app.AppearancePane = create_pane(app, IDD_APPEARANCE_PANE, nullptr, AppearancePaneProc, false);
+    app.AppearancePane = create_pane(app, IDD_APPEARANCE_PANE, nullptr, Behaviour::AppearancePane, false);
     if (app.AppearancePane) create_controls(app, app.AppearancePane, appearance_pane_table());
 }
 
 void CreateTeamPane(App& app) {
-    app.TeamPane = create_pane(app, IDD_TEAM_PANE, nullptr, TeamPaneProc, false);
+    app.TeamPane = create_pane(app, IDD_TEAM_PANE, nullptr, Behaviour::TeamPane, false);
     if (app.TeamPane) create_controls(app, app.TeamPane, team_pane_table());
 }
 

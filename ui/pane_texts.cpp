@@ -50,15 +50,15 @@ const std::array<const wchar_t*, 25> kAbilityLabels = wide_column<25>(
     aatf::abilities_in_pane_order(), [](const aatf::AbilityRule* rule) { return rule->pane_label; });
 
 const std::array<MotionRow, 9> kMotionRows = {{
-    {L"Hunching (dribbling):", L"1", 1, 3, 5},
-    {L"Arm movement (dribbling):", L"1", 1, 8, 10},
-    {L"Hunching (running):", L"1", 1, 3, 5},
-    {L"Arm movement (running):", L"1", 1, 8, 10},
-    {L"Corner kick:", L"1", 1, 6, 10},
-    {L"Free kick:", L"1", 1, 16, 20},
-    {L"Penalty kick:", L"1", 1, 4, 7},
-    {L"Goal celebration 1:", L"0", 0, 122, 162},
-    {L"Goal celebration 2:", L"0", 0, 122, 162},
+    {L"Hunching (dribbling):", L"1", 1, PlayerField::dribble_hunch_motion},
+    {L"Arm movement (dribbling):", L"1", 1, PlayerField::dribble_arm_motion},
+    {L"Hunching (running):", L"1", 1, PlayerField::run_hunch_motion},
+    {L"Arm movement (running):", L"1", 1, PlayerField::run_arm_motion},
+    {L"Corner kick:", L"1", 1, PlayerField::corner_kick_motion},
+    {L"Free kick:", L"1", 1, PlayerField::free_kick_motion},
+    {L"Penalty kick:", L"1", 1, PlayerField::penalty_kick_motion},
+    {L"Goal celebration 1:", L"0", 0, PlayerField::goal_celebration_1},
+    {L"Goal celebration 2:", L"0", 0, PlayerField::goal_celebration_2},
 }};
 
 }  // namespace fe::ui

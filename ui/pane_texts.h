@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "model/player_entry.h"
 #include "ui/control_table.h"
 
 namespace fe::ui {
@@ -19,20 +20,16 @@ extern const std::array<const wchar_t*, 41> kSkillNames;
 extern const std::array<const wchar_t*, 7> kComStyleNames;
 extern const std::array<const wchar_t*, 25> kAbilityLabels;
 
-// One motion row of the Appearance pane. The spin runs from `count` down to
-// `floor` (inverted, so the up arrow lowers the value); Randomize draws
-// 1..count. PES20 and PES21 know more motions of most kinds.
+// One motion row of the Appearance pane. The spin runs from the number of
+// motions the generation knows (motion_count in edit_io/generation_traits.h)
+// down to `floor` (inverted, so the up arrow lowers the value); Randomize
+// draws 1..count.
 struct MotionRow {
     const wchar_t* label;
     const wchar_t* initial;
     int floor;
-    int count_before_pes20;
-    int count_pes20_on;
+    PlayerField motion;
 };
 extern const std::array<MotionRow, 9> kMotionRows;
-
-inline int motion_count(const MotionRow& row, int generation) {
-    return generation >= 20 ? row.count_pes20_on : row.count_before_pes20;
-}
 
 }  // namespace fe::ui

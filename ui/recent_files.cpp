@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/generation.h"
 #include "model/text.h"
 
 namespace fe::ui {
@@ -37,7 +38,7 @@ RecentFiles::RecentFiles(std::filesystem::path store) : store_(std::move(store))
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos || tab + 1 >= line.size()) continue;
         const int generation = std::atoi(line.substr(0, tab).c_str());
-        if (generation < 16 || generation > 21) continue;
+        if (!GenerationSet::all().contains(generation)) continue;
         entries_.push_back({generation, path_of(line.substr(tab + 1))});
     }
 }

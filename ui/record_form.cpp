@@ -22,7 +22,8 @@
 namespace fe::ui {
 namespace {
 
-enum class Where : std::uint8_t { Main, Stats, Appearance, Team };
+// The window that holds a form control: the main window or one of the panes.
+enum class ControlParent : std::uint8_t { MainWindow, StatsPane, AppearancePane, TeamPane };
 
 // How one control carries its field.
 enum class Transfer : std::uint8_t {
@@ -45,7 +46,7 @@ constexpr int kDefaultReadChars = 17;
 
 struct FormRow {
     int control;
-    Where where;
+    ControlParent parent;
     PlayerField field;
     int element;
     Transfer how;
@@ -55,8 +56,9 @@ struct FormRow {
     GenerationSet read = kAll;
 };
 
-FormRow row(int control, Where where, PlayerField field, Transfer how, int offset = 0, int clear = 0) {
-    return FormRow{control, where, field, 0, how, offset, clear};
+// A row of a field's first (or only) element.
+FormRow field_row(int control, ControlParent parent, PlayerField field, Transfer how, int offset = 0, int clear = 0) {
+    return FormRow{control, parent, field, 0, how, offset, clear};
 }
 // A row shown and read only in the generations that store its field.
 FormRow only_where_stored(FormRow base) {
@@ -65,7 +67,7 @@ FormRow only_where_stored(FormRow base) {
 }
 
 // Skill k has a check box only in the generations whose card list is long enough.
-GenerationSet skill_versions(int k) {
+GenerationSet generations_with_skill_card(int k) {
     GenerationSet set;
     for (int generation = kFirstGeneration; generation <= kLastGeneration; ++generation) {
         if (k < skill_card_count(generation)) set = set.with(generation);
@@ -79,45 +81,45 @@ GenerationSet skill_versions(int k) {
 std::vector<FormRow> build_player_rows() {
     using F = PlayerField;
     using T = Transfer;
-    constexpr Where M = Where::Main, S = Where::Stats, A = Where::Appearance;
+    constexpr ControlParent M = ControlParent::MainWindow, S = ControlParent::StatsPane, A = ControlParent::AppearancePane;
     std::vector<FormRow> rows = {
-        row(id::kPlayerName, M, F::name, T::Name, 0, kEmpty),
-        row(id::kPlayerIdEdit, M, F::player_id, T::Number, 0, kEmpty),
-        row(1130, M, F::shirt_name, T::ShirtName, 0, kEmpty),
-        row(1136, M, F::nationality, T::Number, 0, kEmpty),
-        row(id::kHeightEdit, M, F::height, T::Number, 0, kEmpty),
-        row(1133, M, F::weight, T::Number, 0, kEmpty),
-        row(1134, M, F::age, T::Number, 0, kEmpty),
-        row(id::kEditedPlayer, M, F::edited_flag, T::Check),
-        row(1138, M, F::strong_foot, T::List),
-        only_where_stored(row(1522, A, F::dribble_hand, T::List)),
-        row(id::kRegisteredPosition, M, F::reg_pos, T::List),
-        row(id::kPlayingStyle, M, F::play_style, T::PlayStyle),
+        field_row(id::kPlayerName, M, F::name, T::Name, 0, kEmpty),
+        field_row(id::kPlayerIdEdit, M, F::player_id, T::Number, 0, kEmpty),
+        field_row(1130, M, F::shirt_name, T::ShirtName, 0, kEmpty),
+        field_row(1136, M, F::nationality, T::Number, 0, kEmpty),
+        field_row(id::kHeightEdit, M, F::height, T::Number, 0, kEmpty),
+        field_row(1133, M, F::weight, T::Number, 0, kEmpty),
+        field_row(1134, M, F::age, T::Number, 0, kEmpty),
+        field_row(id::kEditedPlayer, M, F::edited_flag, T::Check),
+        field_row(1138, M, F::strong_foot, T::List),
+        only_where_stored(field_row(1522, A, F::dribble_hand, T::List)),
+        field_row(id::kRegisteredPosition, M, F::reg_pos, T::List),
+        field_row(id::kPlayingStyle, M, F::play_style, T::PlayStyle),
     };
     for (int k = 0; k < 13; ++k) rows.push_back({id::kFirstSlider + k, S, F::playable_positions, k, T::Slider});
     for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({id::kFirstComStyle + k, S, F::com_styles, k, T::Check});
     for (int k = 0; k < id::kSkillCount; ++k) {
-        const GenerationSet versions = skill_versions(k);
-        rows.push_back({id::kFirstSkill + k, S, F::skills, k, T::Check, 0, 0, versions, versions});
+        const GenerationSet generations = generations_with_skill_card(k);
+        rows.push_back({id::kFirstSkill + k, S, F::skills, k, T::Check, 0, 0, generations, generations});
     }
     const auto& abilities = ability_fields();
     for (int k = 0; k < kAbilityCount; ++k) {
         // Physical contact (not in PES16), tight possession and aggression (PES20 on).
-        rows.push_back(only_where_stored(row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40)));
+        rows.push_back(only_where_stored(field_row(id::kFirstAbilityEdit + 2 * k, S, abilities[std::size_t(k)], T::Number, 0, 40)));
     }
     rows.insert(rows.end(), {
-        row(id::kWeakFootUseEdit, S, F::weak_foot_use, T::Number, 1),
-        row(id::kWeakFootAccEdit, S, F::weak_foot_acc, T::Number, 1),
-        row(id::kFormEdit, S, F::form, T::Number, 1),
-        row(id::kInjuryEdit, S, F::injury_resist, T::Number, 1),
-        only_where_stored(row(id::kStarRatingEdit, A, F::star_rating, T::Number)),
-        only_where_stored(row(3004, A, F::playing_attitude, T::Number)),
-        row(1401, A, F::edited_face, T::Check),
-        row(1402, A, F::edited_hairstyle, T::Check),
-        row(1403, A, F::edited_physique, T::Check),
-        row(1404, A, F::edited_strip_style, T::Check),
-        row(1405, A, F::is_copy, T::CopyFlag),
-        row(1406, A, F::model_id, T::Number),
+        field_row(id::kWeakFootUseEdit, S, F::weak_foot_use, T::Number, 1),
+        field_row(id::kWeakFootAccEdit, S, F::weak_foot_acc, T::Number, 1),
+        field_row(id::kFormEdit, S, F::form, T::Number, 1),
+        field_row(id::kInjuryEdit, S, F::injury_resist, T::Number, 1),
+        only_where_stored(field_row(id::kStarRatingEdit, A, F::star_rating, T::Number)),
+        only_where_stored(field_row(3004, A, F::playing_attitude, T::Number)),
+        field_row(1401, A, F::edited_face, T::Check),
+        field_row(1402, A, F::edited_hairstyle, T::Check),
+        field_row(1403, A, F::edited_physique, T::Check),
+        field_row(1404, A, F::edited_strip_style, T::Check),
+        field_row(1405, A, F::is_copy, T::CopyFlag),
+        field_row(1406, A, F::model_id, T::Number),
     });
     // Physique values are stored 0..14 and shown -7..7; the head rows come
     // first on the pane but last in the record.
@@ -125,29 +127,29 @@ std::vector<FormRow> build_player_rows() {
     for (int k = 0; k < 3; ++k) rows.push_back({1407 + 2 * k, A, F::physique, kHeadElements[k], T::Number, -7, 7});
     for (int k = 0; k < 11; ++k) rows.push_back({1413 + 2 * k, A, F::physique, k, T::Number, -7, 7});
     rows.insert(rows.end(), {
-        row(id::kSkinColour, A, F::skin_color, T::SkinColour),
-        row(1436, A, F::eye_color, T::List),
-        row(id::kBootsIdEdit, A, F::boots_id, T::Number),
-        row(id::kGlovesIdEdit, A, F::gloves_id, T::Number),
-        row(1439, A, F::wrist_taping, T::List),
-        row(1450, A, F::glasses_style, T::List),
-        row(1451, A, F::accessory_color, T::List),
-        row(1452, A, F::sleeves, T::List),
-        row(1453, A, F::inners, T::List),
-        row(id::kSockLength, A, F::sock_length, T::List),
-        row(1459, A, F::undershorts, T::List),
-        row(id::kShirttail, A, F::shirttail, T::Shirttail),
-        row(1457, A, F::ankle_taping, T::Check),
-        row(1458, A, F::gloves, T::Check),
+        field_row(id::kSkinColour, A, F::skin_color, T::SkinColour),
+        field_row(1436, A, F::eye_color, T::List),
+        field_row(id::kBootsIdEdit, A, F::boots_id, T::Number),
+        field_row(id::kGlovesIdEdit, A, F::gloves_id, T::Number),
+        field_row(1439, A, F::wrist_taping, T::List),
+        field_row(1450, A, F::glasses_style, T::List),
+        field_row(1451, A, F::accessory_color, T::List),
+        field_row(1452, A, F::sleeves, T::List),
+        field_row(1453, A, F::inners, T::List),
+        field_row(id::kSockLength, A, F::sock_length, T::List),
+        field_row(1459, A, F::undershorts, T::List),
+        field_row(id::kShirttail, A, F::shirttail, T::Shirttail),
+        field_row(1457, A, F::ankle_taping, T::Check),
+        field_row(1458, A, F::gloves, T::Check),
     });
     constexpr PlayerField kMotions[] = {F::dribble_hunch_motion, F::dribble_arm_motion, F::run_hunch_motion,
                                         F::run_arm_motion,       F::corner_kick_motion, F::free_kick_motion,
                                         F::penalty_kick_motion};
-    for (int k = 0; k < 7; ++k) rows.push_back(row(id::kFirstMotionEdit + 2 * k, A, kMotions[k], T::Number, 1));
+    for (int k = 0; k < 7; ++k) rows.push_back(field_row(id::kFirstMotionEdit + 2 * k, A, kMotions[k], T::Number, 1));
     rows.insert(rows.end(), {
-        row(1514, A, F::goal_celebration_1, T::Number),
-        row(1516, A, F::goal_celebration_2, T::Number),
-        only_where_stored(row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number)),
+        field_row(1514, A, F::goal_celebration_1, T::Number),
+        field_row(1516, A, F::goal_celebration_2, T::Number),
+        only_where_stored(field_row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number)),
     });
     return rows;
 }
@@ -168,7 +170,7 @@ enum class TeamTransfer : std::uint8_t {
 
 struct TeamRow {
     int control;
-    Where where;
+    ControlParent parent;
     TeamField field;
     TeamTransfer how;
     int read_chars = kDefaultReadChars;
@@ -178,27 +180,27 @@ struct TeamRow {
 // is read whole: PES19 and later hold 16-bit stadium IDs, and a cut-off
 // read would change the stored ID on every commit.
 constexpr TeamRow kTeamRows[] = {
-    {1128, Where::Main, TeamField::team_name, TeamTransfer::Name, 69},
-    {id::kTeamIdEdit, Where::Main, TeamField::team_id, TeamTransfer::Number},
-    {1127, Where::Main, TeamField::team_abbr, TeamTransfer::Abbr, 3},
-    {1135, Where::Main, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
-    {id::kIsCaptain, Where::Main, TeamField::captain_slot, TeamTransfer::Captain},
-    {id::kColour1Red, Where::Team, TeamField::color1_r, TeamTransfer::Number, 3},
-    {id::kColour1Green, Where::Team, TeamField::color1_g, TeamTransfer::Number, 3},
-    {id::kColour1Blue, Where::Team, TeamField::color1_b, TeamTransfer::Number, 3},
-    {id::kColour2Red, Where::Team, TeamField::color2_r, TeamTransfer::Number, 3},
-    {id::kColour2Green, Where::Team, TeamField::color2_g, TeamTransfer::Number, 3},
-    {id::kColour2Blue, Where::Team, TeamField::color2_b, TeamTransfer::Number, 3},
-    {1722, Where::Team, TeamField::manager_id, TeamTransfer::Number, 8},
-    {1723, Where::Team, TeamField::stadium_id, TeamTransfer::Stadium},
+    {1128, ControlParent::MainWindow, TeamField::team_name, TeamTransfer::Name, 69},
+    {id::kTeamIdEdit, ControlParent::MainWindow, TeamField::team_id, TeamTransfer::Number},
+    {1127, ControlParent::MainWindow, TeamField::team_abbr, TeamTransfer::Abbr, 3},
+    {1135, ControlParent::MainWindow, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
+    {id::kIsCaptain, ControlParent::MainWindow, TeamField::captain_slot, TeamTransfer::Captain},
+    {id::kColour1Red, ControlParent::TeamPane, TeamField::color1_r, TeamTransfer::Number, 3},
+    {id::kColour1Green, ControlParent::TeamPane, TeamField::color1_g, TeamTransfer::Number, 3},
+    {id::kColour1Blue, ControlParent::TeamPane, TeamField::color1_b, TeamTransfer::Number, 3},
+    {id::kColour2Red, ControlParent::TeamPane, TeamField::color2_r, TeamTransfer::Number, 3},
+    {id::kColour2Green, ControlParent::TeamPane, TeamField::color2_g, TeamTransfer::Number, 3},
+    {id::kColour2Blue, ControlParent::TeamPane, TeamField::color2_b, TeamTransfer::Number, 3},
+    {1722, ControlParent::TeamPane, TeamField::manager_id, TeamTransfer::Number, 8},
+    {1723, ControlParent::TeamPane, TeamField::stadium_id, TeamTransfer::Stadium},
 };
 
-HWND window_of(const App& app, Where where) {
-    switch (where) {
-        case Where::Main: return app.main;
-        case Where::Stats: return app.StatsPane;
-        case Where::Appearance: return app.AppearancePane;
-        case Where::Team: return app.TeamPane;
+HWND parent_window(const App& app, ControlParent parent) {
+    switch (parent) {
+        case ControlParent::MainWindow: return app.main;
+        case ControlParent::StatsPane: return app.StatsPane;
+        case ControlParent::AppearancePane: return app.AppearancePane;
+        case ControlParent::TeamPane: return app.TeamPane;
     }
     return nullptr;
 }
@@ -226,7 +228,6 @@ void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& te
 std::u16string as_u16(const std::wstring& text) { return {text.begin(), text.end()}; }
 std::wstring as_wide(std::u16string_view text) { return {text.begin(), text.end()}; }
 
-int name_chars(int generation) { return player_name_chars(generation); }
 std::size_t shirt_name_bytes(int generation) { return std::size_t(generation_traits(generation)->form_shirt_name_bytes); }
 
 // Looking a control up by its ID costs Wine a call to its server each time,
@@ -257,6 +258,31 @@ void show_text(HWND window, int id, const std::wstring& text) {
 }
 void show_number(HWND window, int id, long long value) { show_text(window, id, std::to_wstring(value)); }
 std::wstring read_text(HWND window, int id, int max_chars) { return window_text(control_at(window, id), max_chars); }
+
+// The record's texts: UTF-16 (names) and 8-bit (shirt name, abbreviation).
+template <std::size_t Capacity>
+void show_text16(HWND window, int id, const char16_t (&stored)[Capacity]) {
+    show_text(window, id, as_wide(text16_view(stored, Capacity)));
+}
+template <std::size_t Capacity>
+void show_text8(HWND window, int id, const char (&stored)[Capacity]) {
+    show_text(window, id, widened(stored, Capacity));
+}
+
+// Texts are stored only when they read differently: the bytes after a
+// stored text's terminator stay as the file had them.
+template <std::size_t Capacity>
+void store_changed_text16(char16_t (&stored)[Capacity], const std::wstring& text) {
+    const std::u16string typed = as_u16(text);
+    if (typed != text16_view(stored, Capacity)) store_text16(stored, Capacity, typed);
+}
+// 8-bit texts are stored upper-cased, at most `max_bytes` of them.
+template <std::size_t Capacity>
+void store_changed_upper_8bit(char (&stored)[Capacity], const std::wstring& text, std::size_t max_bytes) {
+    char typed[Capacity]{};
+    store_upper_8bit(typed, Capacity, text, max_bytes);
+    if (widened(typed, Capacity) != widened(stored, Capacity)) std::copy(std::begin(typed), std::end(typed), stored);
+}
 
 LRESULT send_to(HWND window, int id, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
     HWND control = control_at(window, id);
@@ -293,16 +319,12 @@ void show_value(HWND window, const FormRow& form_row, int generation, long long 
 }
 
 void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
-    HWND window = window_of(app, form_row.where);
+    HWND window = parent_window(app, form_row.parent);
     const int generation = app.state.GameVersion;
     const FieldInfo& field = player_field(form_row.field);
     switch (form_row.how) {
-        case Transfer::Name:
-            show_text(window, form_row.control, as_wide(text16_view(player.name, std::size(player.name))));
-            return;
-        case Transfer::ShirtName:
-            show_text(window, form_row.control, widened(player.shirt_name, std::size(player.shirt_name)));
-            return;
+        case Transfer::Name: show_text16(window, form_row.control, player.name); return;
+        case Transfer::ShirtName: show_text8(window, form_row.control, player.shirt_name); return;
         case Transfer::SkinColour:
             if (!keeps_custom_skin_colour(generation) && player.skin_color == kCustomSkinColour) {  // no "Custom" item
                 player.skin_color = 0;
@@ -317,7 +339,7 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
 }
 
 void clear_player_row(const App& app, const FormRow& form_row) {
-    HWND window = window_of(app, form_row.where);
+    HWND window = parent_window(app, form_row.parent);
     if (form_row.clear == kEmpty) {
         show_text(window, form_row.control, L"");
         return;
@@ -326,7 +348,7 @@ void clear_player_row(const App& app, const FormRow& form_row) {
 }
 
 void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& player) {
-    HWND window = window_of(app, form_row.where);
+    HWND window = parent_window(app, form_row.parent);
     const int generation = app.state.GameVersion;
     const FieldInfo& field = player_field(form_row.field);
     auto store = [&](long long value) { set_element(&player, field, form_row.element, std::uint32_t(value)); };
@@ -336,19 +358,12 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
             return;
         case Transfer::Check: store(is_checked(window, form_row.control) ? 1 : 0); return;
         case Transfer::Slider: store(send_to(window, form_row.control, TBM_GETPOS)); return;
-        // Texts are stored only when they read differently: the bytes after
-        // a stored text's terminator stay as the file had them.
-        case Transfer::Name: {
-            const std::u16string name = as_u16(read_text(window, form_row.control, name_chars(generation)));
-            if (name != text16_view(player.name, std::size(player.name))) store_text16(player.name, std::size(player.name), name);
+        case Transfer::Name:
+            store_changed_text16(player.name, read_text(window, form_row.control, player_name_chars(generation)));
             return;
-        }
         case Transfer::ShirtName: {
             const std::size_t bytes = shirt_name_bytes(generation);
-            char shirt_name[sizeof(player.shirt_name)]{};
-            store_upper_8bit(shirt_name, sizeof(shirt_name), read_text(window, form_row.control, int(bytes)), bytes);
-            if (widened(shirt_name, sizeof(shirt_name)) == widened(player.shirt_name, sizeof(player.shirt_name))) return;
-            std::copy(std::begin(shirt_name), std::end(shirt_name), player.shirt_name);
+            store_changed_upper_8bit(player.shirt_name, read_text(window, form_row.control, int(bytes)), bytes);
             return;
         }
         case Transfer::CopyFlag:
@@ -376,15 +391,11 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
 // The team controls for `team`; `slot` < 0 shows no shirt number and no captain.
 void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t player_id) {
     for (const TeamRow& team_row : kTeamRows) {
-        HWND window = window_of(app, team_row.where);
+        HWND window = parent_window(app, team_row.parent);
         const FieldInfo& field = team_field(team_row.field);
         switch (team_row.how) {
-            case TeamTransfer::Name:
-                show_text(window, team_row.control, as_wide(text16_view(team.team_name, std::size(team.team_name))));
-                break;
-            case TeamTransfer::Abbr:
-                show_text(window, team_row.control, widened(team.team_abbr, std::size(team.team_abbr)));
-                break;
+            case TeamTransfer::Name: show_text16(window, team_row.control, team.team_name); break;
+            case TeamTransfer::Abbr: show_text8(window, team_row.control, team.team_abbr); break;
             case TeamTransfer::ShirtNumber:
                 show_number(window, team_row.control, slot >= 0 ? team.shirt_numbers[slot] : 0);
                 break;
@@ -401,22 +412,13 @@ void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t pl
 }
 
 void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry& team) {
-    HWND window = window_of(app, team_row.where);
+    HWND window = parent_window(app, team_row.parent);
     const std::wstring text = read_text(window, team_row.control, team_row.read_chars);
     const FieldInfo& field = team_field(team_row.field);
     switch (team_row.how) {
         // The commit sets team_flag for a changed name or abbreviation.
-        case TeamTransfer::Name:
-            if (as_u16(text) == text16_view(team.team_name, std::size(team.team_name))) return;
-            store_text16(team.team_name, std::size(team.team_name), as_u16(text));
-            return;
-        case TeamTransfer::Abbr: {
-            char abbr[sizeof(team.team_abbr)]{};
-            store_upper_8bit(abbr, sizeof(abbr), text, 3);
-            if (widened(abbr, sizeof(abbr)) == widened(team.team_abbr, sizeof(team.team_abbr))) return;
-            std::copy(std::begin(abbr), std::end(abbr), team.team_abbr);
-            return;
-        }
+        case TeamTransfer::Name: store_changed_text16(team.team_name, text); return;
+        case TeamTransfer::Abbr: store_changed_upper_8bit(team.team_abbr, text, std::size_t(team_row.read_chars)); return;
         case TeamTransfer::ShirtNumber: {
             long long number = decimal_of(text);
             number = std::min<long long>(number, generation_traits(app.state.GameVersion)->max_shirt_number);
@@ -452,7 +454,7 @@ std::vector<std::wstring> capture_player_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const FormRow& form_row : player_rows()) {
         if (form_row.read.contains(app.state.GameVersion)) {
-            contents.push_back(raw_contents(window_of(app, form_row.where), form_row.control, form_row.how));
+            contents.push_back(raw_contents(parent_window(app, form_row.parent), form_row.control, form_row.how));
         }
     }
     return contents;
@@ -461,7 +463,7 @@ std::vector<std::wstring> capture_player_form(const App& app) {
 std::vector<std::wstring> capture_team_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const TeamRow& team_row : kTeamRows) {
-        HWND window = window_of(app, team_row.where);
+        HWND window = parent_window(app, team_row.parent);
         contents.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
                                                                  : read_text(window, team_row.control, kSnapshotChars));
     }

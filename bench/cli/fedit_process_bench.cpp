@@ -7,7 +7,10 @@
 // the same file.
 //
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
-// times the file for info and aatf, within 4 times for dump.
+// times the file for info and aatf, within 4 times for dump. check against a
+// reference is measured with one submission on one thread and with four on
+// four: each thread more holds one more submission (and, while an earlier one
+// is still being written, its own output), so its goal is per file checked.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -106,6 +109,22 @@ BENCHMARK(BM_CatTheFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_FeditInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditAatfSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FeditDump)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file checked against itself as the reference, given once per thread.
+void BM_FeditCheck(benchmark::State& state) {
+    const std::string file = full_size_file().string();
+    const auto submissions = static_cast<int>(state.range(0));
+    std::vector<std::string> arguments = {"check", "--pes", "21", "--reference", file, "-j", std::to_string(submissions)};
+    for (int k = 0; k < submissions; ++k) arguments.push_back(file);
+    measure(state, fedit(), arguments);
+}
+BENCHMARK(BM_FeditCheck)
+    ->ArgName("submissions")
+    ->Arg(1)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace fe

@@ -219,6 +219,7 @@ TEST_P(RuleMutation, ReportsExactlyItsFindings) {
     EXPECT_EQ(utf16_to_utf8(report.text), utf16_to_utf8(testing::expected_report(
                                               t.team, t.players, c.messages, c.keeper_line, c.team_line, c.errors)));
     EXPECT_EQ(report.errors, c.errors);
+    EXPECT_EQ(count_team_errors(t.team, t.players, t.index, c.version), c.errors);  // the count without the text
 }
 
 INSTANTIATE_TEST_SUITE_P(Aatf, RuleMutation, ::testing::ValuesIn(kCases),

@@ -247,13 +247,23 @@ TEST_F(FeditTest, AHugeFileIsALoadFailure) {
 // Output that never arrives (a full disk behind the redirection) is not success.
 TEST_F(FeditTest, OutputThatCannotBeWrittenIsExit4) {
     const std::filesystem::path err = folder_ / "err.txt";
-    const std::string command = fixtures::shell_quote(fedit_path().string()) + " info --pes 21 " +
-                                fixtures::shell_quote(file_.string()) + " >/dev/full 2>" +
-                                fixtures::shell_quote(err.string());
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 4);
-    EXPECT_EQ(fixtures::slurp(err), "fedit info: the output could not be written\n");
+    const std::string file = fixtures::shell_quote(file_.string());
+    const struct {
+        std::string command;  // and its arguments
+        const char* message;
+    } cases[] = {
+        {"info --pes 21 " + file, "fedit info: the output could not be written\n"},
+        {"check --reference " + file + " " + file, "fedit check: the output could not be written\n"},
+        {"check --json --reference " + file + " " + file + " " + file, "fedit check: the output could not be written\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = fixtures::shell_quote(fedit_path().string()) + " " + c.command + " >/dev/full 2>" +
+                                    fixtures::shell_quote(err.string());
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.command;
+        EXPECT_EQ(WEXITSTATUS(status), 4) << c.command;
+        EXPECT_EQ(fixtures::slurp(err), c.message) << c.command;
+    }
 }
 #endif
 

@@ -70,6 +70,28 @@ void add_ordered_flags(Positions<Entry>& table, const std::string& name,
 #define FE_ELEMENTS(Entry, f) \
     #f, [](Entry& e, int i, std::uint32_t v) { e.f[i] = static_cast<std::remove_reference_t<decltype(e.f[0])>>(v); }
 
+// The appearance block PES17 to PES21 lay out alike, from byte `at` of the
+// player record (120 up to PES19, 244 in PES20/21): the edited flags, boots,
+// gloves (`gloves_bits` wide) and model IDs, the physique, the extras and the
+// eye colour; skin colour (at + 41) is left to each generation's own table.
+inline void add_appearance_positions(Positions<PlayerEntry>& t, int at, int gloves_bits) {
+    const Positions<PlayerEntry> block = {
+        {FE_FIELD(PlayerEntry, edited_face), at, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), at, 1, 1},
+        {FE_FIELD(PlayerEntry, edited_physique), at, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), at, 3, 1},
+        {FE_FIELD(PlayerEntry, boots_id), at, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), at + 2, 2, gloves_bits},
+        {FE_FIELD(PlayerEntry, model_id), at + 4, 0, 32},
+        {FE_FIELD(PlayerEntry, appearance_extra_1), at + 15, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), at + 15, 3, 3},
+        {FE_FIELD(PlayerEntry, wrist_taping), at + 15, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), at + 16, 0, 3},
+        {FE_FIELD(PlayerEntry, glasses_style), at + 16, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), at + 16, 6, 2},
+        {FE_FIELD(PlayerEntry, inners), at + 17, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), at + 17, 2, 2},
+        {FE_FIELD(PlayerEntry, undershorts), at + 17, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), at + 17, 6, 1},
+        {FE_FIELD(PlayerEntry, ankle_taping), at + 17, 7, 1}, {FE_FIELD(PlayerEntry, gloves), at + 18, 0, 1},
+        {FE_FIELD(PlayerEntry, appearance_extra_3), at + 18, 1, 3}, {FE_FIELD(PlayerEntry, eye_color), at + 60, 0, 4},
+    };
+    t.insert(t.end(), block.begin(), block.end());
+    add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, at + 8, 0, 4);
+}
+
 inline bool bit_set(const Bytes& bytes, std::size_t bit) { return (bytes[bit / 8] >> (bit % 8)) & 1; }
 
 inline std::uint32_t all_ones(int width) { return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
@@ -151,52 +173,53 @@ void expect_other_bits_kept(const Positions<Entry>& table, const std::vector<Byt
     }
 }
 
-// Player encoders and decoders through the codec's own record operations.
-inline Encoder<PlayerEntry> player_encoder(int generation) {
-    return [generation](const PlayerEntry& entry, Bytes record) {
-        PlayerEntry p = entry;
-        p.modified = 1;
-        p.shown = 1;
+template <typename Entry>
+using RecordWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const Entry&) const;
+template <typename Entry>
+using RecordRead = void (GenerationCodec::*)(ConstPayload, std::size_t&, Entry&) const;
+
+// A record written through the codec's own `write` as a modified, shown
+// record; the write fills the record exactly.
+template <typename Entry>
+Encoder<Entry> record_encoder(int generation, RecordWrite<Entry> write) {
+    return [generation, write](const Entry& entry, Bytes record) {
+        Entry e = entry;
+        e.modified = 1;
+        e.shown = 1;
         std::size_t cursor = 0;
-        codec_for(generation)->write_player(record, cursor, p);
+        (codec_for(generation)->*write)(record, cursor, e);
         EXPECT_EQ(cursor, record.size());
         return record;
     };
+}
+
+// A record read through the codec's own `read`, which takes the whole record.
+template <typename Entry>
+Decoder<Entry> record_decoder(int generation, RecordRead<Entry> read) {
+    return [generation, read](const Bytes& record) {
+        Entry e;
+        std::size_t cursor = 0;
+        (codec_for(generation)->*read)(record, cursor, e);
+        EXPECT_EQ(cursor, record.size());
+        return e;
+    };
+}
+
+inline Encoder<PlayerEntry> player_encoder(int generation) {
+    return record_encoder<PlayerEntry>(generation, &GenerationCodec::write_player);
 }
 
 inline Decoder<PlayerEntry> player_decoder(int generation) {
-    return [generation](const Bytes& record) {
-        PlayerEntry p;
-        std::size_t cursor = 0;
-        codec_for(generation)->read_player(record, cursor, p);
-        EXPECT_EQ(cursor, record.size());
-        return p;
-    };
+    return record_decoder<PlayerEntry>(generation, &GenerationCodec::read_player);
 }
 
-using TeamWrite = void (GenerationCodec::*)(MutablePayload, std::size_t&, const TeamEntry&) const;
-
-// A team's team, squad-list or tactics record, written as a modified, shown team.
-inline Encoder<TeamEntry> team_encoder(int generation, TeamWrite write = &GenerationCodec::write_team) {
-    return [generation, write](const TeamEntry& entry, Bytes record) {
-        TeamEntry t = entry;
-        t.modified = 1;
-        t.shown = 1;
-        std::size_t cursor = 0;
-        (codec_for(generation)->*write)(record, cursor, t);
-        EXPECT_EQ(cursor, record.size());
-        return record;
-    };
+// A team's team, squad-list or tactics record.
+inline Encoder<TeamEntry> team_encoder(int generation, RecordWrite<TeamEntry> write = &GenerationCodec::write_team) {
+    return record_encoder<TeamEntry>(generation, write);
 }
 
 inline Decoder<TeamEntry> team_decoder(int generation) {
-    return [generation](const Bytes& record) {
-        TeamEntry t;
-        std::size_t cursor = 0;
-        codec_for(generation)->read_team(record, cursor, t);
-        EXPECT_EQ(cursor, record.size());
-        return t;
-    };
+    return record_decoder<TeamEntry>(generation, &GenerationCodec::read_team);
 }
 
 inline void short_texts(PlayerEntry& p) {

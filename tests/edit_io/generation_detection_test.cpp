@@ -85,6 +85,50 @@ TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
               "malformed.\nno generation's key fits");
 }
 
+// What the editor's panes hear of a load: they show a generation only once
+// its key has decrypted the file, and a failure once.
+class RecordingView final : public LoadView {
+public:
+    std::vector<std::string> events;
+    void load_beginning(int generation) override { events.push_back("beginning " + std::to_string(generation)); }
+    void decoding_generation(int generation) override { events.push_back("decoding " + std::to_string(generation)); }
+    void load_completed() override { events.push_back("completed"); }
+    void load_failed(int code) override { events.push_back("failed " + std::to_string(code)); }
+};
+
+TEST(GenerationDetection, TheViewHearsOnlyTheGenerationWhoseKeyFits) {
+    fixtures::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(18), &error)) << error;
+    ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
+    // The PES21 key decrypts it, but no loader accepts a payload this short.
+    const std::vector<std::uint8_t> short_payload =
+        fixtures::encrypt_payload(crypter(), 21, std::vector<std::uint8_t>(64, 0));
+    ASSERT_TRUE(write_file_atomically(folder / "short", short_payload, &error)) << error;
+    const struct {
+        int named;
+        const char* file;
+        std::vector<std::string> events;
+        int generation_afterwards;
+    } cases[] = {
+        {0, "EDIT", {"beginning 18", "decoding 18", "completed"}, 18},
+        {0, "junk", {"failed 12"}, 20},
+        {0, "missing", {"failed 1"}, 20},
+        {0, "short", {"beginning 21", "decoding 21", "failed 12"}, 20},
+        {21, "EDIT", {"beginning 21", "failed 4"}, 21},  // a named generation: its own load, as always
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EditorState state;
+        state.GameVersion = 20;  // the file loaded before
+        RecordingView view;
+        load_edit_file_of_any_generation(state, crypter(), c.named, folder / c.file, &view);
+        EXPECT_EQ(view.events, c.events);
+        EXPECT_EQ(state.GameVersion, c.generation_afterwards);
+        release_file(state, crypter());
+    }
+}
+
 TEST(GenerationDetection, ReadingTheRecordsFindsEveryGenerationAsLoadingDoes) {
     fixtures::TempFolder folder;
     for (int generation : crypter_test::kGenerations) {

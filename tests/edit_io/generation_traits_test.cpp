@@ -16,14 +16,16 @@ TEST(GenerationTraits, AnswersForEveryGeneration) {
         std::uint16_t max_shirt_number;
         std::uint32_t fpc_boots, fpc_gloves;
         bool fpc_sleeves_by_position;
+        CrypterEntryPoints crypter_entry_points;
     };
+    constexpr CrypterEntryPoints kOld = CrypterEntryPoints::Old, kNew = CrypterEntryPoints::New;
     const Case cases[] = {
-        {16, false, false, 45, 28, 32, 16, 16, true, 231, 55, 11, true},
-        {17, true, false, 45, 28, 32, 18, 16, true, 231, 38, 12, true},
-        {18, true, false, 45, 28, 32, 18, 16, false, 231, 38, 12, false},
-        {19, true, false, 45, 39, 40, 18, 19, false, 0xFFFF, 0, 0, false},
-        {20, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false},
-        {21, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false},
+        {16, false, false, 45, 28, 32, 16, 16, true, 231, 55, 11, true, kOld},
+        {17, true, false, 45, 28, 32, 18, 16, true, 231, 38, 12, true, kOld},
+        {18, true, false, 45, 28, 32, 18, 16, false, 231, 38, 12, false, kNew},
+        {19, true, false, 45, 39, 40, 18, 19, false, 0xFFFF, 0, 0, false, kNew},
+        {20, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false, kNew},
+        {21, true, true, 60, 41, 40, 20, 20, false, 0xFFFF, 0, 0, false, kNew},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.generation);
@@ -41,13 +43,35 @@ TEST(GenerationTraits, AnswersForEveryGeneration) {
         EXPECT_EQ(generation_traits(c.generation)->fpc_boots_id, c.fpc_boots);
         EXPECT_EQ(generation_traits(c.generation)->fpc_gloves_id, c.fpc_gloves);
         EXPECT_EQ(generation_traits(c.generation)->fpc_sleeves_by_position, c.fpc_sleeves_by_position);
+        EXPECT_EQ(generation_traits(c.generation)->crypter_entry_points, c.crypter_entry_points);
     }
     EXPECT_EQ(play_style_list(0), 16);
     EXPECT_EQ(play_style_list(30), 20);
+    EXPECT_EQ(nearest_generation_traits(0).generation, 16);
+    EXPECT_EQ(nearest_generation_traits(30).generation, 21);
     EXPECT_EQ(generation_traits(15), nullptr);
     EXPECT_EQ(generation_traits(22), nullptr);
     EXPECT_EQ(skill_card_count(22), 0);
     EXPECT_FALSE(stores_field(22, P::atk));
+}
+
+TEST(GenerationTraits, MotionCountsGrowFromPes20On) {
+    struct Case {
+        PlayerField motion;
+        int before_pes20, from_pes20;
+    };
+    const Case cases[] = {
+        {P::dribble_hunch_motion, 3, 5}, {P::dribble_arm_motion, 8, 10}, {P::run_hunch_motion, 3, 5},
+        {P::run_arm_motion, 8, 10},      {P::corner_kick_motion, 6, 10}, {P::free_kick_motion, 16, 20},
+        {P::penalty_kick_motion, 4, 7},  {P::goal_celebration_1, 122, 162}, {P::goal_celebration_2, 122, 162},
+        {P::dribble_motion, 0, 0},  // not one of the counted motions
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(player_field(c.motion).name);
+        for (int generation : {16, 17, 18, 19}) EXPECT_EQ(motion_count(generation, c.motion), c.before_pes20);
+        for (int generation : {20, 21}) EXPECT_EQ(motion_count(generation, c.motion), c.from_pes20);
+    }
+    EXPECT_EQ(motion_count(22, P::free_kick_motion), 0);
 }
 
 TEST(GenerationTraits, Pes16StoresGoalkeeperStylesOneCodeHigher) {

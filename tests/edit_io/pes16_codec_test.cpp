@@ -291,15 +291,6 @@ TEST(Pes16Codec, TacticsReadOnlySettingsAreReadAndNeverWritten) {
     expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);  // the settings stay 0
 }
 
-TEST(Pes16Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 32, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 32, 132, 0, 8);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, 164, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), 164, encode);
-}
-
 // A file with two teams and a free agent; then edits to records that are
 // not shown.
 struct HiddenRecords {

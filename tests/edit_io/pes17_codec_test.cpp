@@ -1,6 +1,7 @@
 // PES17 records: players with inline appearance, teams with their colours in
-// file order, the PES16 squad list, tactics. Expected bits come from the
-// positions written out here.
+// file order. Expected bits come from the positions written out here; the
+// squad list and tactics are tested with the other generations'
+// (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
 namespace fe {
@@ -11,8 +12,6 @@ using namespace codec_test;
 constexpr int kGeneration = 17;
 constexpr std::size_t kPlayerSize = 188;
 constexpr std::size_t kTeamSize = 480;
-constexpr std::size_t kSquadSize = 164;
-constexpr std::size_t kTacticsSize = 628;
 
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> table = [] {
@@ -44,23 +43,12 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, speed), 44, 7, 7}, {FE_FIELD(PlayerEntry, copy_flag_5), 45, 6, 1},
             {FE_FIELD(PlayerEntry, copy_flag_6), 45, 7, 1}, {FE_FIELD(PlayerEntry, copy_flag_7), 46, 0, 1},
             {FE_FIELD(PlayerEntry, is_copy), 46, 1, 1}, {FE_FIELD(PlayerEntry, strong_foot), 46, 3, 1},
-            {FE_FIELD(PlayerEntry, edited_face), 120, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), 120, 1, 1},
-            {FE_FIELD(PlayerEntry, edited_physique), 120, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), 120, 3, 1},
-            {FE_FIELD(PlayerEntry, boots_id), 120, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), 122, 2, 10},
-            {FE_FIELD(PlayerEntry, model_id), 124, 0, 32},
-            {FE_FIELD(PlayerEntry, appearance_extra_1), 135, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), 135, 3, 3},
-            {FE_FIELD(PlayerEntry, wrist_taping), 135, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), 136, 0, 3},
-            {FE_FIELD(PlayerEntry, glasses_style), 136, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), 136, 6, 2},
-            {FE_FIELD(PlayerEntry, inners), 137, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), 137, 2, 2},
-            {FE_FIELD(PlayerEntry, undershorts), 137, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), 137, 6, 1},
-            {FE_FIELD(PlayerEntry, ankle_taping), 137, 7, 1}, {FE_FIELD(PlayerEntry, gloves), 138, 0, 1},
-            {FE_FIELD(PlayerEntry, appearance_extra_3), 138, 1, 3}, {FE_FIELD(PlayerEntry, skin_color), 161, 0, 3},
-            {FE_FIELD(PlayerEntry, eye_color), 180, 0, 4},
+            {FE_FIELD(PlayerEntry, skin_color), 161, 0, 3},
         };
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, playable_positions), 0, 13, 38, 6, 2);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 46, 5, 1);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), 0, 28, 47, 4, 1);
-        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, 128, 0, 4);
+        add_appearance_positions(t, 120, 10);
         return t;
     }();
     return table;
@@ -135,40 +123,6 @@ TEST(Pes17Codec, TeamFlagIsOredAndNeverCleared) {
     record[25] = 0;
     t.team_flag = 1;
     EXPECT_EQ(team_encoder(kGeneration)(t, record)[25], 1 << 4);
-}
-
-TEST(Pes17Codec, SquadListHas32SlotsWith8BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 32, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 32, 132, 0, 8);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, kSquadSize, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), kSquadSize, encode);  // slots 32 to 39 have no place
-}
-
-TEST(Pes17Codec, TacticsHoldTheTeamIdAndTheCaptainAt525) {
-    const Positions<TeamEntry> tactics = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32},
-                                          {FE_FIELD(TeamEntry, captain_slot), 525, 0, 8}};
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
-    expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
-    expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);
-
-    Bytes payload(kTacticsSize, 0);
-    payload[0] = 42;
-    payload[525] = 11;
-    std::vector<TeamEntry> teams(1);
-    teams[0].team_id = 41;  // no team 42: the record is consumed and changes nothing
-    RecordIndex index;
-    index.rebuild_teams(teams);
-    std::size_t cursor = 0;
-    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
-    EXPECT_EQ(cursor, kTacticsSize);
-    EXPECT_EQ(teams[0].captain_slot, 0);
-    teams[0].team_id = 42;
-    index.rebuild_teams(teams);
-    cursor = 0;
-    codec_for(kGeneration)->read_tactics(payload, cursor, teams, index);
-    EXPECT_EQ(teams[0].captain_slot, 11);
 }
 
 TEST(Pes17Codec, PlayersAreWrittenWhenModifiedEvenIfNotShown) {

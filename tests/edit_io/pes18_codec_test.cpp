@@ -54,21 +54,10 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, copy_flag_5), 46, 1, 1}, {FE_FIELD(PlayerEntry, copy_flag_6), 46, 2, 1},
             {FE_FIELD(PlayerEntry, copy_flag_7), 46, 3, 1}, {FE_FIELD(PlayerEntry, is_copy), 46, 4, 1},
             {FE_FIELD(PlayerEntry, strong_foot), 46, 6, 1},
-            {FE_FIELD(PlayerEntry, edited_face), 120, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), 120, 1, 1},
-            {FE_FIELD(PlayerEntry, edited_physique), 120, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), 120, 3, 1},
-            {FE_FIELD(PlayerEntry, boots_id), 120, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), 122, 2, 14},
-            {FE_FIELD(PlayerEntry, model_id), 124, 0, 32},
-            {FE_FIELD(PlayerEntry, appearance_extra_1), 135, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), 135, 3, 3},
-            {FE_FIELD(PlayerEntry, wrist_taping), 135, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), 136, 0, 3},
-            {FE_FIELD(PlayerEntry, glasses_style), 136, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), 136, 6, 2},
-            {FE_FIELD(PlayerEntry, inners), 137, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), 137, 2, 2},
-            {FE_FIELD(PlayerEntry, undershorts), 137, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), 137, 6, 1},
-            {FE_FIELD(PlayerEntry, ankle_taping), 137, 7, 1}, {FE_FIELD(PlayerEntry, gloves), 138, 0, 1},
-            {FE_FIELD(PlayerEntry, appearance_extra_3), 138, 1, 3}, {FE_FIELD(PlayerEntry, eye_color), 180, 0, 4},
         };
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 47, 0, 1);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), 0, 28, 47, 7, 1);
-        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, 128, 0, 4);
+        add_appearance_positions(t, 120, 14);
         return t;
     }();
     return table;
@@ -127,19 +116,6 @@ TEST(Pes18Codec, GlovesIdHasFourteenBits) {
         EXPECT_EQ(player_decoder(kGeneration)(record).gloves_id, read_back) << stored;
         EXPECT_EQ(record[124], 0) << "model_id untouched";
     }
-}
-
-TEST(Pes18Codec, SkinColourSevenLoadsAsZeroAndIsWrittenAsZero) {
-    Bytes record(kPlayerSize, 0);
-    record[161] = 0b1010'1111;  // skin colour 7 under other bits
-    const PlayerEntry p = player_decoder(kGeneration)(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1010'1000);
-    seven.skin_color = 5;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1010'1101);
 }
 
 TEST(Pes18Codec, SharesThePes17TeamSquadAndTacticsRecords) {

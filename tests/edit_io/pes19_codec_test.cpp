@@ -1,7 +1,8 @@
 // PES19 records: players with 39 skills in file order, teams with a stadium
-// flag that is written but never read, 40-slot squad lists in a 244-byte
-// record, the PES20 tactics record. Expected bits come from the positions
-// written out here.
+// flag that is written but never read, the PES20 tactics record. Expected
+// bits come from the positions written out here; the 40-slot squad list,
+// tactics and skin colour are tested with the other generations'
+// (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
 namespace fe {
@@ -12,8 +13,6 @@ using namespace codec_test;
 constexpr int kGeneration = 19;
 constexpr std::size_t kPlayerSize = 188;
 constexpr std::size_t kTeamSize = 416;
-constexpr std::size_t kSquadSize = 244;
-constexpr std::size_t kTacticsSize = 628;
 
 // Skill flag k of the file, from bit 46.1 upward, holds this skill index.
 const std::vector<int> kSkillFileOrder = {0,  28, 1,  2,  3,  29, 4,  5,  30, 6,  7,  31, 8,
@@ -63,21 +62,10 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, copy_flag_3), 44, 3, 1}, {FE_FIELD(PlayerEntry, copy_flag_4), 44, 4, 1},
             {FE_FIELD(PlayerEntry, copy_flag_5), 44, 5, 1}, {FE_FIELD(PlayerEntry, copy_flag_6), 44, 6, 1},
             {FE_FIELD(PlayerEntry, copy_flag_7), 44, 7, 1}, {FE_FIELD(PlayerEntry, strong_foot), 45, 1, 1},
-            {FE_FIELD(PlayerEntry, edited_face), 120, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), 120, 1, 1},
-            {FE_FIELD(PlayerEntry, edited_physique), 120, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), 120, 3, 1},
-            {FE_FIELD(PlayerEntry, boots_id), 120, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), 122, 2, 14},
-            {FE_FIELD(PlayerEntry, model_id), 124, 0, 32},
-            {FE_FIELD(PlayerEntry, appearance_extra_1), 135, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), 135, 3, 3},
-            {FE_FIELD(PlayerEntry, wrist_taping), 135, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), 136, 0, 3},
-            {FE_FIELD(PlayerEntry, glasses_style), 136, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), 136, 6, 2},
-            {FE_FIELD(PlayerEntry, inners), 137, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), 137, 2, 2},
-            {FE_FIELD(PlayerEntry, undershorts), 137, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), 137, 6, 1},
-            {FE_FIELD(PlayerEntry, ankle_taping), 137, 7, 1}, {FE_FIELD(PlayerEntry, gloves), 138, 0, 1},
-            {FE_FIELD(PlayerEntry, appearance_extra_3), 138, 1, 3}, {FE_FIELD(PlayerEntry, eye_color), 180, 0, 4},
         };
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 45, 2, 1);
         add_ordered_flags<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), kSkillFileOrder, 46, 1);
-        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, 128, 0, 4);
+        add_appearance_positions(t, 120, 14);
         return t;
     }();
     return table;
@@ -121,17 +109,6 @@ TEST(Pes19Codec, SkillsFollowTheFileOrderAndTheLastTwoHaveNoPlace) {
     EXPECT_EQ(player_encoder(kGeneration)(p, Bytes(kPlayerSize, 0)), Bytes(kPlayerSize, 0));
 }
 
-TEST(Pes19Codec, SkinColourSevenLoadsAsZeroKeepingTheBitsAbove) {
-    Bytes record(kPlayerSize, 0);
-    record[161] = 0b1101'0111;
-    const PlayerEntry p = player_decoder(kGeneration)(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(player_encoder(kGeneration)(seven, record)[161], 0b1101'0000);
-}
-
 TEST(Pes19Codec, NameWindowHolds45Bytes) {
     struct Case { std::u16string name; std::u16string read_back; };
     const Case cases[] = {
@@ -164,21 +141,7 @@ TEST(Pes19Codec, TeamRecordAndTheWriteOnlyStadiumFlag) {
     EXPECT_EQ(team_decoder(kGeneration)(record).stadium_id, 31u);
 }
 
-TEST(Pes19Codec, SquadListHas40SlotsWith16BitShirtNumbers) {
-    Positions<TeamEntry> squad = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32}};
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, squad_ids), 0, 40, 4, 0, 32);
-    add_run<TeamEntry>(squad, FE_ELEMENTS(TeamEntry, shirt_numbers), 0, 40, 164, 0, 16);
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_squad_list);
-    expect_each_field_at_its_bits(squad, kSquadSize, encode);
-    expect_no_bits_beyond_the_table(squad, team_fields(), kSquadSize, encode);
-}
-
-TEST(Pes19Codec, TacticsAreThePes20RecordWithTheCaptainAt533) {
-    const Positions<TeamEntry> tactics = {{FE_FIELD(TeamEntry, team_id), 0, 0, 32},
-                                          {FE_FIELD(TeamEntry, captain_slot), 533, 0, 8}};
-    const Encoder<TeamEntry> encode = team_encoder(kGeneration, &GenerationCodec::write_tactics);
-    expect_each_field_at_its_bits(tactics, kTacticsSize, encode);
-    expect_no_bits_beyond_the_table(tactics, team_fields(), kTacticsSize, encode);
+TEST(Pes19Codec, SharesThePes20TacticsRecord) {
     EXPECT_EQ(codec_for(19)->format().tactics.rows.data(), codec_for(20)->format().tactics.rows.data());
 }
 

@@ -14,49 +14,44 @@ constexpr std::size_t kTeamSize = 588;
 #define ELEMENT(f, i, byte, bit, width) Position<PlayerEntry>{FE_ELEMENT(PlayerEntry, f, i), byte, bit, width}
 
 const Positions<PlayerEntry>& player_positions() {
-    static const Positions<PlayerEntry> positions = {
-        SCALAR(player_id, 0, 0, 32), SCALAR(nationality, 8, 0, 16), SCALAR(height, 10, 0, 8),
-        SCALAR(weight, 11, 0, 8), SCALAR(goal_celebration_1, 12, 0, 8), SCALAR(goal_celebration_2, 13, 0, 8),
-        SCALAR(atk, 14, 0, 7), SCALAR(ball_ctrl, 14, 7, 7), SCALAR(weak_foot_use, 15, 6, 2),
-        SCALAR(tight_possession, 16, 0, 7), SCALAR(lowpass, 16, 7, 7), SCALAR(loftpass, 17, 6, 7),
-        SCALAR(finish, 18, 5, 7), SCALAR(dribble_arm_motion, 19, 4, 4), SCALAR(place_kick, 20, 0, 7),
-        SCALAR(swerve, 20, 7, 7), SCALAR(speed, 21, 6, 7), SCALAR(exp_pwr, 22, 5, 7),
-        SCALAR(run_arm_motion, 23, 4, 4), SCALAR(jump, 24, 0, 7), SCALAR(phys_cont, 24, 7, 7),
-        SCALAR(body_ctrl, 25, 6, 7), SCALAR(stamina, 26, 5, 7), SCALAR(corner_kick_motion, 27, 4, 4),
-        SCALAR(ball_win, 28, 0, 7), SCALAR(aggression, 28, 7, 7), SCALAR(gk, 29, 6, 7),
-        SCALAR(catching, 30, 5, 7), SCALAR(form, 31, 4, 3), SCALAR(edited_flag, 31, 7, 1),
-        SCALAR(cover, 32, 0, 7), SCALAR(age, 32, 7, 6), SCALAR(reg_pos, 33, 5, 4),
-        SCALAR(play_style, 34, 2, 5), SCALAR(free_kick_motion, 34, 7, 5), SCALAR(star_rating, 35, 4, 3),
-        SCALAR(spare_flag, 35, 7, 1), SCALAR(def, 36, 0, 7), SCALAR(clearing, 36, 7, 7),
-        SCALAR(header, 37, 6, 7), SCALAR(dribble_hunch_motion, 38, 5, 3), SCALAR(run_hunch_motion, 39, 0, 3),
-        SCALAR(penalty_kick_motion, 39, 3, 3), SCALAR(weak_foot_acc, 39, 6, 2), SCALAR(drib, 40, 0, 7),
-        SCALAR(injury_resist, 40, 7, 2), SCALAR(playing_attitude, 41, 1, 2), SCALAR(dribble_motion, 41, 3, 2),
-        ELEMENT(playable_positions, 12, 41, 5, 2), ELEMENT(playable_positions, 9, 41, 7, 2),
-        ELEMENT(playable_positions, 10, 42, 1, 2), ELEMENT(playable_positions, 11, 42, 3, 2),
-        ELEMENT(playable_positions, 5, 42, 5, 2), ELEMENT(playable_positions, 6, 42, 7, 2),
-        ELEMENT(playable_positions, 7, 43, 1, 2), ELEMENT(playable_positions, 8, 43, 3, 2),
-        ELEMENT(playable_positions, 4, 43, 5, 2), SCALAR(copy_flag_1, 43, 7, 1),
-        ELEMENT(playable_positions, 3, 44, 0, 2), ELEMENT(playable_positions, 1, 44, 2, 2),
-        ELEMENT(playable_positions, 0, 44, 4, 2), SCALAR(reflex, 44, 6, 7), SCALAR(kick_pwr, 45, 5, 7),
-        ELEMENT(playable_positions, 2, 46, 4, 2), SCALAR(copy_flag_2, 46, 6, 1), SCALAR(copy_flag_3, 46, 7, 1),
-        SCALAR(copy_flag_4, 47, 0, 1), SCALAR(copy_flag_5, 47, 1, 1), SCALAR(copy_flag_6, 47, 2, 1),
-        SCALAR(copy_flag_7, 47, 3, 1), SCALAR(strong_foot, 47, 5, 1), SCALAR(dribble_hand, 47, 6, 1),
-        ELEMENT(com_styles, 0, 47, 7, 1), ELEMENT(com_styles, 3, 48, 2, 1), ELEMENT(com_styles, 6, 48, 5, 1),
-        // Skills in file order: flag k at bit 48.6 + k.
-        ELEMENT(skills, 0, 48, 6, 1), ELEMENT(skills, 28, 48, 7, 1), ELEMENT(skills, 1, 49, 0, 1),
-        ELEMENT(skills, 30, 49, 6, 1), ELEMENT(skills, 39, 50, 2, 1), ELEMENT(skills, 40, 51, 2, 1),
-        ELEMENT(skills, 13, 51, 3, 1), ELEMENT(skills, 21, 52, 7, 1), ELEMENT(skills, 38, 53, 2, 1),
-        ELEMENT(skills, 24, 53, 3, 1), ELEMENT(skills, 27, 53, 6, 1),
-        SCALAR(edited_face, 244, 0, 1), SCALAR(edited_hairstyle, 244, 1, 1), SCALAR(edited_physique, 244, 2, 1),
-        SCALAR(edited_strip_style, 244, 3, 1), SCALAR(boots_id, 244, 4, 14), SCALAR(gloves_id, 246, 2, 14),
-        SCALAR(model_id, 248, 0, 32), ELEMENT(physique, 0, 252, 0, 4), ELEMENT(physique, 1, 252, 4, 4),
-        ELEMENT(physique, 13, 258, 4, 4), SCALAR(appearance_extra_1, 259, 0, 3),
-        SCALAR(appearance_extra_2, 259, 3, 3), SCALAR(wrist_taping, 259, 6, 2), SCALAR(accessory_color, 260, 0, 3),
-        SCALAR(glasses_style, 260, 3, 3), SCALAR(sleeves, 260, 6, 2), SCALAR(inners, 261, 0, 2),
-        SCALAR(sock_length, 261, 2, 2), SCALAR(undershorts, 261, 4, 2), SCALAR(shirttail, 261, 6, 1),
-        SCALAR(ankle_taping, 261, 7, 1), SCALAR(gloves, 262, 0, 1), SCALAR(appearance_extra_3, 262, 1, 3),
-        SCALAR(eye_color, 304, 0, 4),
-    };
+    static const Positions<PlayerEntry> positions = [] {
+        Positions<PlayerEntry> t = {
+            SCALAR(player_id, 0, 0, 32), SCALAR(nationality, 8, 0, 16), SCALAR(height, 10, 0, 8),
+            SCALAR(weight, 11, 0, 8), SCALAR(goal_celebration_1, 12, 0, 8), SCALAR(goal_celebration_2, 13, 0, 8),
+            SCALAR(atk, 14, 0, 7), SCALAR(ball_ctrl, 14, 7, 7), SCALAR(weak_foot_use, 15, 6, 2),
+            SCALAR(tight_possession, 16, 0, 7), SCALAR(lowpass, 16, 7, 7), SCALAR(loftpass, 17, 6, 7),
+            SCALAR(finish, 18, 5, 7), SCALAR(dribble_arm_motion, 19, 4, 4), SCALAR(place_kick, 20, 0, 7),
+            SCALAR(swerve, 20, 7, 7), SCALAR(speed, 21, 6, 7), SCALAR(exp_pwr, 22, 5, 7),
+            SCALAR(run_arm_motion, 23, 4, 4), SCALAR(jump, 24, 0, 7), SCALAR(phys_cont, 24, 7, 7),
+            SCALAR(body_ctrl, 25, 6, 7), SCALAR(stamina, 26, 5, 7), SCALAR(corner_kick_motion, 27, 4, 4),
+            SCALAR(ball_win, 28, 0, 7), SCALAR(aggression, 28, 7, 7), SCALAR(gk, 29, 6, 7),
+            SCALAR(catching, 30, 5, 7), SCALAR(form, 31, 4, 3), SCALAR(edited_flag, 31, 7, 1),
+            SCALAR(cover, 32, 0, 7), SCALAR(age, 32, 7, 6), SCALAR(reg_pos, 33, 5, 4),
+            SCALAR(play_style, 34, 2, 5), SCALAR(free_kick_motion, 34, 7, 5), SCALAR(star_rating, 35, 4, 3),
+            SCALAR(spare_flag, 35, 7, 1), SCALAR(def, 36, 0, 7), SCALAR(clearing, 36, 7, 7),
+            SCALAR(header, 37, 6, 7), SCALAR(dribble_hunch_motion, 38, 5, 3), SCALAR(run_hunch_motion, 39, 0, 3),
+            SCALAR(penalty_kick_motion, 39, 3, 3), SCALAR(weak_foot_acc, 39, 6, 2), SCALAR(drib, 40, 0, 7),
+            SCALAR(injury_resist, 40, 7, 2), SCALAR(playing_attitude, 41, 1, 2), SCALAR(dribble_motion, 41, 3, 2),
+            ELEMENT(playable_positions, 12, 41, 5, 2), ELEMENT(playable_positions, 9, 41, 7, 2),
+            ELEMENT(playable_positions, 10, 42, 1, 2), ELEMENT(playable_positions, 11, 42, 3, 2),
+            ELEMENT(playable_positions, 5, 42, 5, 2), ELEMENT(playable_positions, 6, 42, 7, 2),
+            ELEMENT(playable_positions, 7, 43, 1, 2), ELEMENT(playable_positions, 8, 43, 3, 2),
+            ELEMENT(playable_positions, 4, 43, 5, 2), SCALAR(copy_flag_1, 43, 7, 1),
+            ELEMENT(playable_positions, 3, 44, 0, 2), ELEMENT(playable_positions, 1, 44, 2, 2),
+            ELEMENT(playable_positions, 0, 44, 4, 2), SCALAR(reflex, 44, 6, 7), SCALAR(kick_pwr, 45, 5, 7),
+            ELEMENT(playable_positions, 2, 46, 4, 2), SCALAR(copy_flag_2, 46, 6, 1), SCALAR(copy_flag_3, 46, 7, 1),
+            SCALAR(copy_flag_4, 47, 0, 1), SCALAR(copy_flag_5, 47, 1, 1), SCALAR(copy_flag_6, 47, 2, 1),
+            SCALAR(copy_flag_7, 47, 3, 1), SCALAR(strong_foot, 47, 5, 1), SCALAR(dribble_hand, 47, 6, 1),
+            ELEMENT(com_styles, 0, 47, 7, 1), ELEMENT(com_styles, 3, 48, 2, 1), ELEMENT(com_styles, 6, 48, 5, 1),
+            // Skills in file order: flag k at bit 48.6 + k.
+            ELEMENT(skills, 0, 48, 6, 1), ELEMENT(skills, 28, 48, 7, 1), ELEMENT(skills, 1, 49, 0, 1),
+            ELEMENT(skills, 30, 49, 6, 1), ELEMENT(skills, 39, 50, 2, 1), ELEMENT(skills, 40, 51, 2, 1),
+            ELEMENT(skills, 13, 51, 3, 1), ELEMENT(skills, 21, 52, 7, 1), ELEMENT(skills, 38, 53, 2, 1),
+            ELEMENT(skills, 24, 53, 3, 1), ELEMENT(skills, 27, 53, 6, 1),
+        };
+        add_appearance_positions(t, 244, 14);
+        return t;
+    }();
     return positions;
 }
 
@@ -142,17 +137,6 @@ TEST(Pes20Codec, ModifiedRecordKeepsEveryBitItDoesNotInterpret) {
     PlayerEntry back = decode_player(record);
     if (p.skin_color == 7) p.skin_color = 0;
     EXPECT_TRUE(back.equals(p));
-}
-
-TEST(Pes20Codec, SkinColourSevenLoadsAsZeroAndIsMarkedModified) {
-    std::vector<std::uint8_t> record(kPlayerSize, 0);
-    record[285] = 0b1111'1111;  // skin colour 7, bits 285.3.. not interpreted
-    const PlayerEntry p = decode_player(record);
-    EXPECT_EQ(p.skin_color, 0);
-    EXPECT_EQ(p.modified, 1);
-    PlayerEntry seven = p;
-    seven.skin_color = 7;
-    EXPECT_EQ(encode_player(seven, record)[285], 0b1111'1000);
 }
 
 TEST(Pes20Codec, TeamRecordFieldsAndAbbreviationCleaning) {

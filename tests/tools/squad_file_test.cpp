@@ -89,6 +89,8 @@ TEST(SquadFile, PlayingStylesFollowTheTargetGenerationsNumbering) {
         // PES16 keeps its goalkeeper styles at codes 17 and 18.
         {16, 21, 17, 20}, {16, 21, 18, 21}, {16, 17, 17, 16}, {16, 19, 15, 15}, {21, 16, 20, 17},
         {21, 16, 21, 18}, {17, 16, 16, 17}, {16, 16, 17, 17},
+        // A code past the list names no style: it is kept, not renumbered.
+        {16, 21, 19, 18}, {19, 20, 22, 22},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(convert_play_style(c.style, c.from, c.to), c.expected)

@@ -16,25 +16,27 @@ fixtures::EditFixture clean_league(int generation) {
     return league;
 }
 
-EditorState state_of(const fixtures::EditFixture& league) {
-    return testing::make_state(league.generation, league.players, league.teams);
+FileRecords records_of_league(const fixtures::EditFixture& league) {
+    EditorState state = testing::make_state(league.generation, league.players, league.teams);
+    return take_records(state);
 }
 
 FileFacts facts(const std::string& file, int generation) { return {file, std::string(64, 'a'), generation, 0}; }
 
 class WeeklyCheckTest : public ::testing::Test {
 protected:
-    const EditorState reference_ = state_of(clean_league(21));
+    const FileRecords reference_ = records_of_league(clean_league(21));
 };
 
 TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
-    const SubmissionVerdict verdict = check_submission(facts("same", 21), state_of(clean_league(21)), reference_);
+    const FileRecords submission = records_of_league(clean_league(21));
+    const SubmissionVerdict verdict = check_submission(facts("same", 21), submission, reference_);
     EXPECT_TRUE(verdict.clean());
     EXPECT_EQ(verdict.teams.size(), 6u);
     EXPECT_EQ(verdict.failing_teams(), 0);
     ASSERT_TRUE(verdict.changes);
     EXPECT_TRUE(verdict.changes->no_changes());
-    const Json json = Json::parse(verdict_json(verdict));
+    const Json json = Json::parse(verdict_json(verdict, submission, reference_));
     EXPECT_EQ(json["verdict"], "clean");
     EXPECT_EQ(json["warnings"], Json::array());
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
@@ -44,9 +46,10 @@ TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
 TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
     fixtures::EditFixture league = clean_league(21);
     league.players[2].drib = 90;  // "A Player C", a 180 cm regular of Aurora FC, slot 3
-    const SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), state_of(league), reference_);
+    const FileRecords submission = records_of_league(league);
+    const SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), submission, reference_);
     EXPECT_FALSE(verdict.clean());
-    EXPECT_EQ(verdict_text(verdict),
+    EXPECT_EQ(verdict_text(verdict, submission, reference_),
               "== subs/edited\n"
               "sha256: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
               "generation: PES21\n"
@@ -88,8 +91,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     renumbered.teams[5].team_id = 1099;
     renumbered.teams.push_back(fixtures::demo_league(21).teams[6]);  // a seventh team, with its breaks
 
-    const SubmissionVerdict broken = check_submission(facts("broken", 21), state_of(rule_broken), reference_);
-    Json json = Json::parse(verdict_json(broken));
+    const FileRecords broken_records = records_of_league(rule_broken);
+    const SubmissionVerdict broken = check_submission(facts("broken", 21), broken_records, reference_);
+    Json json = Json::parse(verdict_json(broken, broken_records, reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
     EXPECT_EQ(json["teams"][1]["id"], 1001);
@@ -98,8 +102,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     const std::string report = json["teams"][1]["report"];
     EXPECT_NE(report.find("\u2022 Checking B Player A\n\tRegulars can't be captain; \n"), std::string::npos) << report;
 
-    const SubmissionVerdict other_teams = check_submission(facts("teams", 21), state_of(renumbered), reference_);
-    json = Json::parse(verdict_json(other_teams));
+    const FileRecords renumbered_records = records_of_league(renumbered);
+    const SubmissionVerdict other_teams = check_submission(facts("teams", 21), renumbered_records, reference_);
+    json = Json::parse(verdict_json(other_teams, renumbered_records, reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["team_set"], Json::parse(R"({"missing": [1005], "extra": [1006, 1099]})"));
     EXPECT_EQ(json["warnings"],
@@ -108,8 +113,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     EXPECT_EQ(json["changes"]["team_count_b"], 6);
     EXPECT_EQ(json["teams"][6]["errors"], 2);
 
-    const SubmissionVerdict older = check_submission(facts("pes20", 20), state_of(clean_league(20)), reference_);
-    json = Json::parse(verdict_json(older));
+    const FileRecords older_records = records_of_league(clean_league(20));
+    const SubmissionVerdict older = check_submission(facts("pes20", 20), older_records, reference_);
+    json = Json::parse(verdict_json(older, older_records, reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["generation"], 20);
     EXPECT_TRUE(json["changes"].is_null());
@@ -122,10 +128,10 @@ TEST_F(WeeklyCheckTest, ASubmissionThatCannotBeLoadedHasOnlyItsFacts) {
     verdict.facts = {"gone", "", 0, 1};
     verdict.reference_generation = 21;
     EXPECT_FALSE(verdict.clean());
-    EXPECT_EQ(verdict_text(verdict),
+    EXPECT_EQ(verdict_text(verdict, {}, reference_),
               "== gone\nsha256: (file cannot be read)\nFile loading failed with code 1.\n"
               "The EDIT file may be from a different PES version or may be malformed.\nverdict: load_failed\n");
-    const Json json = Json::parse(verdict_json(verdict));
+    const Json json = Json::parse(verdict_json(verdict, {}, reference_));
     EXPECT_EQ(json["verdict"], "load_failed");
     EXPECT_TRUE(json["sha256"].is_null());
     EXPECT_TRUE(json["generation"].is_null());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/control_ids.h"
 #include "ui/shortcut_keys.h"
 #include "ui/team_colours.h"
 #include "ui/win_text.h"
@@ -33,6 +34,45 @@ TEST_F(BehaviourTest, TabLeavesTheStyleListForTheTabControlAndEntersTheShownPane
     click_tab(2);
     press_tab_in(main(), app->tab);
     EXPECT_EQ(GetFocus(), control(app->TeamPane, 1701));
+}
+
+// What the editor has handled itself never reaches the control as well:
+// page keys would change a list's value, and Ctrl+Z or Ctrl+Y as characters
+// would make an edit undo its own typing after the editor's Undo or Redo.
+TEST_F(BehaviourTest, KeysTheEditorHandlesDoNotAlsoChangeTheControl) {
+    enum class Kind { List, Edit };
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool in_appearance_pane;
+        int id;
+        UINT message;
+        WPARAM key;
+    };
+    const Case cases[] = {
+        {"page up in the foot list", Kind::List, false, 1138, WM_KEYDOWN, VK_PRIOR},
+        {"page up in the position list", Kind::List, false, id::kRegisteredPosition, WM_KEYDOWN, VK_PRIOR},
+        {"page down in the style list", Kind::List, false, id::kPlayingStyle, WM_KEYDOWN, VK_NEXT},
+        {"page up in the skin colour list", Kind::List, true, id::kSkinColour, WM_KEYDOWN, VK_PRIOR},
+        {"Ctrl+Z in the height edit", Kind::Edit, false, id::kHeightEdit, WM_CHAR, 0x1A},
+        {"Ctrl+Z in the search box", Kind::Edit, false, id::kSearchBox, WM_CHAR, 0x1A},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND target = control(c.in_appearance_pane ? app->AppearancePane : main(), c.id);
+        ASSERT_NE(target, nullptr);
+        if (c.kind == Kind::List) {
+            SendMessageW(target, CB_SETCURSEL, 1, 0);
+            SendMessageW(target, c.message, c.key, 0);
+            EXPECT_EQ(SendMessageW(target, CB_GETCURSEL, 0, 0), 1);
+        } else {
+            SetWindowTextW(target, L"18");
+            SendMessageW(target, EM_SETSEL, 2, 2);
+            SendMessageW(target, EM_REPLACESEL, TRUE, LPARAM(L"0"));  // typed: the edit could undo it
+            SendMessageW(target, c.message, c.key, 0);
+            EXPECT_EQ(window_text(target, 8), L"180");
+        }
+    }
 }
 
 // Ctrl+Shift held in the thread's keyboard state while `key` goes down in `target`.

@@ -137,21 +137,21 @@ TEST_F(LayoutTest, EveryBehaviourKeepsTheRescaleMessageFromTheControlsClass) {
     recorder.hInstance = app->instance;
     recorder.lpszClassName = L"RescaleRecorder";
     ASSERT_TRUE(RegisterClassW(&recorder) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS);
-    const SUBCLASSPROC behaviours[] = {ScaledControlProc, PlayerListProc,   SearchBoxProc,
-                                       TeamComboProc,     ComboKeyProc,     StyleComboProc,
-                                       TabControlProc,    AppearancePaneProc, TeamPaneProc};
+    const Behaviour behaviours[] = {Behaviour::Scaled,     Behaviour::PlayerList,     Behaviour::SearchBox,
+                                    Behaviour::TeamCombo,  Behaviour::ComboKey,       Behaviour::StyleCombo,
+                                    Behaviour::TabControl, Behaviour::AppearancePane, Behaviour::TeamPane};
     const float scale = 2.0f;
     for (std::size_t k = 0; k < std::size(behaviours); ++k) {
         SCOPED_TRACE(k);
         HWND window = CreateWindowExW(0, L"RescaleRecorder", L"", WS_CHILD, 10, 20, 30, 40, main(), nullptr,
                                       app->instance, nullptr);
         ASSERT_NE(window, nullptr);
-        SetWindowSubclass(window, behaviours[k], 0, DWORD_PTR(new CreationRect{RECT{10, 20, 40, 60}}));
+        attach_behaviour(window, behaviours[k], RECT{10, 20, 40, 60});
         rescales_seen_by_class = 0;
         SendMessageW(window, MSG_RESCALE, 0, LPARAM(&scale));
         EXPECT_EQ(rescales_seen_by_class, 0);
         EXPECT_TRUE(rect_in_parent(window) == (RECT{20, 40, 80, 120}));
-        DestroyWindow(window);  // the behaviour frees its CreationRect
+        DestroyWindow(window);  // the behaviour frees its creation rectangle
     }
 }
 

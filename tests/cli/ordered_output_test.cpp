@@ -1,0 +1,96 @@
+// Output of jobs that run at once comes out in job order, whatever order the
+// jobs write and finish in; a failed job stops the output at its place.
+#include "cli/ordered_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fe::cli {
+namespace {
+
+enum class Act { Write, Finish, Cut };
+
+struct Step {
+    std::size_t job;
+    Act act;
+    const char* text = "";
+};
+
+struct OrderCase {
+    const char* name;
+    std::size_t jobs;
+    std::vector<Step> steps;
+    const char* expected;
+};
+
+const OrderCase kOrderCases[] = {
+    {"InOrder", 2,
+     {{0, Act::Write, "a1"}, {0, Act::Finish}, {1, Act::Write, "b1"}, {1, Act::Finish}}, "a1b1"},
+    {"LaterJobsWriteAndFinishFirst", 3,
+     {{2, Act::Write, "c1"}, {1, Act::Write, "b1"}, {2, Act::Finish}, {0, Act::Write, "a1"}, {1, Act::Write, "b2"},
+      {1, Act::Finish}, {0, Act::Write, "a2"}, {0, Act::Finish}},
+     "a1a2b1b2c1"},
+    {"AJobThatWritesNothing", 3, {{2, Act::Write, "c"}, {2, Act::Finish}, {1, Act::Finish}, {0, Act::Finish}}, "c"},
+    // Job 0 is still running, so nothing of job 1 can have been written when it fails.
+    {"ACutDropsTheFailedJobAndTheJobsAfterIt", 3,
+     {{1, Act::Write, "b"}, {2, Act::Write, "c"}, {2, Act::Finish}, {1, Act::Cut}, {0, Act::Write, "a"},
+      {0, Act::Finish}},
+     "a"},
+    {"NoJobs", 0, {}, ""},
+};
+
+class OrderedOutputOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderedOutputOrder, WritesInJobOrder) {
+    const OrderCase& c = GetParam();
+    std::string written;
+    OrderedOutput output(c.jobs, [&](std::string_view text) { written += text; });
+    for (const Step& step : c.steps) {
+        if (step.act == Act::Write) output.write(step.job, step.text);
+        if (step.act == Act::Finish) output.finish(step.job);
+        if (step.act == Act::Cut) output.cut(step.job);
+    }
+    output.close();
+    EXPECT_EQ(written, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderedOutput, OrderedOutputOrder, ::testing::ValuesIn(kOrderCases),
+                         [](const ::testing::TestParamInfo<OrderCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST(OrderedOutput, JobsOnTheirOwnThreadsComeOutWhole) {
+    constexpr std::size_t kJobs = 6;
+    constexpr int kPieces = 200;
+    std::string written;
+    {
+        OrderedOutput output(kJobs, [&](std::string_view text) { written += text; });
+        std::vector<std::thread> threads;
+        for (std::size_t job = kJobs; job-- > 0;) {  // the last job starts first
+            threads.emplace_back([&output, job] {
+                const std::string piece(1, static_cast<char>('a' + job));
+                for (int k = 0; k < kPieces; ++k) output.write(job, piece);
+                output.finish(job);
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    }  // the destructor writes what is left
+    EXPECT_EQ(written, std::string(200, 'a') + std::string(200, 'b') + std::string(200, 'c') + std::string(200, 'd') +
+                           std::string(200, 'e') + std::string(200, 'f'));
+}
+
+TEST(OrderedOutput, LeftUnfinishedItStopsAtTheFirstUnfinishedJob) {
+    std::string written;
+    {
+        OrderedOutput output(3, [&](std::string_view text) { written += text; });
+        output.write(0, "a");
+        output.finish(0);
+        output.write(2, "c");
+        output.finish(2);
+    }  // job 1 never finishes: a fault left it
+    EXPECT_EQ(written, "a");
+}
+
+}  // namespace
+}  // namespace fe::cli
