@@ -13,6 +13,7 @@
 #include "edit_io/generation_traits.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -96,9 +97,19 @@ std::span<const std::u16string_view> playing_style_names(int generation);
 
 // ---- Medal name prefixes ------------------------------------------------------
 
-// The 10-character colour prefix of a medal name: U+0011, 'c', RRGGBBAA.
+// A name may start with a colour prefix, markup rather than name: U+0011
+// and nine characters ('c', RRGGBBAA). The medal prefixes are two colours.
+inline constexpr char16_t kColourPrefixMark = u'\u0011';
+inline constexpr std::size_t kColourPrefixLength = 10;
 inline constexpr std::u16string_view kGoldPrefix = u"\u0011ccc9900ff";
 inline constexpr std::u16string_view kSilverPrefix = u"\u0011c51bbc4ff";
+static_assert(kGoldPrefix.size() == kColourPrefixLength && kSilverPrefix.size() == kColourPrefixLength);
+
+// `name` without its colour prefix, whatever the colour.
+constexpr std::u16string_view without_colour_prefix(std::u16string_view name) {
+    if (name.size() >= kColourPrefixLength && name[0] == kColourPrefixMark) name.remove_prefix(kColourPrefixLength);
+    return name;
+}
 
 enum class Medal : std::uint8_t { None, Gold, Silver };
 // The medal a player's name prefix gives.

@@ -53,8 +53,8 @@ std::string reference_text(const FileFacts& facts) {
 void write_stdout(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Writes the run as it goes: the reference, each verdict in the order the
-// submissions were given (written by the thread that checks it, while it
-// checks it), the summary.
+// submissions were given (handed over piece by piece by the thread that
+// checks it, while it checks it), the summary.
 class CheckWriter {
 public:
     CheckWriter(bool json, const FileFacts& reference) : json_(json) {
@@ -115,12 +115,12 @@ private:
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
 };
+
 CommandResult run_check(const CheckOptions& options) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         const BatchOptions& submissions = options.submissions;
-        LoadedFile reference_file(crypter, submissions.generation, options.reference);
-        const FileFacts reference_facts =
-            facts_of_load(options.reference, reference_file.state(), reference_file.load_error());
+        LoadedFile reference_file(crypter, submissions.generation, options.reference, LoadPurpose::ReadingWithHash);
+        const FileFacts reference_facts = file_job(reference_file, options.reference).facts;
         CheckWriter writer(submissions.json, reference_facts);
         if (!reference_facts.loaded()) {
             writer.finish();

@@ -45,7 +45,7 @@ CommandRun setup_export_tsv(CLI::App& command) {
         if (options->batch.files.size() != 1) {
             return CommandResult::failure(kExitUsage, "several files need --stdout (they would all write one TSV file)");
         }
-        return run_on_file({options->batch.generation, options->batch.files[0], {}},
+        return run_on_file({options->batch.generation, options->batch.files[0], {}, LoadPurpose::Reading},
                            [&](LoadedFile& file) { return export_rosters(file.state(), options->output); });
     };
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -92,13 +93,13 @@ MutablePayload loaded_payload(const EditorState& state);
 // Decrypts `file_bytes` into a new descriptor of the generation's set; the
 // length-aware entry point is used when the library has it. Returns the
 // descriptor (null on failure) and the payload length.
-FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<const std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error);
 // The same, decrypting `file_bytes` where they lie when the library offers
 // that (no second copy of the payload): the descriptor's payload is then
 // inside `file_bytes`, which must outlive the descriptor. With a library of
 // only the required exports it is decrypt_file.
-FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::vector<std::uint8_t>& file_bytes,
+FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                                      std::size_t* payload_length, int* error);
 
 }  // namespace fe

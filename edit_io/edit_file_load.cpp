@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <new>
+#include <span>
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
@@ -109,21 +111,63 @@ std::size_t max_edit_file_size() {
     return size;
 }
 
-ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
-                              std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
+namespace {
+
+// Reads the whole file of at most `max_size` bytes into the storage that
+// `storage(size)` provides for it, which is asked for only once the size is
+// known and allowed.
+template <typename Storage>
+ReadOutcome read_bounded_into(const std::filesystem::path& path, std::size_t max_size, Storage storage) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return ReadOutcome::Unreadable;
     if (size > max_size) return ReadOutcome::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadOutcome::Unreadable;
-    assign_large(bytes, static_cast<std::size_t>(size), std::uint8_t{0});
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    std::uint8_t* data = storage(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size)))
         return ReadOutcome::Unreadable;
     // A file that grew after it was sized is not read half-way.
     if (in.peek() != std::ifstream::traits_type::eof()) return ReadOutcome::Unreadable;
     return ReadOutcome::Ok;
+}
+
+int load_error_of(ReadOutcome outcome) {
+    switch (outcome) {
+        case ReadOutcome::Ok: return kLoadOk;
+        case ReadOutcome::TooLarge: return kLoadFileTooLarge;
+        case ReadOutcome::Unreadable: break;
+    }
+    return kLoadFileUnreadable;
+}
+
+// A file's bytes in storage that nothing fills before the read does.
+struct FileBuffer {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+    std::span<std::uint8_t> bytes() { return {data.get(), size}; }
+};
+
+int read_edit_file_into(const std::filesystem::path& path, FileBuffer& buffer) {
+    return load_error_of(read_bounded_into(path, max_edit_file_size(), [&](std::size_t size) {
+        buffer.data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        buffer.size = size;
+        prefer_huge_pages(buffer.data.get(), size);
+        return buffer.data.get();
+    }));
+}
+
+}  // namespace
+
+ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
+                              std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    const ReadOutcome outcome = read_bounded_into(path, max_size, [&](std::size_t size) {
+        assign_large(bytes, size, std::uint8_t{0});
+        return bytes.data();
+    });
+    if (outcome != ReadOutcome::Ok) bytes.clear();
+    return outcome;
 }
 
 bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::size_t max_size) {
@@ -131,12 +175,7 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t
 }
 
 int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    switch (read_file_bounded(path, max_edit_file_size(), bytes)) {
-        case ReadOutcome::Ok: return kLoadOk;
-        case ReadOutcome::TooLarge: return kLoadFileTooLarge;
-        case ReadOutcome::Unreadable: break;
-    }
-    return kLoadFileUnreadable;
+    return load_error_of(read_file_bounded(path, max_edit_file_size(), bytes));
 }
 
 namespace {
@@ -168,7 +207,7 @@ FileDescriptor decrypt_with(const CrypterLibrary& crypter, int generation, std::
 
 }  // namespace
 
-FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const std::vector<std::uint8_t>& file_bytes,
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<const std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error) {
     *payload_length = 0;
     const auto decrypt = [&](const CrypterSet& set, FileDescriptor descriptor, std::uint32_t size, const void* key) {
@@ -187,7 +226,7 @@ FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, const
     return descriptor;
 }
 
-FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::vector<std::uint8_t>& file_bytes,
+FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                                      std::size_t* payload_length, int* error) {
     const CrypterSet& set = crypter.set_for(generation);
     if (!set.decrypt_in_place || !set.payload_length) return decrypt_file(crypter, generation, file_bytes, payload_length, error);
@@ -309,24 +348,26 @@ private:
 struct DescriptorOwner {
     const CrypterSet& set;
     FileDescriptor descriptor;
-    ~DescriptorOwner() { set.destroy(descriptor); }
+    ~DescriptorOwner() {
+        if (descriptor) set.destroy(descriptor);
+    }
 };
 
 int read_records_into(EditorState& state, const CrypterLibrary& crypter, int generation,
                       const std::filesystem::path& path, std::string* sha256) {
     if (!codec_for(generation)) return kLoadNoCodec;
     if (is_save_leftover(path)) return kLoadSaveLeftover;
-    std::vector<std::uint8_t> bytes;
-    if (int error = read_edit_file(path, bytes)) return error;
-    if (sha256) *sha256 = sha256_hex(bytes);
+    FileBuffer file;
+    if (int error = read_edit_file_into(path, file)) return error;
+    if (sha256) *sha256 = sha256_hex(file.bytes());
     std::size_t length = 0;
     int error = kLoadOk;
     const DescriptorOwner owner{crypter.set_for(generation),
-                                decrypt_file_in_place(crypter, generation, bytes, &length, &error)};
+                                decrypt_file_in_place(crypter, generation, file.bytes(), &length, &error)};
     if (!owner.descriptor) return error;
     std::uint8_t* payload = descriptor_payload(owner.descriptor);
-    const bool in_place = payload >= bytes.data() && payload < bytes.data() + bytes.size();
-    if (!in_place) std::vector<std::uint8_t>().swap(bytes);  // the library decrypted into a copy of its own
+    const bool in_place = payload >= file.data.get() && payload < file.data.get() + file.size;
+    if (!in_place) file = {};  // the library decrypted into a copy of its own
     ReleaseBehind release({payload, length});
 
     DecodedRecords records;

@@ -13,7 +13,7 @@ namespace fe {
 namespace {
 
 // Advises `advice` for the whole, aligned pages of `page` bytes inside
-// [data, data + size); nothing when there are none or the system has no advice.
+// [data, data + size); nothing when there are none.
 void advise_whole_pages(void* data, std::size_t size, std::uintptr_t page, int advice) {
     const auto begin = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (begin + page - 1) & ~(page - 1);

@@ -3,32 +3,29 @@
 namespace fe {
 
 void RecordIndex::rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams) {
-    player_by_id_.clear();
-    player_by_id_.reserve(players.size());
+    player_by_id_.reset(players.size());
     for (int i = 0; i < static_cast<int>(players.size()); ++i) {
-        player_by_id_.try_emplace(players[static_cast<std::size_t>(i)].player_id, i);  // keeps the first
+        player_by_id_.insert_first(players[static_cast<std::size_t>(i)].player_id, i);
     }
     rebuild_teams(teams);
 }
 
 void RecordIndex::rebuild_team_ids(const std::vector<TeamEntry>& teams) {
-    team_by_id_.clear();
-    team_by_id_.reserve(teams.size());
+    team_by_id_.reset(teams.size());
     for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
-        team_by_id_.try_emplace(teams[static_cast<std::size_t>(t)].team_id, t);
+        team_by_id_.insert_first(teams[static_cast<std::size_t>(t)].team_id, t);
     }
 }
 
 void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
     rebuild_team_ids(teams);
-    squad_place_.clear();
-    squad_place_.reserve(teams.size() * 24);
+    squad_place_.reset(teams.size() * 24);
     for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
         const TeamEntry& team = teams[static_cast<std::size_t>(t)];
         // Empty slots (ID 0) are indexed too: the scan would match them for a
         // player whose ID is 0.
         for (int slot = 0; slot < kSquadSlots; ++slot) {
-            squad_place_.try_emplace(team.squad_ids[slot], SquadPlace{t, slot});
+            squad_place_.insert_first(team.squad_ids[slot], SquadPlace{t, slot});
         }
     }
 }
@@ -40,18 +37,18 @@ void RecordIndex::clear() {
 }
 
 int RecordIndex::player_by_id(std::uint32_t player_id) const {
-    auto it = player_by_id_.find(player_id);
-    return it == player_by_id_.end() ? -1 : it->second;
+    const int* index = player_by_id_.find(player_id);
+    return index ? *index : -1;
 }
 
 int RecordIndex::team_by_id(std::uint32_t team_id) const {
-    auto it = team_by_id_.find(team_id);
-    return it == team_by_id_.end() ? -1 : it->second;
+    const int* index = team_by_id_.find(team_id);
+    return index ? *index : -1;
 }
 
 SquadPlace RecordIndex::squad_place(std::uint32_t player_id) const {
-    auto it = squad_place_.find(player_id);
-    return it == squad_place_.end() ? SquadPlace{} : it->second;
+    const SquadPlace* place = squad_place_.find(player_id);
+    return place ? *place : SquadPlace{};
 }
 
 int find_team_by_id(const std::vector<TeamEntry>& teams, const RecordIndex* index, std::uint32_t team_id) {

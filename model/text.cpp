@@ -82,6 +82,11 @@ void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capa
     if (capacity == 0) return;
     std::size_t n = 0;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {  // most names are ASCII
+            if (n + 1 > capacity - 1) break;
+            buffer[n++] = static_cast<char16_t>(bytes[i++]);
+            continue;
+        }
         const char32_t cp = decode_one(bytes, i);
         const std::size_t units = cp < 0x10000 ? 1 : 2;
         if (n + units > capacity - 1) break;

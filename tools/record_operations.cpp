@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "aatf/league_recipe.h"
 #include "edit_io/generation_traits.h"
@@ -57,7 +58,6 @@ bool clear_flags(PlayerEntry& player) {
 
 constexpr std::uint32_t kSleevesShort = 1;
 constexpr std::uint32_t kSleevesLong = 2;
-constexpr std::uint32_t kSocksShort = 2;
 
 using V = FpcValue;
 
@@ -268,6 +268,37 @@ bool trim_squad(EditorState& state, int team_index) {
     team.modified = 1;
     state.Index.rebuild_teams(state.Teams);
     relink(state, removed);
+    return true;
+}
+
+bool set_captain(EditorState& state, int player_index) {
+    if (!state.valid_player(player_index)) return false;
+    const PlayerEntry& player = state.Players[static_cast<std::size_t>(player_index)];
+    if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return false;
+    TeamEntry& team = state.Teams[static_cast<std::size_t>(player.team_index)];
+    const auto slot = static_cast<std::uint8_t>(player.squad_slot);
+    if (team.captain_slot == slot) return false;
+    team.captain_slot = slot;
+    team.modified = 1;
+    return true;
+}
+
+bool can_exchange_players(const EditorState& state, int a, int b) {
+    return a != b && state.valid_player(a) && state.valid_player(b) &&
+           state.Players[static_cast<std::size_t>(a)].team_index == state.Players[static_cast<std::size_t>(b)].team_index;
+}
+
+bool exchange_players(EditorState& state, int a, int b) {
+    if (!can_exchange_players(state, a, b)) return false;
+    PlayerEntry& first = state.Players[static_cast<std::size_t>(a)];
+    PlayerEntry& second = state.Players[static_cast<std::size_t>(b)];
+    PlayerEntry first_data;
+    PlayerEntry second_data;
+    first.copy_data_to(first_data);
+    second.copy_data_to(second_data);
+    std::swap(first_data.model_id, second_data.model_id);
+    first.assign_groups(second_data, true, true);
+    second.assign_groups(first_data, true, true);
     return true;
 }
 

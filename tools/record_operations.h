@@ -81,6 +81,8 @@ struct FpcRemoval {
 };
 std::span<const FpcSetting> fpc_settings();
 std::span<const FpcRemoval> fpc_removals();
+// Short socks, which the settings switch on: a form showing them counts as FPC on.
+inline constexpr std::uint32_t kSocksShort = 2;
 // In PES16 and PES17 a team-mate goalkeeper gets short sleeves, while the
 // shown player gets short sleeves when outfield.
 std::uint32_t fpc_value(FpcValue value, std::uint32_t fixed, int generation, int reg_pos, bool shown_player);
@@ -93,5 +95,19 @@ inline constexpr int kTrimmedSquadSize = 23;
 // numbers, captain and squad_size. Rebuilds the squad look-ups and the
 // team links of the players it removed. True when a slot changed.
 bool trim_squad(EditorState& state, int team_index);
+
+// Makes player `player_index` its team's captain: the team's captain_slot
+// becomes the player's squad slot and the team is marked modified. False
+// when the player is in no squad or is captain already; then nothing changes.
+bool set_captain(EditorState& state, int player_index);
+
+// Moving a player up or down the squad list exchanges the two records'
+// data: every gameplay and aesthetic field changes places except the model
+// ID, which stays with its record as the player ID does. Only two players
+// of one team (or two of no team) exchange.
+bool can_exchange_players(const EditorState& state, int a, int b);
+// Exchanges and marks both records modified; false (and nothing changes)
+// when can_exchange_players is false.
+bool exchange_players(EditorState& state, int a, int b);
 
 }  // namespace fe

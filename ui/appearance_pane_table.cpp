@@ -18,7 +18,7 @@ constexpr int kCheckPitch = 20;
 
 constexpr std::array<const wchar_t*, 4> kVisualFlags = {L"Edited Face?", L"Edited Hairstyle?", L"Edited Physique?",
                                                         L"Edited Strip Style?"};
-constexpr std::array<const wchar_t*, 14> kPhysique = {
+constexpr std::array<const wchar_t*, id::kPhysiqueRowCount> kPhysique = {
     L"Head length:",    L"Head width:",     L"Head depth:", L"Neck length:", L"Neck size:",
     L"Shoulder height:", L"Shoulder width:", L"Chest size:", L"Waist size:",  L"Arm size:",
     L"Arm length:",     L"Thigh size:",     L"Calf size:",  L"Leg length:"};
@@ -59,7 +59,7 @@ ControlTable appearance_pane_table() {
     for (int k = 0; k < int(kPhysique.size()); ++k)
         rows.push_back(control(1554 + k, K::Label, kPhysique[k], 21, 243 + kRowPitch * k, 102, 17));
     for (int k = 0; k < int(kPhysique.size()); ++k) {
-        rows.push_back(edit(1407 + 2 * k, K::FixedNumberEdit, 112, 241 + kRowPitch * k, 44, 18, 0, L"0"));
+        rows.push_back(edit(id::kFirstPhysiqueEdit + 2 * k, K::FixedNumberEdit, 112, 241 + kRowPitch * k, 44, 18, 0, L"0"));
         rows.push_back(spin(1408 + 2 * k, kPhysiqueLimit, -kPhysiqueLimit));
     }
 
@@ -83,16 +83,16 @@ ControlTable appearance_pane_table() {
         control(1580, K::Label, L"Shirttail:", 189, 284, 102, 17),
         edit(id::kBootsIdEdit, K::FixedNumberEdit, 266, 112, 62, 23),
         edit(id::kGlovesIdEdit, K::FixedNumberEdit, 266, 140, 62, 23),
-        list(1439, 266, 168, 105, 120, kWristTaping, B::ComboKey, kLate),
+        list(id::kWristTaping, 266, 168, 105, 120, kWristTaping, B::ComboKey, kLate),
         list(1450, 266, 196, 140, 120, kGlassesStyles, B::ComboKey, kLate),
         list(1451, 455, 196, 70, 120, kGlassesColours, B::ComboKey, kLate),
-        list(1452, 266, 224, 105, 120, kSleeves, B::ComboKey, kLate),
-        list(1453, 437, 224, 88, 120, kInners, B::ComboKey, kLate),
+        list(id::kSleeves, 266, 224, 105, 120, kSleeves, B::ComboKey, kLate),
+        list(id::kInners, 437, 224, 88, 120, kInners, B::ComboKey, kLate),
         list(id::kSockLength, 266, 252, 105, 120, kSockLengths, B::ComboKey, kLate),
-        list(1459, 390, 280, 135, 120, kUndershorts, B::ComboKey, kLate),
+        list(id::kUndershorts, 390, 280, 135, 120, kUndershorts, B::ComboKey, kLate),
         list(id::kShirttail, 266, 280, 105, 120, kShirttails, B::ComboKey, kLate),
-        control(1458, K::Check, L"Gloves?", 415, 144, 102, 17),
-        control(1457, K::Check, L"Ankle taping?", 415, 172, 102, 17),
+        control(id::kGlovesCheck, K::Check, L"Gloves?", 415, 144, 102, 17),
+        control(id::kAnkleTapingCheck, K::Check, L"Ankle taping?", 415, 172, 102, 17),
         control(1581, K::Group, L"Motion", 178, 339, 358, 230),
     };
     rows.insert(rows.end(), colours_and_strip.begin(), colours_and_strip.end());

@@ -338,15 +338,10 @@ void make_shown_player_captain(App& app) {
     if (!app.file_loaded() || app.browse.SelectedRow < 0) return;
     CheckDlgButton(app.main, id::kIsCaptain, BST_CHECKED);
     const int shown = SelectedPlayerIndex(app);
-    if (!state.valid_player(shown)) return;
-    const PlayerEntry& player = state.Players[std::size_t(shown)];
-    if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return;
-    TeamEntry& team = state.Teams[std::size_t(player.team_index)];
-    if (team.captain_slot == std::uint8_t(player.squad_slot)) return;
-    const TeamEntry before = team;
-    team.captain_slot = std::uint8_t(player.squad_slot);
-    team.modified = 1;
-    note_team_change(app, player.team_index, before, team);
+    const int team = state.valid_player(shown) ? state.Players[std::size_t(shown)].team_index : -1;
+    if (!state.valid_team(team)) return;
+    const TeamEntry before = state.Teams[std::size_t(team)];
+    if (set_captain(state, shown)) note_team_change(app, team, before, state.Teams[std::size_t(team)]);
 }
 
 void reorder_shown_player(App& app, int delta) {
@@ -354,23 +349,17 @@ void reorder_shown_player(App& app, int delta) {
     const int row = app.browse.SelectedRow;
     const int neighbour = delta < 0 ? row - 1 : row + 1;
     if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(app.browse.RowToPlayer.size())) return;
-    PlayerEntry& selected = state.Players[std::size_t(app.browse.RowToPlayer[std::size_t(row)])];
-    PlayerEntry& other = state.Players[std::size_t(app.browse.RowToPlayer[std::size_t(neighbour)])];
-    if (selected.team_index != other.team_index) return;
+    const int selected = app.browse.RowToPlayer[std::size_t(row)];
+    const int other = app.browse.RowToPlayer[std::size_t(neighbour)];
+    if (!can_exchange_players(state, selected, other)) return;
     UndoStep step(app, UndoStep::Reach::Noted);  // the commit and the exchange: one step
-    commit_player_form(app, app.browse.RowToPlayer[std::size_t(row)]);
-    const PlayerEntry selected_before = selected;
-    const PlayerEntry other_before = other;
-    PlayerEntry a;
-    PlayerEntry b;
-    selected.copy_data_to(a);
-    other.copy_data_to(b);
-    std::swap(a.model_id, b.model_id);
-    selected.assign_groups(b, true, true);
-    other.assign_groups(a, true, true);
-    note_player_change(app, app.browse.RowToPlayer[std::size_t(row)], selected_before, selected);
-    note_player_change(app, app.browse.RowToPlayer[std::size_t(neighbour)], other_before, other);
-    ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
+    commit_player_form(app, selected);
+    const PlayerEntry selected_before = state.Players[std::size_t(selected)];
+    const PlayerEntry other_before = state.Players[std::size_t(other)];
+    exchange_players(state, selected, other);
+    note_player_change(app, selected, selected_before, state.Players[std::size_t(selected)]);
+    note_player_change(app, other, other_before, state.Players[std::size_t(other)]);
+    ShowPlayer(app, selected);
     redraw_row(app, row);
     redraw_row(app, neighbour);
     select_row(app, row);

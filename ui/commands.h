@@ -1,6 +1,5 @@
 // Menu commands and the operations the shortcut keys reach. Each command
-// has one row in the command table (commands.cpp); the rows whose work
-// belongs to the record/form wiring do nothing yet.
+// has one row in the command table (commands.cpp).
 #pragma once
 
 namespace fe::ui {

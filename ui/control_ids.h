@@ -50,13 +50,27 @@ inline constexpr int kLastPositionLabel = 1326;
 
 // AppearancePane
 inline constexpr int kFirstVisualFlag = 1401;
+inline constexpr int kFirstPhysiqueEdit = 1407;  // 1407 + 2k, spin 1408 + 2k, k = PhysiqueRow
+// The physique rows in pane order: the head first (the record keeps it last).
+enum PhysiqueRow : int {
+    kHeadLength, kHeadWidth, kHeadDepth, kNeckLength, kNeckSize, kShoulderHeight, kShoulderWidth,
+    kChestSize, kWaistSize, kArmSize, kArmLength, kThighSize, kCalfSize, kLegLength, kPhysiqueRowCount
+};
+inline constexpr int physique_edit(PhysiqueRow row) { return kFirstPhysiqueEdit + 2 * row; }
 inline constexpr int kSkinColour = 1435;
 inline constexpr int kBootsIdEdit = 1437;
 inline constexpr int kGlovesIdEdit = 1438;
+inline constexpr int kWristTaping = 1439;
+inline constexpr int kSleeves = 1452;
+inline constexpr int kInners = 1453;
 inline constexpr int kSockLength = 1454;
 inline constexpr int kShirttail = 1456;
+inline constexpr int kAnkleTapingCheck = 1457;
+inline constexpr int kGlovesCheck = 1458;
+inline constexpr int kUndershorts = 1459;
 inline constexpr int kFirstMotionEdit = 1500;   // 1500 + 2k, spin 1501 + 2k
 inline constexpr int kRandomize = 1518;
+// 1591 is also the TeamPane's "Color 1 Red:" label: each pane finds its own.
 inline constexpr int kDribblingMotionLabel = 1591;
 inline constexpr int kDribblingMotionEdit = 1519;
 inline constexpr int kStarRatingEdit = 3001;

@@ -4,18 +4,14 @@
 
 #include <algorithm>
 
+#include "aatf/league_recipe.h"
 #include "model/text.h"
 
 namespace fe::ui {
 namespace {
 
-// A colour prefix (U+0011, 'c', eight hex digits) is markup, not name.
-constexpr std::size_t kColourPrefixLength = 10;
-
 std::u16string_view visible_name(const PlayerEntry& player) {
-    std::u16string_view name = text16_view(player.name, std::size(player.name));
-    if (name.size() >= kColourPrefixLength && name[0] == u'\u0011') name.remove_prefix(kColourPrefixLength);
-    return name;
+    return aatf::without_colour_prefix(text16_view(player.name, std::size(player.name)));
 }
 
 std::wstring decomposed(std::wstring_view text) {

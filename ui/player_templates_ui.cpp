@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kLongThrowCheck = id::kFirstSkill + aatf::kLongThrowSkill;
 constexpr int kMaliciaCheck = id::kFirstSkill + kMaliciaSkill;
-constexpr int kGoalkeeperItem = 0;
 constexpr int kNameReadChars = 4096;
 
 void set_ability_edits(const App& app, const std::wstring& text) {
@@ -38,7 +37,7 @@ void apply_player_template(App& app, PlayerTemplate which) {
         set_item_number(app.StatsPane, id::kFirstAbilityEdit + 2 * k, values[std::size_t(k)]);
     }
     set_item_number(app.main, id::kHeightEdit, template_height(which));
-    const bool goalkeeper = selected_item(app, id::kRegisteredPosition) == kGoalkeeperItem;
+    const bool goalkeeper = selected_item(app, id::kRegisteredPosition) == aatf::kGoalkeeper;  // items are reg_pos codes
     const int weak_foot = template_weak_foot(which, static_cast<std::uint8_t>(selected_item(app, id::kPlayingStyle)));
     set_item_number(app.StatsPane, id::kFormEdit, template_form(which, goalkeeper));
     set_item_number(app.StatsPane, id::kInjuryEdit, template_injury_resist());
@@ -53,11 +52,13 @@ void apply_player_template(App& app, PlayerTemplate which) {
 void set_all_ability_edits(App& app) { set_ability_edits(app, item_text(app.main, id::kSetStatsValue, 2)); }
 
 void ApplyHotkeyPreset(App& app) {
-    constexpr int kPlusSeven[] = {1407, 1409, 1411, 1421, 1429, 1431, 1433};
-    constexpr int kMinusSeven[] = {1419, 1423};
+    using enum id::PhysiqueRow;
+    constexpr id::PhysiqueRow kPlusSeven[] = {kHeadLength, kHeadWidth, kHeadDepth, kChestSize,
+                                              kThighSize,  kCalfSize,  kLegLength};
+    constexpr id::PhysiqueRow kMinusSeven[] = {kShoulderWidth, kWaistSize};
     constexpr int kUntucked = 1;
-    for (int control : kPlusSeven) SetDlgItemTextW(app.AppearancePane, control, L"7");
-    for (int control : kMinusSeven) SetDlgItemTextW(app.AppearancePane, control, L"-7");
+    for (id::PhysiqueRow row : kPlusSeven) SetDlgItemTextW(app.AppearancePane, id::physique_edit(row), L"7");
+    for (id::PhysiqueRow row : kMinusSeven) SetDlgItemTextW(app.AppearancePane, id::physique_edit(row), L"-7");
     if (keeps_custom_skin_colour(app.state.GameVersion)) {
         SendDlgItemMessageW(app.AppearancePane, id::kSkinColour, CB_SETCURSEL, kCustomSkinColour, 0);
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "aatf/league_recipe.h"
 #include "tools/record_operations.h"
 #include "tools/roster_export.h"
 #include "tools/team_stat_update.h"
@@ -27,15 +28,18 @@ struct FpcControl {
     Kind kind;
 };
 constexpr FpcControl kFpcControls[] = {
-    {PlayerField::skin_color, id::kSkinColour, Kind::List},  {PlayerField::wrist_taping, 1439, Kind::List},
-    {PlayerField::sleeves, 1452, Kind::List},                {PlayerField::inners, 1453, Kind::List},
-    {PlayerField::sock_length, id::kSockLength, Kind::List}, {PlayerField::shirttail, id::kShirttail, Kind::List},
-    {PlayerField::undershorts, 1459, Kind::List},            {PlayerField::ankle_taping, 1457, Kind::Check},
-    {PlayerField::gloves, 1458, Kind::Check},                {PlayerField::boots_id, id::kBootsIdEdit, Kind::Id},
+    {PlayerField::skin_color, id::kSkinColour, Kind::List},
+    {PlayerField::wrist_taping, id::kWristTaping, Kind::List},
+    {PlayerField::sleeves, id::kSleeves, Kind::List},
+    {PlayerField::inners, id::kInners, Kind::List},
+    {PlayerField::sock_length, id::kSockLength, Kind::List},
+    {PlayerField::shirttail, id::kShirttail, Kind::List},
+    {PlayerField::undershorts, id::kUndershorts, Kind::List},
+    {PlayerField::ankle_taping, id::kAnkleTapingCheck, Kind::Check},
+    {PlayerField::gloves, id::kGlovesCheck, Kind::Check},
+    {PlayerField::boots_id, id::kBootsIdEdit, Kind::Id},
     {PlayerField::gloves_id, id::kGlovesIdEdit, Kind::Id},
 };
-constexpr int kShortSocks = 2;
-constexpr int kGoalkeeper = 0;
 constexpr int kIdChars = 19;
 
 const FpcControl& control_of(PlayerField field) {
@@ -65,11 +69,12 @@ void change_team(App& app, void (*form_change)(App&), TeamMateChange team_mates)
 
 }  // namespace
 
-bool fpc_form_is_on(const App& app) { return combo_item(app.AppearancePane, id::kSockLength) == kShortSocks; }
+bool fpc_form_is_on(const App& app) { return std::uint32_t(combo_item(app.AppearancePane, id::kSockLength)) == kSocksShort; }
 
 void switch_fpc_form_on(App& app) {
     const int generation = app.state.GameVersion;
-    const int reg_pos = combo_item(app.main, id::kRegisteredPosition) == kGoalkeeper ? kGoalkeeper : 1;
+    // The position list's items are the reg_pos codes.
+    const int reg_pos = combo_item(app.main, id::kRegisteredPosition) == aatf::kGoalkeeper ? aatf::kGoalkeeper : 1;
     for (const FpcSetting& setting : fpc_settings()) {
         if (!fpc_applies(setting.generations, generation)) continue;
         set_control(app, control_of(setting.field), fpc_value(setting.value, setting.fixed, generation, reg_pos, true));

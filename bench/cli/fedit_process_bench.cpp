@@ -3,13 +3,14 @@
 // program as its own process, and the time reported is that process's cpu
 // time (user + system, page faults on fresh memory included). Counters:
 // peak_MiB is the process's peak resident memory, peak_per_file that peak
-// over the file's size.
+// over the file's size, per_cat the mean cpu time over that of cat reading
+// the same file.
 //
-// Goals: info within 2 times the cpu of cat; peak within 2 times the file
-// for info and aatf, within 4 times for dump. check against a reference is
-// measured with one submission on one thread and with four on four: each
-// thread more holds one more submission (and, while an earlier one is still
-// being written, its own output), so its goal is per file checked.
+// Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
+// times the file for info and aatf, within 4 times for dump. check against a
+// reference is measured with one submission on one thread and with four on
+// four: each thread more holds one more submission (and, while an earlier one
+// is still being written, its own output), so its goal is per file checked.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -69,16 +70,30 @@ const std::filesystem::path& full_size_file() {
     return path;
 }
 
+// The mean cpu time of cat reading the file, the floor every command is held to.
+double cat_cpu_seconds() {
+    static const double mean = [] {
+        constexpr int kRuns = 20;
+        double total = 0;
+        for (int k = 0; k < kRuns; ++k) total += run_process("/bin/cat", {full_size_file().string()}).cpu_seconds;
+        return total / kRuns;
+    }();
+    return mean;
+}
+
 void measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments) {
     const double file_mib = static_cast<double>(std::filesystem::file_size(full_size_file())) / (1 << 20);
     double peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const ProcessCost cost = run_process(program, arguments);
         state.SetIterationTime(cost.cpu_seconds);
+        cpu += cost.cpu_seconds;
         peak = std::max(peak, cost.peak_mib);
     }
     state.counters["peak_MiB"] = peak;
     state.counters["peak_per_file"] = peak / file_mib;
+    state.counters["per_cat"] = cpu / static_cast<double>(state.iterations()) / cat_cpu_seconds();
 }
 
 std::string fedit() { return (executable_folder() / "fedit").string(); }

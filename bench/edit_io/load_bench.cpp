@@ -83,6 +83,14 @@ BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
     }
 }
 
+// The load of commands that only read: the records, no payload kept.
+BENCHMARK_F(FullFile, ReadTheRecordsOnly)(benchmark::State& state) {
+    for (auto _ : state) {
+        EditorState editor;
+        benchmark::DoNotOptimize(read_edit_records(editor, *crypter, 21, path));
+    }
+}
+
 BENCHMARK_F(FullFile, SaveEveryRecord)(benchmark::State& state) {
     EditorState editor;
     load_edit_file(editor, *crypter, 21, path);

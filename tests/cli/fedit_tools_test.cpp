@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "edit_io/crypter_binding.h"
 #include "tests/support/crypter_test.h"
@@ -18,26 +17,14 @@ using FeditRun = fixtures::ProgramResult;
 
 class FeditTools : public fixtures::CrypterTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
-        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
-    }
-
     // The programs lie beside the test runner.
     FeditRun fedit(const std::string& arguments) const {
         return fixtures::run_command_line(executable_folder() / "fedit", arguments, dir_);
     }
 
     fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-
-    // `league` as an encrypted file of its generation.
-    fs::path demo_file(const std::string& name, const fixtures::EditFixture& league) const {
-        return write(name, fixtures::encrypt_payload(*crypter_, league.generation, fixtures::build_payload(league)));
+        fixtures::put_file(dir_ / name, bytes);
+        return dir_ / name;
     }
 
     fs::path dir_ = folder_.path();
@@ -51,7 +38,7 @@ TEST_F(FeditTools, SquadImportRefusesAFileWithAnotherTag) {
 }
 
 TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
-    const fs::path league = demo_file("EDIT", fixtures::demo_league(21));
+    const fs::path league = write_encrypted("EDIT", fixtures::demo_league(21));
     // Sparse: 5 GB that take no room on disk and, refused from their size, no memory.
     const fs::path huge = write("huge", {});
     fs::resize_file(huge, 5'000'000'000ull);
@@ -91,9 +78,9 @@ constexpr const char* kLineEnd = "\n";
 
 TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     const fixtures::EditFixture league = fixtures::demo_league(21);
-    const fs::path a = demo_file("A", league);
+    const fs::path a = write_encrypted("A", league);
     ASSERT_GT(fs::file_size(a), 0u) << "the crypter could not encrypt the demo league";
-    const fs::path b = demo_file("B", league);
+    const fs::path b = write_encrypted("B", league);
     const std::string team = std::to_string(league.teams[0].team_id);
     const std::string pes = "--pes 21 ";
 

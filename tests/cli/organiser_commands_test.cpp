@@ -32,11 +32,6 @@ fixtures::EditFixture clean_league(int generation) {
 
 class OrganiserCommands : public fixtures::CrypterTest {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(CrypterTest::SetUp());
-        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
-    }
-
     fixtures::ProgramResult fedit(const std::vector<std::string>& args) const {
         fixtures::ProgramResult result = fixtures::run_program(executable_folder() / "fedit", args, folder_.path());
         result.out = without_carriage_returns(result.out);
@@ -45,11 +40,7 @@ protected:
     }
 
     std::string write(const std::string& name, const fixtures::EditFixture& league) const {
-        const fs::path path = folder_ / name;
-        std::string error;
-        const auto image = fixtures::encrypt_payload(*crypter_, league.generation, fixtures::build_payload(league));
-        EXPECT_TRUE(write_file_atomically(path, image, &error)) << error;
-        return path.string();
+        return write_encrypted(name, league).string();
     }
     std::string write_bytes(const std::string& name, const std::string& bytes) const {
         std::string error;

@@ -70,10 +70,11 @@ void add_ordered_flags(Positions<Entry>& table, const std::string& name,
 #define FE_ELEMENTS(Entry, f) \
     #f, [](Entry& e, int i, std::uint32_t v) { e.f[i] = static_cast<std::remove_reference_t<decltype(e.f[0])>>(v); }
 
-// The appearance block PES17 to PES21 lay out alike, from byte `at` of the
-// player record (120 up to PES19, 244 in PES20/21): the edited flags, boots,
-// gloves (`gloves_bits` wide) and model IDs, the physique, the extras and the
-// eye colour; skin colour (at + 41) is left to each generation's own table.
+// The appearance block every generation lays out alike, from byte `at`: of
+// PES16's appearance record (4), of the player record in PES17 to PES19 (120)
+// and in PES20/21 (244). The edited flags, boots, gloves (`gloves_bits` wide)
+// and model IDs, the physique, the extras and the eye colour; skin colour
+// (at + 41) is left to each generation's own table.
 inline void add_appearance_positions(Positions<PlayerEntry>& t, int at, int gloves_bits) {
     const Positions<PlayerEntry> block = {
         {FE_FIELD(PlayerEntry, edited_face), at, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), at, 1, 1},

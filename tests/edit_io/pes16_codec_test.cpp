@@ -67,20 +67,9 @@ const Positions<PlayerEntry>& appearance_positions() {
     static const Positions<PlayerEntry> table = [] {
         Positions<PlayerEntry> t = {
             {FE_FIELD(PlayerEntry, player_id), 0, 0, 32},
-            {FE_FIELD(PlayerEntry, edited_face), 4, 0, 1}, {FE_FIELD(PlayerEntry, edited_hairstyle), 4, 1, 1},
-            {FE_FIELD(PlayerEntry, edited_physique), 4, 2, 1}, {FE_FIELD(PlayerEntry, edited_strip_style), 4, 3, 1},
-            {FE_FIELD(PlayerEntry, boots_id), 4, 4, 14}, {FE_FIELD(PlayerEntry, gloves_id), 6, 2, 14},
-            {FE_FIELD(PlayerEntry, model_id), 8, 0, 32},
-            {FE_FIELD(PlayerEntry, appearance_extra_1), 19, 0, 3}, {FE_FIELD(PlayerEntry, appearance_extra_2), 19, 3, 3},
-            {FE_FIELD(PlayerEntry, wrist_taping), 19, 6, 2}, {FE_FIELD(PlayerEntry, accessory_color), 20, 0, 3},
-            {FE_FIELD(PlayerEntry, glasses_style), 20, 3, 3}, {FE_FIELD(PlayerEntry, sleeves), 20, 6, 2},
-            {FE_FIELD(PlayerEntry, inners), 21, 0, 2}, {FE_FIELD(PlayerEntry, sock_length), 21, 2, 2},
-            {FE_FIELD(PlayerEntry, undershorts), 21, 4, 2}, {FE_FIELD(PlayerEntry, shirttail), 21, 6, 1},
-            {FE_FIELD(PlayerEntry, ankle_taping), 21, 7, 1}, {FE_FIELD(PlayerEntry, gloves), 22, 0, 1},
-            {FE_FIELD(PlayerEntry, appearance_extra_3), 22, 1, 3}, {FE_FIELD(PlayerEntry, skin_color), 45, 0, 3},
-            {FE_FIELD(PlayerEntry, eye_color), 64, 0, 4},
+            {FE_FIELD(PlayerEntry, skin_color), 45, 0, 3},
         };
-        add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, 12, 0, 4);
+        add_appearance_positions(t, 4, 14);
         return t;
     }();
     return table;

@@ -35,5 +35,24 @@ TEST(RecordIndex, AnswersLikeTheFirstMatchOfALinearScan) {
     EXPECT_EQ(find_team_by_id(teams, nullptr, 503), 3);
 }
 
+TEST(IdMap, KeepsTheFirstValueOfEachIdAndGrowsPastWhatWasExpected) {
+    IdMap<int> map;
+    EXPECT_EQ(map.find(0), nullptr);  // never filled
+    map.reset(2);
+    // IDs 16 apart share their home slot in a small table; 0 is an ID like any other.
+    for (int k = 0; k < 300; ++k) map.insert_first(static_cast<std::uint32_t>(k * 16), k);
+    map.insert_first(32, 999);  // already there: stays 2
+    const struct {
+        std::uint32_t id;
+        int value;  // -1: absent
+    } cases[] = {{0, 0}, {16, 1}, {32, 2}, {4784, 299}, {8, -1}, {4800, -1}, {0xFFFFFFFFu, -1}};
+    for (const auto& c : cases) {
+        const int* found = map.find(c.id);
+        EXPECT_EQ(found ? *found : -1, c.value) << c.id;
+    }
+    map.clear();
+    EXPECT_EQ(map.find(16), nullptr);
+}
+
 }  // namespace
 }  // namespace fe

@@ -1,7 +1,7 @@
 // The base of the tests that work through the crypter library beside the test
 // runner, as the programs do: the library is bound before each test (a test
-// whose library cannot be bound fails with the binding's message), and each
-// test has a fresh folder of its own.
+// whose library cannot be bound, or cannot encrypt, fails with the reason),
+// and each test has a fresh folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "edit_io/crypter_binding.h"
+#include "tests/support/fixture_builder.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/temp_folder.h"
 
 namespace fe::fixtures {
@@ -21,6 +23,16 @@ protected:
         std::string error;
         crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
         ASSERT_TRUE(crypter_) << error;
+        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
+    }
+
+    // `league` encrypted into the file `name` of the test's folder.
+    std::filesystem::path write_encrypted(const std::string& name, const EditFixture& league) const {
+        const std::filesystem::path path = folder_ / name;
+        const std::vector<std::uint8_t> image = encrypt_payload(*crypter_, league.generation, build_payload(league));
+        EXPECT_FALSE(image.empty()) << "the crypter could not encrypt " << name;
+        put_file(path, image);
+        return path;
     }
 
     std::unique_ptr<CrypterLibrary> crypter_;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/text.h"
 #include "tests/tools/tool_state.h"
 #include "tools/record_operations.h"
 
@@ -267,6 +268,90 @@ TEST(SquadTrim, KeepsTheFirst23AndKeepsLookUpsRight) {
     EXPECT_FALSE(trim_squad(state, 0));
     EXPECT_EQ(state.Teams[0].modified, 0);
     EXPECT_FALSE(trim_squad(state, 5));
+}
+
+// Ann (slot 0) and Bea (slot 2) of team 1, Cid of team 2, Dan and Eve in no squad.
+EditorState squad_list() {
+    PlayerEntry ann = make_player(1, u"Ann");
+    ann.atk = 90;
+    ann.boots_id = 5;
+    ann.model_id = 101;
+    PlayerEntry bea = make_player(2, u"Bea");
+    bea.atk = 60;
+    bea.height = 172;
+    bea.boots_id = 6;
+    bea.model_id = 102;
+    return testing::make_state(21, {ann, bea, make_player(3, u"Cid"), make_player(4, u"Dan"), make_player(5, u"Eve")},
+                               {make_team(1, u"T", {1, 0, 2}), make_team(2, u"U", {3})});
+}
+
+std::u16string name_of(const PlayerEntry& player) { return std::u16string(text16_view(player.name, std::size(player.name))); }
+
+TEST(SquadOrder, ExchangingMovesTheDataButNotTheIds) {
+    EditorState state = squad_list();
+    ASSERT_TRUE(exchange_players(state, 0, 1));
+    const struct {
+        std::u16string name;
+        int atk, height;
+        std::uint32_t boots_id, model_id, player_id;
+        int squad_slot;
+    } expected[] = {
+        {u"Bea", 60, 172, 6, 101, 1, 0},
+        {u"Ann", 90, 180, 5, 102, 2, 2},
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const PlayerEntry& player = state.Players[i];
+        EXPECT_EQ(name_of(player), expected[i].name);
+        EXPECT_EQ(player.atk, expected[i].atk);
+        EXPECT_EQ(player.height, expected[i].height);
+        EXPECT_EQ(player.boots_id, expected[i].boots_id);
+        EXPECT_EQ(player.model_id, expected[i].model_id);
+        EXPECT_EQ(player.player_id, expected[i].player_id);
+        EXPECT_EQ(player.squad_slot, expected[i].squad_slot);
+    }
+    EXPECT_EQ(modified_players(state), (std::vector<int>{0, 1}));
+    EXPECT_EQ(state.Teams[0].squad_ids[0], 1u);
+    EXPECT_EQ(state.Teams[0].squad_ids[2], 2u);
+}
+
+TEST(SquadOrder, OnlyTwoPlayersOfOneTeamExchange) {
+    const struct {
+        int a, b;
+        bool exchanged;
+    } cases[] = {
+        {0, 2, false},  // another team
+        {2, 3, false},  // a team's player and one of no squad
+        {0, 0, false},  // the player itself
+        {0, 5, false},  // no such record
+        {-1, 0, false},
+        {3, 4, true},   // two players of no squad
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.a << " " << c.b);
+        EditorState state = squad_list();
+        EXPECT_EQ(can_exchange_players(state, c.a, c.b), c.exchanged);
+        EXPECT_EQ(exchange_players(state, c.a, c.b), c.exchanged);
+        EXPECT_EQ(modified_players(state), c.exchanged ? (std::vector<int>{3, 4}) : std::vector<int>{});
+        EXPECT_EQ(name_of(state.Players[3]), c.exchanged ? u"Eve" : u"Dan");
+    }
+}
+
+TEST(Captain, TakesThePlayersSlotOnce) {
+    EditorState state = squad_list();
+    ASSERT_TRUE(set_captain(state, 1));
+    EXPECT_EQ(state.Teams[0].captain_slot, 2);
+    EXPECT_EQ(state.Teams[0].modified, 1);
+
+    state.Teams[0].modified = 0;
+    EXPECT_FALSE(set_captain(state, 1));  // captain already
+    EXPECT_FALSE(set_captain(state, 2));  // Cid, slot 0 of team 2, whose captain_slot is 0
+    EXPECT_FALSE(set_captain(state, 3));  // in no squad
+    EXPECT_FALSE(set_captain(state, 9));  // no such record
+    EXPECT_EQ(state.Teams[0].captain_slot, 2);
+    EXPECT_EQ(state.Teams[0].modified, 0);
+    EXPECT_EQ(state.Teams[1].modified, 0);
+    EXPECT_TRUE(modified_players(state).empty());
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ namespace {
 constexpr int kSetAllSlot = 0;
 constexpr int kBumpSlot = 1;
 constexpr int kBootGloveSlot = 4;
-constexpr int kBootsEdit = 1437;
-constexpr int kGlovesEdit = 1438;
-constexpr int kSleeves = 1452;
-constexpr int kSockLength = 1454;
-constexpr int kShirttail = 1456;
-constexpr int kTeamIdEdit = 1126;
 
 int ability_edit(int k) { return id::kFirstAbilityEdit + 2 * k; }
 
@@ -148,7 +142,7 @@ TEST_F(ToolCommandTest, BumpOpensOnceClampsToTheAbilityRangeAndRemembersTheChang
 }
 
 TEST_F(ToolCommandTest, BootGloveIdsCountUpFromTheBaseAcrossTheTeamAndClose) {
-    SetDlgItemTextW(app->main, kTeamIdEdit, L"12");
+    SetDlgItemTextW(app->main, id::kTeamIdEdit, L"12");
     run(IDM_TEAM_SET_BOOT_GLOVE_IDS);
     HWND dialog = app->tool_dialogs[kBootGloveSlot];
     ASSERT_NE(dialog, nullptr);
@@ -193,9 +187,9 @@ TEST_F(ToolCommandTest, FpcInvisibilityOnAPes16GoalkeeperAndTheReverseSleevesOfH
     player(1202).reg_pos = 0;  // a goalkeeper team-mate
     set_combo(app->main, id::kRegisteredPosition, 0);  // the shown player keeps goal too
     run(IDM_TEAM_SET_FPC);
-    EXPECT_EQ(combo(kSleeves), 2);  // long
-    EXPECT_EQ(text(app->AppearancePane, kBootsEdit), L"55");
-    EXPECT_EQ(text(app->AppearancePane, kGlovesEdit), L"11");
+    EXPECT_EQ(combo(id::kSleeves), 2);  // long
+    EXPECT_EQ(text(app->AppearancePane, id::kBootsIdEdit), L"55");
+    EXPECT_EQ(text(app->AppearancePane, id::kGlovesIdEdit), L"11");
     EXPECT_EQ(player(1202).sleeves, 1);
     EXPECT_EQ(player(1203).sleeves, 2);
     EXPECT_EQ(player(1203).boots_id, 55u);
@@ -205,22 +199,22 @@ TEST_F(ToolCommandTest, FpcInvisibilityOnAPes16GoalkeeperAndTheReverseSleevesOfH
 
 TEST_F(ToolCommandTest, ToggleFpcSwitchesTheFormOnAndOffKeepingATypedGlovesId) {
     app->state.GameVersion = 17;
-    set_combo(app->AppearancePane, kSockLength, 1);  // long: off
+    set_combo(app->AppearancePane, id::kSockLength, 1);  // long: off
     set_combo(app->main, id::kRegisteredPosition, 5);
-    SetDlgItemTextW(app->AppearancePane, kBootsEdit, L"5");
+    SetDlgItemTextW(app->AppearancePane, id::kBootsIdEdit, L"5");
     run(IDM_PLAYER_TOGGLE_FPC);
-    EXPECT_EQ(combo(kSockLength), 2);
-    EXPECT_EQ(combo(kSleeves), 1);  // short for an outfield player in PES17
-    EXPECT_EQ(combo(kShirttail), 0);
-    EXPECT_EQ(text(app->AppearancePane, kBootsEdit), L"38");
-    EXPECT_EQ(text(app->AppearancePane, kGlovesEdit), L"12");
+    EXPECT_EQ(combo(id::kSockLength), 2);
+    EXPECT_EQ(combo(id::kSleeves), 1);  // short for an outfield player in PES17
+    EXPECT_EQ(combo(id::kShirttail), 0);
+    EXPECT_EQ(text(app->AppearancePane, id::kBootsIdEdit), L"38");
+    EXPECT_EQ(text(app->AppearancePane, id::kGlovesIdEdit), L"12");
 
-    SetDlgItemTextW(app->AppearancePane, kGlovesEdit, L"40");
+    SetDlgItemTextW(app->AppearancePane, id::kGlovesIdEdit, L"40");
     run(IDM_PLAYER_TOGGLE_FPC);
-    EXPECT_EQ(combo(kSockLength), 0);
-    EXPECT_EQ(combo(kShirttail), 1);
-    EXPECT_EQ(text(app->AppearancePane, kBootsEdit), L"0");
-    EXPECT_EQ(text(app->AppearancePane, kGlovesEdit), L"40");
+    EXPECT_EQ(combo(id::kSockLength), 0);
+    EXPECT_EQ(combo(id::kShirttail), 1);
+    EXPECT_EQ(text(app->AppearancePane, id::kBootsIdEdit), L"0");
+    EXPECT_EQ(text(app->AppearancePane, id::kGlovesIdEdit), L"40");
     EXPECT_TRUE(modified_ids().empty());  // the form only
 }
 
