@@ -58,18 +58,6 @@ int load_detecting(Load load) {
     return kLoadNoGenerationFits;
 }
 
-// `load(generation)` for the named generation, or for each from 21 down to
-// 16 until one loads. The loader itself is the test: no payload is decoded twice.
-template <typename Load>
-int load_detecting(int generation, Load load) {
-    if (generation != 0) return load(generation);
-    for (int candidate = 21; candidate >= 16; --candidate) {
-        const int result = load(candidate);
-        if (result == kLoadOk || fails_for_every_generation(result)) return result;
-    }
-    return kLoadNoGenerationFits;
-}
-
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {

@@ -68,11 +68,7 @@ FormRow only_where_stored(FormRow base) {
 
 // Skill k has a check box only in the generations whose card list is long enough.
 GenerationSet generations_with_skill_card(int k) {
-    GenerationSet set;
-    for (int generation = kFirstGeneration; generation <= kLastGeneration; ++generation) {
-        if (k < skill_card_count(generation)) set = set.with(generation);
-    }
-    return set;
+    return GenerationSet::where([k](int generation) { return k < skill_card_count(generation); });
 }
 
 // The player controls in the order ShowPlayer fills them. A control that a
