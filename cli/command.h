@@ -46,6 +46,8 @@ CommandRun setup_check(CLI::App& command);
 // A report's text for the terminal: UTF-8, its "\r\n" line ends as "\n"
 // (stdout turns them into the platform's own line end).
 std::string terminal_text(std::u16string_view report);
+// "16 to 21": the supported generations, for help texts.
+std::string supported_generations_text();
 void add_generation_option(CLI::App& command, int& generation);
 void add_file_option(CLI::App& command, std::string& file);  // FILE, the encrypted EDIT file
 // -o/--output of the commands that save: where to, FILE itself when empty.

@@ -32,8 +32,13 @@ std::span<const Command> commands() {
 
 std::string terminal_text(std::u16string_view report) { return plain_text(report); }
 
+std::string supported_generations_text() {
+    return std::to_string(kFirstGeneration) + " to " + std::to_string(kLastGeneration);
+}
+
 void add_generation_option(CLI::App& command, int& generation) {
-    command.add_option("--pes", generation, "Game generation of the file (16 to 21); detected when omitted")
+    command.add_option("--pes", generation,
+                       "Game generation of the file (" + supported_generations_text() + "); detected when omitted")
         ->check(CLI::Range(kFirstGeneration, kLastGeneration));
 }
 

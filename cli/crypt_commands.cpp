@@ -69,7 +69,10 @@ std::shared_ptr<CryptOptions> add_crypt_options(CLI::App& command, const char* i
                                                 bool generation_required) {
     auto options = std::make_shared<CryptOptions>();
     add_generation_option(command, options->generation);
-    if (generation_required) command.get_option("--pes")->required()->description("Game generation of the payload (16 to 21)");
+    if (generation_required) {
+        command.get_option("--pes")->required()->description("Game generation of the payload (" +
+                                                             supported_generations_text() + ")");
+    }
     command.add_option("INPUT", options->input, input_help)->required();
     command.add_option("-o,--output", options->output, output_help)->required();
     return options;

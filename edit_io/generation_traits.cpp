@@ -11,15 +11,16 @@ namespace {
 
 // Crypter entry points, form shirt-name bytes, playing-style list,
 // goalkeeper styles shifted, largest shirt number (0xFFFF: no clamp), FPC
-// boots and gloves IDs, FPC sleeves by position, longer motion lists.
+// boots and gloves IDs, FPC sleeves by position, FPC gloves check, longer
+// motion lists.
 constexpr CrypterEntryPoints kOld = CrypterEntryPoints::Old, kNew = CrypterEntryPoints::New;
 constexpr std::array<GenerationTraits, kLastGeneration - kFirstGeneration + 1> kTraits = {{
-    {16, kOld, 16, 16, true, 231, 55, 11, true, false},
-    {17, kOld, 18, 16, false, 231, 38, 12, true, false},
-    {18, kNew, 18, 16, false, 231, 38, 12, false, false},
-    {19, kNew, 18, 19, false, 0xFFFF, 0, 0, false, false},
-    {20, kNew, 20, 20, false, 0xFFFF, 0, 0, false, true},
-    {21, kNew, 20, 20, false, 0xFFFF, 0, 0, false, true},
+    {16, kOld, 16, 16, true, 231, 55, 11, true, false, false},
+    {17, kOld, 18, 16, false, 231, 38, 12, true, false, false},
+    {18, kNew, 18, 16, false, 231, 38, 12, false, true, false},
+    {19, kNew, 18, 19, false, 0xFFFF, 0, 0, false, false, false},
+    {20, kNew, 20, 20, false, 0xFFFF, 0, 0, false, false, true},
+    {21, kNew, 20, 20, false, 0xFFFF, 0, 0, false, false, true},
 }};
 
 constexpr bool one_row_per_generation_in_order() {

@@ -40,6 +40,8 @@ struct GenerationTraits {
     std::uint32_t fpc_boots_id;
     std::uint32_t fpc_gloves_id;
     bool fpc_sleeves_by_position;
+    // The FPC settings check the gloves box (an FPC setting of PES18 alone).
+    bool fpc_gloves_check;
     // The generation knows the longer lists of motions (PES20 on): more
     // hunching, arm, kick and celebration motions to choose from.
     bool longer_motion_lists;

@@ -74,8 +74,8 @@ const FpcTables& fpc_tables() {
         const GenerationSet custom_skin = GenerationSet::where(keeps_custom_skin_colour);
         const GenerationSet boots = GenerationSet::where([](int g) { return fpc_boots_id(g) != 0; });
         const GenerationSet gloves = GenerationSet::where([](int g) { return fpc_gloves_id(g) != 0; });
-        // The gloves check is an FPC setting of PES18 alone; no table says so.
-        constexpr GenerationSet gloves_check = GenerationSet::range(18, 18);
+        const GenerationSet gloves_check =
+            GenerationSet::where([](int g) { return generation_traits(g)->fpc_gloves_check; });
         return FpcTables{
             {{
                 {P::shirttail, V::Fixed, 0, all},
