@@ -18,31 +18,9 @@ using T = TeamField;
 using PRow = LayoutRow<PlayerField>;
 using TRow = LayoutRow<TeamField>;
 
-constexpr std::array kPlayerRows = {
-    PRow{P::player_id, 0, 0, 32},
-    PRow{P::nationality, 10, 0, 16},
-    PRow{P::height, 12, 0, 8},
-    PRow{P::weight, 13, 0, 8},
-    PRow{P::goal_celebration_1, 14, 0, 8},
-    PRow{P::goal_celebration_2, 15, 0, 8},
-    PRow{P::atk, 16, 0, 7},
-    PRow{P::def, 16, 7, 7},
-    PRow{P::gk, 17, 6, 7},
-    PRow{P::drib, 18, 5, 7},
-    PRow{P::free_kick_motion, 19, 4, 4},
-    PRow{P::finish, 20, 0, 7},
-    PRow{P::lowpass, 20, 7, 7},
-    PRow{P::loftpass, 21, 6, 7},
-    PRow{P::header, 22, 5, 7},
-    PRow{P::form, 23, 4, 3},
-    PRow{P::edited_flag, 23, 7, 1},
-    PRow{P::swerve, 24, 0, 7},
-    PRow{P::catching, 24, 7, 7},
-    PRow{P::clearing, 25, 6, 7},
-    PRow{P::reflex, 26, 5, 7},
-    PRow{P::injury_resist, 27, 4, 2},
-    PRow{P::spare_flag, 27, 7, 1},
-    PRow{P::body_ctrl, 28, 0, 7},
+// Bytes 0 to 28 are the shared leading block; from 28.7 on the record is
+// PES16's own.
+constexpr std::array kOwnPlayerRows = {
     PRow{P::kick_pwr, 28, 7, 7},
     PRow{P::exp_pwr, 29, 6, 7},
     PRow{P::jump, 30, 5, 7},
@@ -76,6 +54,8 @@ constexpr std::array kPlayerRows = {
     PRow{P::com_styles, 45, 5, 1, 0, 7},
     PRow{P::skills, 46, 4, 1, 0, 28},
 };
+
+constexpr auto kPlayerRows = join_rows(kPes16LeadingPlayerRows, kOwnPlayerRows);
 
 // The shirt name holds at most 15 characters in bytes 96 to 110; a write
 // clears the rest of the window up to byte 111.

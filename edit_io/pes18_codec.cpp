@@ -12,44 +12,10 @@ namespace {
 using P = PlayerField;
 using PRow = LayoutRow<PlayerField>;
 
-// Abilities, flags and skills; the appearance block follows from byte 120,
-// laid out as in PES19.
-constexpr std::array kAbilityRows = {
-    PRow{P::player_id, 0, 0, 32},
-    PRow{P::nationality, 10, 0, 16},
-    PRow{P::height, 12, 0, 8},
-    PRow{P::weight, 13, 0, 8},
-    PRow{P::goal_celebration_1, 14, 0, 8},
-    PRow{P::goal_celebration_2, 15, 0, 8},
-    PRow{P::atk, 16, 0, 7},
-    PRow{P::def, 16, 7, 7},
-    PRow{P::gk, 17, 6, 7},
-    PRow{P::drib, 18, 5, 7},
-    PRow{P::free_kick_motion, 19, 4, 4},
-    PRow{P::finish, 20, 0, 7},
-    PRow{P::lowpass, 20, 7, 7},
-    PRow{P::loftpass, 21, 6, 7},
-    PRow{P::header, 22, 5, 7},
-    PRow{P::form, 23, 4, 3},
-    PRow{P::edited_flag, 23, 7, 1},
-    PRow{P::swerve, 24, 0, 7},
-    PRow{P::catching, 24, 7, 7},
-    PRow{P::clearing, 25, 6, 7},
-    PRow{P::reflex, 26, 5, 7},
-    PRow{P::injury_resist, 27, 4, 2},
-    PRow{P::spare_flag, 27, 7, 1},
-    PRow{P::body_ctrl, 28, 0, 7},
-    PRow{P::phys_cont, 28, 7, 7},
-    PRow{P::kick_pwr, 29, 6, 7},
-    PRow{P::exp_pwr, 30, 5, 7},
-    PRow{P::copy_flag_1, 31, 7, 1},
-    PRow{P::age, 32, 0, 6},
-    PRow{P::reg_pos, 32, 6, 4},
-    PRow{P::play_style, 33, 3, 5},
-    PRow{P::ball_ctrl, 34, 0, 7},
-    PRow{P::ball_win, 34, 7, 7},
-    PRow{P::weak_foot_acc, 35, 6, 2},
-    PRow{P::jump, 36, 0, 7},
+// The player record: the PES16 leading block (bytes 0 to 28), the PES17
+// middle block (28.7 to 36.0), PES18's own rows from 36.7, then the
+// appearance block from byte 120, laid out as in PES19.
+constexpr std::array kOwnAbilityRows = {
     PRow{P::dribble_arm_motion, 36, 7, 2},
     PRow{P::run_arm_motion, 37, 2, 3},
     PRow{P::corner_kick_motion, 37, 5, 3},
@@ -76,7 +42,8 @@ constexpr std::array kAbilityRows = {
     PRow{P::skills, 47, 7, 1, 0, 28},
 };
 
-constexpr auto kPlayerRows = join_rows(kAbilityRows, appearance_rows(120, 14));
+constexpr auto kPlayerRows =
+    join_rows(kPes16LeadingPlayerRows, kPes17MiddlePlayerRows, kOwnAbilityRows, appearance_rows(120, 14));
 
 const GenerationFormat kFormat = [] {
     GenerationFormat f;

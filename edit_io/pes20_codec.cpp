@@ -20,17 +20,10 @@ constexpr std::array<std::uint8_t, 41> kSkillFileOrder = {
     0, 28, 1, 2, 3, 29, 4, 5, 30, 6, 7, 31, 39, 8, 32, 33, 9, 10, 11, 12, 40,
     13, 14, 15, 16, 34, 17, 18, 35, 19, 20, 36, 37, 21, 22, 23, 38, 24, 25, 26, 27};
 
-// Abilities, flags and skills; the appearance block follows from byte 244.
-constexpr std::array kAbilityRows = {
-    PRow{P::player_id, 0, 0, 32},
-    PRow{P::nationality, 8, 0, 16},
-    PRow{P::height, 10, 0, 8},
-    PRow{P::weight, 11, 0, 8},
-    PRow{P::goal_celebration_1, 12, 0, 8},
-    PRow{P::goal_celebration_2, 13, 0, 8},
-    PRow{P::atk, 14, 0, 7},
-    PRow{P::ball_ctrl, 14, 7, 7},
-    PRow{P::weak_foot_use, 15, 6, 2},
+// The player record: the PES19 leading block (bytes 0 to 15), PES20's own
+// abilities, flags and skills from 16.0, then the appearance block from
+// byte 244.
+constexpr std::array kOwnAbilityRows = {
     PRow{P::tight_possession, 16, 0, 7},
     PRow{P::lowpass, 16, 7, 7},
     PRow{P::loftpass, 17, 6, 7},
@@ -98,26 +91,22 @@ constexpr std::array kAbilityRows = {
     PRow{P::skills, 48, 6, 1, 0, 41, RowMode::ReadWrite, kSkillFileOrder.data()},
 };
 
-constexpr auto kPlayerRows = join_rows(kAbilityRows, appearance_rows(244, 14));
+constexpr auto kPlayerRows = join_rows(kPes19LeadingPlayerRows, kOwnAbilityRows, appearance_rows(244, 14));
 
 constexpr std::array kPlayerTexts = {
     TextWindow<PlayerField>{P::name, 54, 61, TextEncoding::Utf8},
     TextWindow<PlayerField>{P::shirt_name, 115, 21, TextEncoding::Bytes},
 };
 
-constexpr std::array kTeamRows = {
-    TRow{T::team_id, 0, 0, 32},
-    TRow{T::manager_id, 4, 0, 32},
-    TRow{T::stadium_id, 10, 0, 16},
-    TRow{T::color1_r, 22, 2, 6},
-    TRow{T::color1_g, 23, 0, 6},
-    TRow{T::team_flag, 23, 6, 1},
-    TRow{T::color2_g, 24, 0, 6},
-    TRow{T::color2_b, 24, 6, 6},
+// The team record: the PES19 leading block (bytes 0 to 25), then the stadium
+// flag and the last two colours.
+constexpr std::array kOwnTeamRows = {
     TRow{T::stadium_flag, 27, 6, 1},
     TRow{T::color1_b, 30, 0, 6},
     TRow{T::color2_r, 30, 6, 6},
 };
+
+constexpr auto kTeamRows = join_rows(kPes19LeadingTeamRows, kOwnTeamRows);
 
 constexpr std::array kTeamTexts = {
     TextWindow<TeamField>{T::team_name, 104, 70, TextEncoding::Utf8},

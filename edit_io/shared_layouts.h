@@ -25,6 +25,81 @@ extern const std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts;
 extern const std::array<LayoutRow<TeamField>, 3> kPes20SquadRows;
 extern const TeamLayout kPes20TacticsLayout;
 
+// Bytes 0 to 28 of the PES16 player record (IDs, body, the first abilities
+// and flags), kept as they are by PES17 and PES18.
+inline constexpr std::array<LayoutRow<PlayerField>, 24> kPes16LeadingPlayerRows = {{
+    {PlayerField::player_id, 0, 0, 32},
+    {PlayerField::nationality, 10, 0, 16},
+    {PlayerField::height, 12, 0, 8},
+    {PlayerField::weight, 13, 0, 8},
+    {PlayerField::goal_celebration_1, 14, 0, 8},
+    {PlayerField::goal_celebration_2, 15, 0, 8},
+    {PlayerField::atk, 16, 0, 7},
+    {PlayerField::def, 16, 7, 7},
+    {PlayerField::gk, 17, 6, 7},
+    {PlayerField::drib, 18, 5, 7},
+    {PlayerField::free_kick_motion, 19, 4, 4},
+    {PlayerField::finish, 20, 0, 7},
+    {PlayerField::lowpass, 20, 7, 7},
+    {PlayerField::loftpass, 21, 6, 7},
+    {PlayerField::header, 22, 5, 7},
+    {PlayerField::form, 23, 4, 3},
+    {PlayerField::edited_flag, 23, 7, 1},
+    {PlayerField::swerve, 24, 0, 7},
+    {PlayerField::catching, 24, 7, 7},
+    {PlayerField::clearing, 25, 6, 7},
+    {PlayerField::reflex, 26, 5, 7},
+    {PlayerField::injury_resist, 27, 4, 2},
+    {PlayerField::spare_flag, 27, 7, 1},
+    {PlayerField::body_ctrl, 28, 0, 7},
+}};
+
+// Bytes 28.7 to 36.0 of the PES17 player record, kept by PES18: physical
+// contact, kick power and explosive power, then age, position, playing style
+// and the abilities up to jump. PES17 alone has dribble_arm_motion at 31.4
+// inside this block (PES18 moves it to 36.7).
+inline constexpr std::array<LayoutRow<PlayerField>, 11> kPes17MiddlePlayerRows = {{
+    {PlayerField::phys_cont, 28, 7, 7},
+    {PlayerField::kick_pwr, 29, 6, 7},
+    {PlayerField::exp_pwr, 30, 5, 7},
+    {PlayerField::copy_flag_1, 31, 7, 1},
+    {PlayerField::age, 32, 0, 6},
+    {PlayerField::reg_pos, 32, 6, 4},
+    {PlayerField::play_style, 33, 3, 5},
+    {PlayerField::ball_ctrl, 34, 0, 7},
+    {PlayerField::ball_win, 34, 7, 7},
+    {PlayerField::weak_foot_acc, 35, 6, 2},
+    {PlayerField::jump, 36, 0, 7},
+}};
+
+// Bytes 0 to 15 of the PES19 player record, kept by PES20: IDs, body, attack,
+// ball control and weak-foot use.
+inline constexpr std::array<LayoutRow<PlayerField>, 9> kPes19LeadingPlayerRows = {{
+    {PlayerField::player_id, 0, 0, 32},
+    {PlayerField::nationality, 8, 0, 16},
+    {PlayerField::height, 10, 0, 8},
+    {PlayerField::weight, 11, 0, 8},
+    {PlayerField::goal_celebration_1, 12, 0, 8},
+    {PlayerField::goal_celebration_2, 13, 0, 8},
+    {PlayerField::atk, 14, 0, 7},
+    {PlayerField::ball_ctrl, 14, 7, 7},
+    {PlayerField::weak_foot_use, 15, 6, 2},
+}};
+
+// Bytes 0 to 25 of the PES19 team record, kept by PES20: the team, manager
+// and stadium IDs, the team flag and the colours up to blue 2. The stadium
+// flag and the last two colours follow at places of each generation's own.
+inline constexpr std::array<LayoutRow<TeamField>, 8> kPes19LeadingTeamRows = {{
+    {TeamField::team_id, 0, 0, 32},
+    {TeamField::manager_id, 4, 0, 32},
+    {TeamField::stadium_id, 10, 0, 16},
+    {TeamField::color1_r, 22, 2, 6},
+    {TeamField::color1_g, 23, 0, 6},
+    {TeamField::team_flag, 23, 6, 1},
+    {TeamField::color2_g, 24, 0, 6},
+    {TeamField::color2_b, 24, 6, 6},
+}};
+
 inline constexpr std::size_t kAppearanceRowCount = 23;
 
 // The appearance block, laid out alike in every generation from `base` on:
@@ -63,13 +138,19 @@ constexpr std::array<LayoutRow<PlayerField>, kAppearanceRowCount> appearance_row
     }};
 }
 
-// One table made of two: a generation's own rows followed by a shared block.
+// One table made of several, in the order given: shared blocks and a
+// generation's own rows.
 template <typename Row, std::size_t N, std::size_t M>
 constexpr std::array<Row, N + M> join_rows(const std::array<Row, N>& first, const std::array<Row, M>& second) {
     std::array<Row, N + M> rows{};
     std::copy(first.begin(), first.end(), rows.begin());
     std::copy(second.begin(), second.end(), rows.begin() + N);
     return rows;
+}
+template <typename Row, std::size_t N, std::size_t M, std::size_t... More>
+constexpr auto join_rows(const std::array<Row, N>& first, const std::array<Row, M>& second,
+                         const std::array<Row, More>&... rest) {
+    return join_rows(join_rows(first, second), rest...);
 }
 
 }  // namespace fe
