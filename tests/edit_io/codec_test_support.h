@@ -93,6 +93,52 @@ inline void add_appearance_positions(Positions<PlayerEntry>& t, int at, int glov
     add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, physique), 0, 14, at + 8, 0, 4);
 }
 
+// Bytes 0 to 28 of the player record, alike in PES16, PES17 and PES18: the
+// IDs, the body, the first abilities and flags up to body control.
+inline void add_pes16_leading_positions(Positions<PlayerEntry>& t) {
+    const Positions<PlayerEntry> block = {
+        {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 10, 0, 16},
+        {FE_FIELD(PlayerEntry, height), 12, 0, 8}, {FE_FIELD(PlayerEntry, weight), 13, 0, 8},
+        {FE_FIELD(PlayerEntry, goal_celebration_1), 14, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 15, 0, 8},
+        {FE_FIELD(PlayerEntry, atk), 16, 0, 7}, {FE_FIELD(PlayerEntry, def), 16, 7, 7},
+        {FE_FIELD(PlayerEntry, gk), 17, 6, 7}, {FE_FIELD(PlayerEntry, drib), 18, 5, 7},
+        {FE_FIELD(PlayerEntry, free_kick_motion), 19, 4, 4}, {FE_FIELD(PlayerEntry, finish), 20, 0, 7},
+        {FE_FIELD(PlayerEntry, lowpass), 20, 7, 7}, {FE_FIELD(PlayerEntry, loftpass), 21, 6, 7},
+        {FE_FIELD(PlayerEntry, header), 22, 5, 7}, {FE_FIELD(PlayerEntry, form), 23, 4, 3},
+        {FE_FIELD(PlayerEntry, edited_flag), 23, 7, 1}, {FE_FIELD(PlayerEntry, swerve), 24, 0, 7},
+        {FE_FIELD(PlayerEntry, catching), 24, 7, 7}, {FE_FIELD(PlayerEntry, clearing), 25, 6, 7},
+        {FE_FIELD(PlayerEntry, reflex), 26, 5, 7}, {FE_FIELD(PlayerEntry, injury_resist), 27, 4, 2},
+        {FE_FIELD(PlayerEntry, spare_flag), 27, 7, 1}, {FE_FIELD(PlayerEntry, body_ctrl), 28, 0, 7},
+    };
+    t.insert(t.end(), block.begin(), block.end());
+}
+
+// Bytes 28.7 to 36.0 of the player record, alike in PES17 and PES18 (PES17
+// alone has dribble_arm_motion at 31.4 in between).
+inline void add_pes17_middle_positions(Positions<PlayerEntry>& t) {
+    const Positions<PlayerEntry> block = {
+        {FE_FIELD(PlayerEntry, phys_cont), 28, 7, 7}, {FE_FIELD(PlayerEntry, kick_pwr), 29, 6, 7},
+        {FE_FIELD(PlayerEntry, exp_pwr), 30, 5, 7}, {FE_FIELD(PlayerEntry, copy_flag_1), 31, 7, 1},
+        {FE_FIELD(PlayerEntry, age), 32, 0, 6}, {FE_FIELD(PlayerEntry, reg_pos), 32, 6, 4},
+        {FE_FIELD(PlayerEntry, play_style), 33, 3, 5}, {FE_FIELD(PlayerEntry, ball_ctrl), 34, 0, 7},
+        {FE_FIELD(PlayerEntry, ball_win), 34, 7, 7}, {FE_FIELD(PlayerEntry, weak_foot_acc), 35, 6, 2},
+        {FE_FIELD(PlayerEntry, jump), 36, 0, 7},
+    };
+    t.insert(t.end(), block.begin(), block.end());
+}
+
+// Bytes 0 to 15 of the player record, alike in PES19 and PES20/21.
+inline void add_pes19_leading_positions(Positions<PlayerEntry>& t) {
+    const Positions<PlayerEntry> block = {
+        {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 8, 0, 16},
+        {FE_FIELD(PlayerEntry, height), 10, 0, 8}, {FE_FIELD(PlayerEntry, weight), 11, 0, 8},
+        {FE_FIELD(PlayerEntry, goal_celebration_1), 12, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 13, 0, 8},
+        {FE_FIELD(PlayerEntry, atk), 14, 0, 7}, {FE_FIELD(PlayerEntry, ball_ctrl), 14, 7, 7},
+        {FE_FIELD(PlayerEntry, weak_foot_use), 15, 6, 2},
+    };
+    t.insert(t.end(), block.begin(), block.end());
+}
+
 inline bool bit_set(const Bytes& bytes, std::size_t bit) { return (bytes[bit / 8] >> (bit % 8)) & 1; }
 
 inline std::uint32_t all_ones(int width) { return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1; }

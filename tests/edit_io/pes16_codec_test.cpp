@@ -25,18 +25,6 @@ const GenerationCodec& codec() { return *codec_for(kGeneration); }
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> table = [] {
         Positions<PlayerEntry> t = {
-            {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 10, 0, 16},
-            {FE_FIELD(PlayerEntry, height), 12, 0, 8}, {FE_FIELD(PlayerEntry, weight), 13, 0, 8},
-            {FE_FIELD(PlayerEntry, goal_celebration_1), 14, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 15, 0, 8},
-            {FE_FIELD(PlayerEntry, atk), 16, 0, 7}, {FE_FIELD(PlayerEntry, def), 16, 7, 7},
-            {FE_FIELD(PlayerEntry, gk), 17, 6, 7}, {FE_FIELD(PlayerEntry, drib), 18, 5, 7},
-            {FE_FIELD(PlayerEntry, free_kick_motion), 19, 4, 4}, {FE_FIELD(PlayerEntry, finish), 20, 0, 7},
-            {FE_FIELD(PlayerEntry, lowpass), 20, 7, 7}, {FE_FIELD(PlayerEntry, loftpass), 21, 6, 7},
-            {FE_FIELD(PlayerEntry, header), 22, 5, 7}, {FE_FIELD(PlayerEntry, form), 23, 4, 3},
-            {FE_FIELD(PlayerEntry, edited_flag), 23, 7, 1}, {FE_FIELD(PlayerEntry, swerve), 24, 0, 7},
-            {FE_FIELD(PlayerEntry, catching), 24, 7, 7}, {FE_FIELD(PlayerEntry, clearing), 25, 6, 7},
-            {FE_FIELD(PlayerEntry, reflex), 26, 5, 7}, {FE_FIELD(PlayerEntry, injury_resist), 27, 4, 2},
-            {FE_FIELD(PlayerEntry, spare_flag), 27, 7, 1}, {FE_FIELD(PlayerEntry, body_ctrl), 28, 0, 7},
             {FE_FIELD(PlayerEntry, kick_pwr), 28, 7, 7}, {FE_FIELD(PlayerEntry, exp_pwr), 29, 6, 7},
             {FE_FIELD(PlayerEntry, jump), 30, 5, 7}, {FE_FIELD(PlayerEntry, dribble_arm_motion), 31, 4, 3},
             {FE_FIELD(PlayerEntry, copy_flag_1), 31, 7, 1}, {FE_FIELD(PlayerEntry, reg_pos), 32, 0, 4},
@@ -53,6 +41,7 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, copy_flag_6), 45, 0, 1}, {FE_FIELD(PlayerEntry, copy_flag_7), 45, 1, 1},
             {FE_FIELD(PlayerEntry, is_copy), 45, 3, 1}, {FE_FIELD(PlayerEntry, strong_foot), 45, 4, 1},
         };
+        add_pes16_leading_positions(t);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, playable_positions), 0, 13, 37, 2, 2);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 45, 5, 1);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), 0, 28, 46, 4, 1);

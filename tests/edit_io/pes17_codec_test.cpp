@@ -16,24 +16,7 @@ constexpr std::size_t kTeamSize = 480;
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> table = [] {
         Positions<PlayerEntry> t = {
-            {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 10, 0, 16},
-            {FE_FIELD(PlayerEntry, height), 12, 0, 8}, {FE_FIELD(PlayerEntry, weight), 13, 0, 8},
-            {FE_FIELD(PlayerEntry, goal_celebration_1), 14, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 15, 0, 8},
-            {FE_FIELD(PlayerEntry, atk), 16, 0, 7}, {FE_FIELD(PlayerEntry, def), 16, 7, 7},
-            {FE_FIELD(PlayerEntry, gk), 17, 6, 7}, {FE_FIELD(PlayerEntry, drib), 18, 5, 7},
-            {FE_FIELD(PlayerEntry, free_kick_motion), 19, 4, 4}, {FE_FIELD(PlayerEntry, finish), 20, 0, 7},
-            {FE_FIELD(PlayerEntry, lowpass), 20, 7, 7}, {FE_FIELD(PlayerEntry, loftpass), 21, 6, 7},
-            {FE_FIELD(PlayerEntry, header), 22, 5, 7}, {FE_FIELD(PlayerEntry, form), 23, 4, 3},
-            {FE_FIELD(PlayerEntry, edited_flag), 23, 7, 1}, {FE_FIELD(PlayerEntry, swerve), 24, 0, 7},
-            {FE_FIELD(PlayerEntry, catching), 24, 7, 7}, {FE_FIELD(PlayerEntry, clearing), 25, 6, 7},
-            {FE_FIELD(PlayerEntry, reflex), 26, 5, 7}, {FE_FIELD(PlayerEntry, injury_resist), 27, 4, 2},
-            {FE_FIELD(PlayerEntry, spare_flag), 27, 7, 1}, {FE_FIELD(PlayerEntry, body_ctrl), 28, 0, 7},
-            {FE_FIELD(PlayerEntry, phys_cont), 28, 7, 7}, {FE_FIELD(PlayerEntry, kick_pwr), 29, 6, 7},
-            {FE_FIELD(PlayerEntry, exp_pwr), 30, 5, 7}, {FE_FIELD(PlayerEntry, dribble_arm_motion), 31, 4, 3},
-            {FE_FIELD(PlayerEntry, copy_flag_1), 31, 7, 1}, {FE_FIELD(PlayerEntry, age), 32, 0, 6},
-            {FE_FIELD(PlayerEntry, reg_pos), 32, 6, 4}, {FE_FIELD(PlayerEntry, play_style), 33, 3, 5},
-            {FE_FIELD(PlayerEntry, ball_ctrl), 34, 0, 7}, {FE_FIELD(PlayerEntry, ball_win), 34, 7, 7},
-            {FE_FIELD(PlayerEntry, weak_foot_acc), 35, 6, 2}, {FE_FIELD(PlayerEntry, jump), 36, 0, 7},
+            {FE_FIELD(PlayerEntry, dribble_arm_motion), 31, 4, 3},
             {FE_FIELD(PlayerEntry, run_arm_motion), 36, 7, 2}, {FE_FIELD(PlayerEntry, corner_kick_motion), 37, 2, 3},
             {FE_FIELD(PlayerEntry, cover), 37, 5, 7}, {FE_FIELD(PlayerEntry, weak_foot_use), 38, 4, 2},
             {FE_FIELD(PlayerEntry, dribble_hunch_motion), 42, 0, 2}, {FE_FIELD(PlayerEntry, run_hunch_motion), 42, 2, 2},
@@ -45,6 +28,8 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, is_copy), 46, 1, 1}, {FE_FIELD(PlayerEntry, strong_foot), 46, 3, 1},
             {FE_FIELD(PlayerEntry, skin_color), 161, 0, 3},
         };
+        add_pes16_leading_positions(t);
+        add_pes17_middle_positions(t);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, playable_positions), 0, 13, 38, 6, 2);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 46, 5, 1);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), 0, 28, 47, 4, 1);

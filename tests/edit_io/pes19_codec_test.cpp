@@ -22,11 +22,7 @@ const std::vector<int> kSkillFileOrder = {0,  28, 1,  2,  3,  29, 4,  5,  30, 6,
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> table = [] {
         Positions<PlayerEntry> t = {
-            {FE_FIELD(PlayerEntry, player_id), 0, 0, 32}, {FE_FIELD(PlayerEntry, nationality), 8, 0, 16},
-            {FE_FIELD(PlayerEntry, height), 10, 0, 8}, {FE_FIELD(PlayerEntry, weight), 11, 0, 8},
-            {FE_FIELD(PlayerEntry, goal_celebration_1), 12, 0, 8}, {FE_FIELD(PlayerEntry, goal_celebration_2), 13, 0, 8},
-            {FE_FIELD(PlayerEntry, atk), 14, 0, 7}, {FE_FIELD(PlayerEntry, ball_ctrl), 14, 7, 7},
-            {FE_FIELD(PlayerEntry, weak_foot_use), 15, 6, 2}, {FE_FIELD(PlayerEntry, lowpass), 16, 0, 7},
+            {FE_FIELD(PlayerEntry, lowpass), 16, 0, 7},
             {FE_FIELD(PlayerEntry, loftpass), 16, 7, 7}, {FE_FIELD(PlayerEntry, finish), 17, 6, 7},
             {FE_FIELD(PlayerEntry, place_kick), 18, 5, 7}, {FE_FIELD(PlayerEntry, dribble_arm_motion), 19, 4, 3},
             {FE_FIELD(PlayerEntry, header), 20, 0, 7}, {FE_FIELD(PlayerEntry, def), 20, 7, 7},
@@ -63,6 +59,7 @@ const Positions<PlayerEntry>& player_positions() {
             {FE_FIELD(PlayerEntry, copy_flag_5), 44, 5, 1}, {FE_FIELD(PlayerEntry, copy_flag_6), 44, 6, 1},
             {FE_FIELD(PlayerEntry, copy_flag_7), 44, 7, 1}, {FE_FIELD(PlayerEntry, strong_foot), 45, 1, 1},
         };
+        add_pes19_leading_positions(t);
         add_run<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, com_styles), 0, 7, 45, 2, 1);
         add_ordered_flags<PlayerEntry>(t, FE_ELEMENTS(PlayerEntry, skills), kSkillFileOrder, 46, 1);
         add_appearance_positions(t, 120, 14);

@@ -16,9 +16,6 @@ constexpr std::size_t kTeamSize = 588;
 const Positions<PlayerEntry>& player_positions() {
     static const Positions<PlayerEntry> positions = [] {
         Positions<PlayerEntry> t = {
-            SCALAR(player_id, 0, 0, 32), SCALAR(nationality, 8, 0, 16), SCALAR(height, 10, 0, 8),
-            SCALAR(weight, 11, 0, 8), SCALAR(goal_celebration_1, 12, 0, 8), SCALAR(goal_celebration_2, 13, 0, 8),
-            SCALAR(atk, 14, 0, 7), SCALAR(ball_ctrl, 14, 7, 7), SCALAR(weak_foot_use, 15, 6, 2),
             SCALAR(tight_possession, 16, 0, 7), SCALAR(lowpass, 16, 7, 7), SCALAR(loftpass, 17, 6, 7),
             SCALAR(finish, 18, 5, 7), SCALAR(dribble_arm_motion, 19, 4, 4), SCALAR(place_kick, 20, 0, 7),
             SCALAR(swerve, 20, 7, 7), SCALAR(speed, 21, 6, 7), SCALAR(exp_pwr, 22, 5, 7),
@@ -49,6 +46,7 @@ const Positions<PlayerEntry>& player_positions() {
             ELEMENT(skills, 13, 51, 3, 1), ELEMENT(skills, 21, 52, 7, 1), ELEMENT(skills, 38, 53, 2, 1),
             ELEMENT(skills, 24, 53, 3, 1), ELEMENT(skills, 27, 53, 6, 1),
         };
+        add_pes19_leading_positions(t);
         add_appearance_positions(t, 244, 14);
         return t;
     }();
