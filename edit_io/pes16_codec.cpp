@@ -13,10 +13,7 @@ namespace fe {
 
 namespace {
 
-using P = PlayerField;
-using T = TeamField;
-using PRow = LayoutRow<PlayerField>;
-using TRow = LayoutRow<TeamField>;
+using namespace layout_table_names;
 
 // Bytes 0 to 28 are the shared leading block; from 28.7 on the record is
 // PES16's own.

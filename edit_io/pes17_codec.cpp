@@ -10,10 +10,7 @@ namespace fe {
 
 namespace {
 
-using P = PlayerField;
-using T = TeamField;
-using PRow = LayoutRow<PlayerField>;
-using TRow = LayoutRow<TeamField>;
+using namespace layout_table_names;
 
 // The player record: the PES16 leading block (bytes 0 to 28), the middle
 // block PES18 keeps (28.7 to 36.0), PES17's own rows (one of them inside the

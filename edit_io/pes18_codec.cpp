@@ -9,8 +9,7 @@ namespace fe {
 
 namespace {
 
-using P = PlayerField;
-using PRow = LayoutRow<PlayerField>;
+using namespace layout_table_names;
 
 // The player record: the PES16 leading block (bytes 0 to 28), the PES17
 // middle block (28.7 to 36.0), PES18's own rows from 36.7, then the
@@ -46,10 +45,7 @@ constexpr auto kPlayerRows =
     join_rows(kPes16LeadingPlayerRows, kPes17MiddlePlayerRows, kOwnAbilityRows, appearance_rows(120, 14));
 
 const GenerationFormat kFormat = [] {
-    GenerationFormat f;
-    f.player_count_at = 96;
-    f.team_count_at = 100;
-    f.players_start = 124;
+    GenerationFormat f = format_from_pes18_on();
     f.teams_start = 3948124;
     f.squads_start = 4652884;
     f.tactics_start = 4754292;
@@ -57,7 +53,6 @@ const GenerationFormat kFormat = [] {
     f.team = kPes17TeamLayout;
     f.squad = kPes16SquadLayout;
     f.tactics = kPes17TacticsLayout;
-    f.skin_color_7_becomes_0 = true;
     return f;
 }();
 

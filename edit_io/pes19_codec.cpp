@@ -10,10 +10,7 @@ namespace fe {
 
 namespace {
 
-using P = PlayerField;
-using T = TeamField;
-using PRow = LayoutRow<PlayerField>;
-using TRow = LayoutRow<TeamField>;
+using namespace layout_table_names;
 
 // Skill flag k of the file (from 46.1 upward) holds skills[kSkillFileOrder[k]].
 constexpr std::array<std::uint8_t, 39> kSkillFileOrder = {
@@ -105,10 +102,7 @@ constexpr std::array kTeamTexts = {
 };
 
 const GenerationFormat kFormat = [] {
-    GenerationFormat f;
-    f.player_count_at = 96;
-    f.team_count_at = 100;
-    f.players_start = 124;
+    GenerationFormat f = format_from_pes18_on();
     f.teams_start = 6016124;
     f.squads_start = 6779844;
     f.tactics_start = 6941836;
@@ -116,7 +110,6 @@ const GenerationFormat kFormat = [] {
     f.team = {416, kTeamRows, kTeamTexts};
     f.squad = {244, kPes20SquadRows, {}};
     f.tactics = kPes20TacticsLayout;
-    f.skin_color_7_becomes_0 = true;
     return f;
 }();
 

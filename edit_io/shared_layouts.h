@@ -8,9 +8,30 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "edit_io/generation_codec.h"
 #include "edit_io/record_layout.h"
 
 namespace fe {
+
+// The short names the generations' layout tables are written with.
+namespace layout_table_names {
+using P = PlayerField;
+using T = TeamField;
+using PRow = LayoutRow<PlayerField>;
+using TRow = LayoutRow<TeamField>;
+}  // namespace layout_table_names
+
+// What PES18 and every later generation lay out alike beyond the records:
+// the record counts at bytes 96 and 100 of the header, the player records
+// from byte 124, and a stored skin colour 7 read (and written) as 0.
+inline GenerationFormat format_from_pes18_on() {
+    GenerationFormat f;
+    f.player_count_at = 96;
+    f.team_count_at = 100;
+    f.players_start = 124;
+    f.skin_color_7_becomes_0 = true;
+    return f;
+}
 
 // The squad list of PES16, kept by PES17 and PES18: 164 bytes, 32 slots with
 // 8-bit shirt numbers.
