@@ -16,7 +16,7 @@ using namespace layout_table_names;
 // block PES18 keeps (28.7 to 36.0), PES17's own rows (one of them inside the
 // middle block), then the appearance block from byte 120.
 constexpr std::array kOwnAbilityRows = {
-    PRow{P::dribble_arm_motion, 31, 4, 3},
+    PRow{P::dribble_arm_motion, 31, 4, 3},  // inside the middle block
     PRow{P::run_arm_motion, 36, 7, 2},
     PRow{P::corner_kick_motion, 37, 2, 3},
     PRow{P::cover, 37, 5, 7},
