@@ -76,6 +76,16 @@ int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int genera
 int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
                       const std::filesystem::path& path, std::string* sha256 = nullptr);
 
+// read_edit_records for the first of `generations` that loads the file. The
+// file is read and hashed once for all of them: a key that does not fit
+// leaves the bytes as they were read. Only after a key decrypted the file
+// and its payload failed the checks is the file read again, and then it must
+// hash as before (else it changed meanwhile: kLoadFileUnreadable). Returns 0,
+// the file's own failure when no key could help, else kLoadNoGenerationFits.
+int read_edit_records_of_first_fitting(EditorState& state, const CrypterLibrary& crypter,
+                                       std::span<const int> generations, const std::filesystem::path& path,
+                                       std::string* sha256 = nullptr);
+
 // The SHA-256 (hex) of the loaded file's bytes. While the file bytes are as
 // read (a library without in-place decryption) they are hashed directly.
 // After an in-place decryption the file at `path` is read again in pieces and

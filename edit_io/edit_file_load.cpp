@@ -353,18 +353,19 @@ struct DescriptorOwner {
     }
 };
 
-int read_records_into(EditorState& state, const CrypterLibrary& crypter, int generation,
-                      const std::filesystem::path& path, std::string* sha256) {
+// Decodes the records of the file read into `file` for `generation`.
+// `*bytes_spent` turns true once `file` no longer holds the bytes as read: a
+// key decrypted them (in place, or into the library's copy, for which the
+// buffer is given up).
+int records_from(EditorState& state, const CrypterLibrary& crypter, int generation, FileBuffer& file,
+                 bool* bytes_spent) {
     if (!codec_for(generation)) return kLoadNoCodec;
-    if (is_save_leftover(path)) return kLoadSaveLeftover;
-    FileBuffer file;
-    if (int error = read_edit_file_into(path, file)) return error;
-    if (sha256) *sha256 = sha256_hex(file.bytes());
     std::size_t length = 0;
     int error = kLoadOk;
     const DescriptorOwner owner{crypter.set_for(generation),
                                 decrypt_file_in_place(crypter, generation, file.bytes(), &length, &error)};
-    if (!owner.descriptor) return error;
+    if (!owner.descriptor) return error;  // the bytes are as they were
+    *bytes_spent = true;
     std::uint8_t* payload = descriptor_payload(owner.descriptor);
     const bool in_place = payload >= file.data.get() && payload < file.data.get() + file.size;
     if (!in_place) file = {};  // the library decrypted into a copy of its own
@@ -378,16 +379,38 @@ int read_records_into(EditorState& state, const CrypterLibrary& crypter, int gen
     return kLoadOk;
 }
 
-}  // namespace
+// Reads the file once and tries each generation on its bytes, reading it
+// again only after a fitting key was spent on a payload that failed.
+int read_records_trying(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
+                        const std::filesystem::path& path, std::string* sha256) {
+    if (is_save_leftover(path)) return kLoadSaveLeftover;
+    FileBuffer file;
+    if (int error = read_edit_file_into(path, file)) return error;
+    const std::string hash = sha256 ? sha256_hex(file.bytes()) : std::string();
+    bool bytes_spent = false;
+    int result = kLoadNoGenerationFits;
+    for (int generation : generations) {
+        if (bytes_spent) {
+            file = {};
+            if (int error = read_edit_file_into(path, file)) return error;
+            if (sha256 && sha256_hex(file.bytes()) != hash) return kLoadFileUnreadable;
+            bytes_spent = false;
+        }
+        state.GameVersion = generation;
+        result = records_from(state, crypter, generation, file, &bytes_spent);
+        if (result == kLoadOk || fails_for_every_generation(result)) break;
+    }
+    if (result == kLoadOk && sha256) *sha256 = hash;
+    return result;
+}
 
-int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
-                      const std::filesystem::path& path, std::string* sha256) {
+int read_records_guarded(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
+                         const std::filesystem::path& path, std::string* sha256) {
     release_file(state, crypter);
-    state.GameVersion = generation;
     if (sha256) sha256->clear();
     int result = kLoadOk;
     try {
-        result = read_records_into(state, crypter, generation, path, sha256);
+        result = read_records_trying(state, crypter, generations, path, sha256);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -396,6 +419,26 @@ int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int gen
         if (sha256) sha256->clear();
     }
     return result;
+}
+
+}  // namespace
+
+int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
+                      const std::filesystem::path& path, std::string* sha256) {
+    state.GameVersion = generation;
+    if (!codec_for(generation)) {
+        release_file(state, crypter);
+        if (sha256) sha256->clear();
+        return kLoadNoCodec;
+    }
+    return read_records_guarded(state, crypter, {&generation, 1}, path, sha256);
+}
+
+int read_edit_records_of_first_fitting(EditorState& state, const CrypterLibrary& crypter,
+                                       std::span<const int> generations, const std::filesystem::path& path,
+                                       std::string* sha256) {
+    const int result = read_records_guarded(state, crypter, generations, path, sha256);
+    return result == kLoadOk || fails_for_every_generation(result) ? result : kLoadNoGenerationFits;
 }
 
 int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,

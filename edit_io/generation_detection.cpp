@@ -1,5 +1,7 @@
 #include "edit_io/generation_detection.h"
 
+#include <iterator>
+
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "model/generation.h"
@@ -40,12 +42,6 @@ public:
 private:
     LoadView* view_;
 };
-
-// Failures that no other generation's key could mend.
-bool fails_for_every_generation(int load_error) {
-    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
-           load_error == kLoadOutOfMemory;
-}
 
 // `load(generation)` for each generation from the newest down until one
 // loads; the loader itself is the test, so no payload is decoded twice.
@@ -89,7 +85,9 @@ int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& c
 int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                         const std::filesystem::path& path, std::string* sha256) {
     if (generation != 0) return read_edit_records(state, crypter, generation, path, sha256);
-    return load_detecting([&](int candidate) { return read_edit_records(state, crypter, candidate, path, sha256); });
+    int newest_first[kLastGeneration - kFirstGeneration + 1];
+    for (int k = 0; k < static_cast<int>(std::size(newest_first)); ++k) newest_first[k] = kLastGeneration - k;
+    return read_edit_records_of_first_fitting(state, crypter, newest_first, path, sha256);
 }
 
 }  // namespace fe

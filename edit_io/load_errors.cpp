@@ -9,4 +9,9 @@ std::string load_failure_message(int code) {
     return message;
 }
 
+bool fails_for_every_generation(int load_error) {
+    return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
+           load_error == kLoadOutOfMemory;
+}
+
 }  // namespace fe

@@ -30,4 +30,8 @@ enum LoadError : int {
 // "\nno generation's key fits".
 std::string load_failure_message(int code);
 
+// Failures that no other generation's key could mend (unreadable, too large,
+// a save's leftover, out of memory).
+bool fails_for_every_generation(int load_error);
+
 }  // namespace fe

@@ -4,7 +4,10 @@
 // time (user + system, page faults on fresh memory included). Counters:
 // peak_MiB is the process's peak resident memory, peak_per_file that peak
 // over the file's size, per_cat the mean cpu time over that of cat reading
-// the same file.
+// the same file into /dev/null, per_cat_pipe over that of cat writing it into
+// a pipe that another process drains. The two floors differ by the copying
+// of the file's bytes into the pipe (cat into /dev/null copies nothing
+// out), so a ratio is only meaningful with the floor it is against.
 //
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
 // times the file for info and aatf, within 4 times for dump. check against a
@@ -34,19 +37,42 @@ struct ProcessCost {
     double peak_mib = 0;
 };
 
-// Runs `program` with `arguments`, its output to /dev/null, and returns what it cost.
-ProcessCost run_process(const std::string& program, const std::vector<std::string>& arguments) {
+enum class Output { DevNull, Pipe };
+
+// Reads the pipe to its end, so that its writer never waits on it.
+void drain(int pipe_end) {
+    char buffer[1 << 16];
+    while (read(pipe_end, buffer, sizeof buffer) > 0) {
+    }
+}
+
+// Runs `program` with `arguments`, its output to /dev/null or into a pipe
+// this process drains (its reading is not counted), and returns what the
+// program cost.
+ProcessCost run_process(const std::string& program, const std::vector<std::string>& arguments,
+                        Output output = Output::DevNull) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    int pipe_ends[2] = {-1, -1};
+    if (output == Output::Pipe && pipe(pipe_ends) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
+        dup2(output == Output::Pipe ? pipe_ends[1] : null, 1);
         dup2(null, 2);
+        if (output == Output::Pipe) {
+            close(pipe_ends[0]);
+            close(pipe_ends[1]);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
+    }
+    if (output == Output::Pipe) {
+        close(pipe_ends[1]);
+        drain(pipe_ends[0]);
+        close(pipe_ends[0]);
     }
     int status = 0;
     rusage usage{};
@@ -70,35 +96,47 @@ const std::filesystem::path& full_size_file() {
     return path;
 }
 
-// The mean cpu time of cat reading the file, the floor every command is held to.
+// The mean cpu time of cat reading the file (into /dev/null or a pipe), the
+// floors every command is held to.
+double mean_cat_cpu_seconds(Output output) {
+    constexpr int kRuns = 20;
+    double total = 0;
+    for (int k = 0; k < kRuns; ++k) total += run_process("/bin/cat", {full_size_file().string()}, output).cpu_seconds;
+    return total / kRuns;
+}
 double cat_cpu_seconds() {
-    static const double mean = [] {
-        constexpr int kRuns = 20;
-        double total = 0;
-        for (int k = 0; k < kRuns; ++k) total += run_process("/bin/cat", {full_size_file().string()}).cpu_seconds;
-        return total / kRuns;
-    }();
+    static const double mean = mean_cat_cpu_seconds(Output::DevNull);
+    return mean;
+}
+double cat_into_pipe_cpu_seconds() {
+    static const double mean = mean_cat_cpu_seconds(Output::Pipe);
     return mean;
 }
 
-void measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments) {
+void measure(benchmark::State& state, const std::string& program, const std::vector<std::string>& arguments,
+             Output output = Output::DevNull) {
     const double file_mib = static_cast<double>(std::filesystem::file_size(full_size_file())) / (1 << 20);
     double peak = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const ProcessCost cost = run_process(program, arguments);
+        const ProcessCost cost = run_process(program, arguments, output);
         state.SetIterationTime(cost.cpu_seconds);
         cpu += cost.cpu_seconds;
         peak = std::max(peak, cost.peak_mib);
     }
     state.counters["peak_MiB"] = peak;
     state.counters["peak_per_file"] = peak / file_mib;
-    state.counters["per_cat"] = cpu / static_cast<double>(state.iterations()) / cat_cpu_seconds();
+    const double mean_cpu = cpu / static_cast<double>(state.iterations());
+    state.counters["per_cat"] = mean_cpu / cat_cpu_seconds();
+    state.counters["per_cat_pipe"] = mean_cpu / cat_into_pipe_cpu_seconds();
 }
 
 std::string fedit() { return (executable_folder() / "fedit").string(); }
 
 void BM_CatTheFile(benchmark::State& state) { measure(state, "/bin/cat", {full_size_file().string()}); }
+void BM_CatTheFileIntoAPipe(benchmark::State& state) {
+    measure(state, "/bin/cat", {full_size_file().string()}, Output::Pipe);
+}
 void BM_FeditInfo(benchmark::State& state) { measure(state, fedit(), {"info", "--pes", "21", full_size_file().string()}); }
 void BM_FeditAatfSummary(benchmark::State& state) {
     measure(state, fedit(), {"aatf", "--pes", "21", full_size_file().string(), "--summary"});
@@ -106,6 +144,7 @@ void BM_FeditAatfSummary(benchmark::State& state) {
 void BM_FeditDump(benchmark::State& state) { measure(state, fedit(), {"dump", "--pes", "21", full_size_file().string()}); }
 
 BENCHMARK(BM_CatTheFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CatTheFileIntoAPipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditAatfSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FeditDump)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

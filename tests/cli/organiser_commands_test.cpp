@@ -7,6 +7,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
+#include "edit_io/sha256.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"
@@ -74,6 +75,25 @@ TEST_F(OrganiserCommands, SeveralFilesAreReportedInOrderAroundABadOne) {
     EXPECT_EQ(rosters.out.rfind("== " + pes16 + "\nAurora FC\n1\tA Player A\tGK\t", 0), 0u) << rosters.out.substr(0, 200);
     EXPECT_NE(rosters.out.find("\n== " + pes19 + "\nAurora FC\n"), std::string::npos);
     EXPECT_EQ(fedit({"export-tsv", pes16, pes19}).exit_code, 2);  // one TSV file cannot hold both
+}
+
+// Without --pes a PES16 file is tried with every newer key first; its hash is
+// still that of the bytes on disk.
+TEST_F(OrganiserCommands, DetectedFilesAreHashedAsTheyLieOnDisk) {
+    const std::string pes16 = write("pes16", fixtures::demo_league(16));
+    const std::string pes21 = write("pes21", fixtures::demo_league(21));
+    const fixtures::ProgramResult run = fedit({"info", "--json", pes16, pes21});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const Json document = Json::parse(run.out);
+    ASSERT_EQ(document["files"].size(), 2u);
+    const char* const files[] = {"pes16", "pes21"};
+    const int generations[] = {16, 21};
+    for (std::size_t k = 0; k < 2; ++k) {
+        std::vector<std::uint8_t> on_disk;
+        ASSERT_TRUE(read_whole_file(folder_ / files[k], on_disk, std::size_t{64} << 20));
+        EXPECT_EQ(document["files"][k]["sha256"], sha256_hex(on_disk)) << files[k];
+        EXPECT_EQ(document["files"][k]["generation"], generations[k]) << files[k];
+    }
 }
 
 TEST_F(OrganiserCommands, AatfJsonListsEveryTeamWithItsMessages) {

@@ -5,6 +5,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "edit_io/sha256.h"
 #include "tests/crypter/crypter_harness.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/temp_folder.h"
@@ -149,6 +150,37 @@ TEST(GenerationDetection, ReadingTheRecordsFindsEveryGenerationAsLoadingDoes) {
     std::string error;
     ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
     EXPECT_EQ(read_edit_records_of_any_generation(junk, crypter(), 0, folder / "junk"), kLoadNoGenerationFits);
+}
+
+// The file is read and hashed once for every key tried: a PES16 file is tried
+// with five keys that do not fit before its own, and a PES21 key that fits a
+// payload the loader refuses spends the bytes, which are then read again.
+TEST(GenerationDetection, ReadingTheRecordsHashesTheBytesOnDiskWhicheverKeyFits) {
+    fixtures::TempFolder folder;
+    const struct {
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+        int result;
+        int generation;
+    } cases[] = {
+        {"pes16", demo_image(16), kLoadOk, 16},
+        {"pes21", demo_image(21), kLoadOk, 21},
+        {"refused", fixtures::encrypt_payload(crypter(), 21, std::vector<std::uint8_t>(64, 0)), kLoadNoGenerationFits, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        ASSERT_TRUE(write_file_atomically(folder / c.file, c.bytes, &error)) << error;
+        EditorState state;
+        std::string hash = "stale";
+        ASSERT_EQ(read_edit_records_of_any_generation(state, crypter(), 0, folder / c.file, &hash), c.result);
+        // sha256_hex is held to published digests in its own tests.
+        EXPECT_EQ(hash, c.result == kLoadOk ? sha256_hex(c.bytes) : "");
+        if (c.result == kLoadOk) {
+            EXPECT_EQ(state.GameVersion, c.generation);
+        }
+        EXPECT_EQ(state.TeamCount, c.result == kLoadOk ? 8 : 0);
+    }
 }
 
 }  // namespace
