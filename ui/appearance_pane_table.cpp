@@ -51,16 +51,16 @@ ControlTable appearance_pane_table() {
         rows.push_back(control(id::kFirstVisualFlag + k, K::Check, kVisualFlags[k], 21, 24 + kCheckPitch * k, 140, 17));
 
     rows.push_back(control(1551, K::Group, L"Copy Settings", 10, 118, 158, 94));
-    rows.push_back(control(1405, K::Check, L"Is a copy?", 21, 137, 140, 17));
+    rows.push_back(control(id::kIsCopyCheck, K::Check, L"Is a copy?", 21, 137, 140, 17));
     rows.push_back(control(1552, K::Label, L"Model ID:", 21, 157, 114, 17));
-    rows.push_back(edit(1406, K::FixedNumberEdit, 21, 177, 114, 23));
+    rows.push_back(edit(id::kModelIdEdit, K::FixedNumberEdit, 21, 177, 114, 23));
 
     rows.push_back(control(1553, K::Group, L"Player Physique", 10, 222, 158, 347));
     for (int k = 0; k < int(kPhysique.size()); ++k)
         rows.push_back(control(1554 + k, K::Label, kPhysique[k], 21, 243 + kRowPitch * k, 102, 17));
     for (int k = 0; k < int(kPhysique.size()); ++k) {
-        rows.push_back(edit(id::kFirstPhysiqueEdit + 2 * k, K::FixedNumberEdit, 112, 241 + kRowPitch * k, 44, 18, 0, L"0"));
-        rows.push_back(spin(1408 + 2 * k, kPhysiqueLimit, -kPhysiqueLimit));
+        rows.push_back(edit(id::physique_edit(id::PhysiqueRow(k)), K::FixedNumberEdit, 112, 241 + kRowPitch * k, 44, 18, 0, L"0"));
+        rows.push_back(spin(id::physique_spin(id::PhysiqueRow(k)), kPhysiqueLimit, -kPhysiqueLimit));
     }
 
     const ControlTable colours_and_strip = {
@@ -69,7 +69,7 @@ ControlTable appearance_pane_table() {
         control(1570, K::Label, L"Eye color:", 189, 54, 65, 17),
         // "Custom" belongs to PES16 and PES17 only; the generation settings add or drop it.
         list(id::kSkinColour, 256, 22, 95, 120, kSkinColours, B::ComboKey),
-        list(1436, 256, 50, 95, 120, kEyeColours, B::ComboKey),
+        list(id::kEyeColour, 256, 50, 95, 120, kEyeColours, B::ComboKey),
         control(1571, K::Group, L"Strip Style", 178, 95, 358, 234),
         control(1572, K::Label, L"Boots ID:", 189, 116, 102, 17),
         control(1573, K::Label, L"GK gloves ID:", 189, 144, 102, 17),
@@ -84,8 +84,8 @@ ControlTable appearance_pane_table() {
         edit(id::kBootsIdEdit, K::FixedNumberEdit, 266, 112, 62, 23),
         edit(id::kGlovesIdEdit, K::FixedNumberEdit, 266, 140, 62, 23),
         list(id::kWristTaping, 266, 168, 105, 120, kWristTaping, B::ComboKey, kLate),
-        list(1450, 266, 196, 140, 120, kGlassesStyles, B::ComboKey, kLate),
-        list(1451, 455, 196, 70, 120, kGlassesColours, B::ComboKey, kLate),
+        list(id::kGlassesStyle, 266, 196, 140, 120, kGlassesStyles, B::ComboKey, kLate),
+        list(id::kGlassesColour, 455, 196, 70, 120, kGlassesColours, B::ComboKey, kLate),
         list(id::kSleeves, 266, 224, 105, 120, kSleeves, B::ComboKey, kLate),
         list(id::kInners, 437, 224, 88, 120, kInners, B::ComboKey, kLate),
         list(id::kSockLength, 266, 252, 105, 120, kSockLengths, B::ComboKey, kLate),
@@ -110,16 +110,16 @@ ControlTable appearance_pane_table() {
         control(id::kRandomize, K::Button, L"Randomize", 420, 358, 88, 26),
         control(id::kDribblingMotionLabel, K::Label, L"Dribbling:", 420, 392, 60, 17),
         edit(id::kDribblingMotionEdit, K::FixedNumberEdit, 485, 390, 40, 18, 0, L"0"),
-        spin(1520, 3, 0),
-        control(1521, K::Label, L"Hand:", 420, 416, 35, 17),
-        list(1522, 465, 412, 60, 100, kHands, B::ComboKey),
+        spin(id::kDribblingMotionSpin, 3, 0),
+        control(id::kDribbleHandLabel, K::Label, L"Hand:", 420, 416, 35, 17),
+        list(id::kDribbleHand, 465, 412, 60, 100, kHands, B::ComboKey),
         control(1599, K::Group, L"Misc", 372, 5, 164, 80),
-        control(3000, K::WrapLabel, L"Star rating:", 385, 26, 80, 17),
-        control(3003, K::WrapLabel, L"Playing Att:", 385, 54, 80, 17),
+        control(id::kStarRatingLabel, K::WrapLabel, L"Star rating:", 385, 26, 80, 17),
+        control(id::kPlayingAttitudeLabel, K::WrapLabel, L"Playing Att:", 385, 54, 80, 17),
         edit(id::kStarRatingEdit, K::NumberEdit, 454, 24, 40, 18, 1, L"0"),
-        spin(3002, 0, 7),
-        edit(3004, K::NumberEdit, 454, 52, 40, 18, 1, L"0"),
-        spin(3005, 0, 3),
+        spin(id::kStarRatingSpin, 0, 7),
+        edit(id::kPlayingAttitudeEdit, K::NumberEdit, 454, 52, 40, 18, 1, L"0"),
+        spin(id::kPlayingAttitudeSpin, 0, 3),
     };
     rows.insert(rows.end(), dribbling_and_misc.begin(), dribbling_and_misc.end());
     return rows;

@@ -9,6 +9,19 @@ inline constexpr int kScrollBar = 1002;
 inline constexpr int kTabControl = 1102;
 inline constexpr int kPlayerList = 1103;
 inline constexpr int kTeamSelector = 1104;
+inline constexpr int kGoldTemplateButton = 1105;
+inline constexpr int kSilverTemplateButton = 1106;
+inline constexpr int kHeight180TemplateButton = 1107;
+inline constexpr int kHeight185TemplateButton = 1109;
+inline constexpr int kSetStatsButton = 1143;
+inline constexpr int kTeamAbbrEdit = 1127;
+inline constexpr int kTeamNameEdit = 1128;
+inline constexpr int kShirtNameEdit = 1130;
+inline constexpr int kWeightEdit = 1133;
+inline constexpr int kAgeEdit = 1134;
+inline constexpr int kShirtNumberEdit = 1135;
+inline constexpr int kNationalityEdit = 1136;
+inline constexpr int kStrongerFoot = 1138;
 inline constexpr int kTeamIdEdit = 1126;
 inline constexpr int kPlayerIdEdit = 1129;
 inline constexpr int kHeightEdit = 1132;
@@ -34,6 +47,7 @@ inline constexpr int kLastSkill = 1641;
 inline constexpr int kFirstAbilityEdit = 1250;  // 1250 + 2k, k = 0..24
 inline constexpr int kAbilityCount = 25;
 inline constexpr int kFirstAbilityLabel = 1330;
+inline constexpr int ability_label(int k) { return kFirstAbilityLabel + k; }
 inline constexpr int kPhysicalContactEdit = 1280;
 inline constexpr int kWeakFootUseEdit = 1300;
 inline constexpr int kWeakFootAccEdit = 1302;
@@ -49,7 +63,13 @@ inline constexpr int kFirstPositionLabel = 1314;
 inline constexpr int kLastPositionLabel = 1326;
 
 // AppearancePane
-inline constexpr int kFirstVisualFlag = 1401;
+inline constexpr int kFirstVisualFlag = 1401;  // edited face, hairstyle, physique, strip style
+inline constexpr int kEditedFace = kFirstVisualFlag;
+inline constexpr int kEditedHairstyle = kFirstVisualFlag + 1;
+inline constexpr int kEditedPhysique = kFirstVisualFlag + 2;
+inline constexpr int kEditedStripStyle = kFirstVisualFlag + 3;
+inline constexpr int kIsCopyCheck = 1405;
+inline constexpr int kModelIdEdit = 1406;
 inline constexpr int kFirstPhysiqueEdit = 1407;  // 1407 + 2k, spin 1408 + 2k, k = PhysiqueRow
 // The physique rows in pane order: the head first (the record keeps it last).
 enum PhysiqueRow : int {
@@ -57,10 +77,14 @@ enum PhysiqueRow : int {
     kChestSize, kWaistSize, kArmSize, kArmLength, kThighSize, kCalfSize, kLegLength, kPhysiqueRowCount
 };
 inline constexpr int physique_edit(PhysiqueRow row) { return kFirstPhysiqueEdit + 2 * row; }
+inline constexpr int physique_spin(PhysiqueRow row) { return physique_edit(row) + 1; }
 inline constexpr int kSkinColour = 1435;
+inline constexpr int kEyeColour = 1436;
 inline constexpr int kBootsIdEdit = 1437;
 inline constexpr int kGlovesIdEdit = 1438;
 inline constexpr int kWristTaping = 1439;
+inline constexpr int kGlassesStyle = 1450;
+inline constexpr int kGlassesColour = 1451;
 inline constexpr int kSleeves = 1452;
 inline constexpr int kInners = 1453;
 inline constexpr int kSockLength = 1454;
@@ -69,11 +93,21 @@ inline constexpr int kAnkleTapingCheck = 1457;
 inline constexpr int kGlovesCheck = 1458;
 inline constexpr int kUndershorts = 1459;
 inline constexpr int kFirstMotionEdit = 1500;   // 1500 + 2k, spin 1501 + 2k
+inline constexpr int kGoalCelebration1Edit = 1514;  // the motion rows after the seven motions
+inline constexpr int kGoalCelebration2Edit = 1516;
 inline constexpr int kRandomize = 1518;
 // 1591 is also the TeamPane's "Color 1 Red:" label: each pane finds its own.
 inline constexpr int kDribblingMotionLabel = 1591;
 inline constexpr int kDribblingMotionEdit = 1519;
+inline constexpr int kDribblingMotionSpin = 1520;
+inline constexpr int kDribbleHandLabel = 1521;
+inline constexpr int kDribbleHand = 1522;
+inline constexpr int kStarRatingLabel = 3000;
 inline constexpr int kStarRatingEdit = 3001;
+inline constexpr int kStarRatingSpin = 3002;
+inline constexpr int kPlayingAttitudeLabel = 3003;
+inline constexpr int kPlayingAttitudeEdit = 3004;
+inline constexpr int kPlayingAttitudeSpin = 3005;
 
 // TeamPane
 inline constexpr int kColour1Red = 1701;
@@ -84,5 +118,7 @@ inline constexpr int kColour2Green = 1709;
 inline constexpr int kColour2Blue = 1711;
 inline constexpr int kSwatch1 = 1720;
 inline constexpr int kSwatch2 = 1721;
+inline constexpr int kManagerIdEdit = 1722;
+inline constexpr int kStadiumIdEdit = 1723;
 
 }  // namespace fe::ui::id

@@ -22,13 +22,13 @@ struct AbilityName {
     const wchar_t* pes20_on;
 };
 constexpr std::array<AbilityName, 7> kAbilityNames = {{
-    {1330, L"Offensive Awareness:"},
-    {1337, L"Curl:"},
-    {1339, L"Defensive Awareness:"},
-    {1343, L"Acceleration:"},
+    {id::ability_label(0), L"Offensive Awareness:"},
+    {id::ability_label(7), L"Curl:"},
+    {id::ability_label(9), L"Defensive Awareness:"},
+    {id::ability_label(13), L"Acceleration:"},
     {id::kBalanceLabel, L"Balance:"},
-    {1348, L"GK Awareness:"},
-    {1352, L"GK Reach:"},
+    {id::ability_label(18), L"GK Awareness:"},
+    {id::ability_label(22), L"GK Reach:"},
 }};
 const wchar_t* base_label(const AbilityName& name) {
     return kAbilityLabels[std::size_t(name.label_id - id::kFirstAbilityLabel)];

@@ -81,14 +81,14 @@ std::vector<FormRow> build_player_rows() {
     std::vector<FormRow> rows = {
         field_row(id::kPlayerName, M, F::name, T::Name, 0, kEmpty),
         field_row(id::kPlayerIdEdit, M, F::player_id, T::Number, 0, kEmpty),
-        field_row(1130, M, F::shirt_name, T::ShirtName, 0, kEmpty),
-        field_row(1136, M, F::nationality, T::Number, 0, kEmpty),
+        field_row(id::kShirtNameEdit, M, F::shirt_name, T::ShirtName, 0, kEmpty),
+        field_row(id::kNationalityEdit, M, F::nationality, T::Number, 0, kEmpty),
         field_row(id::kHeightEdit, M, F::height, T::Number, 0, kEmpty),
-        field_row(1133, M, F::weight, T::Number, 0, kEmpty),
-        field_row(1134, M, F::age, T::Number, 0, kEmpty),
+        field_row(id::kWeightEdit, M, F::weight, T::Number, 0, kEmpty),
+        field_row(id::kAgeEdit, M, F::age, T::Number, 0, kEmpty),
         field_row(id::kEditedPlayer, M, F::edited_flag, T::Check),
-        field_row(1138, M, F::strong_foot, T::List),
-        only_where_stored(field_row(1522, A, F::dribble_hand, T::List)),
+        field_row(id::kStrongerFoot, M, F::strong_foot, T::List),
+        only_where_stored(field_row(id::kDribbleHand, A, F::dribble_hand, T::List)),
         field_row(id::kRegisteredPosition, M, F::reg_pos, T::List),
         field_row(id::kPlayingStyle, M, F::play_style, T::PlayStyle),
     };
@@ -109,42 +109,48 @@ std::vector<FormRow> build_player_rows() {
         field_row(id::kFormEdit, S, F::form, T::Number, 1),
         field_row(id::kInjuryEdit, S, F::injury_resist, T::Number, 1),
         only_where_stored(field_row(id::kStarRatingEdit, A, F::star_rating, T::Number)),
-        only_where_stored(field_row(3004, A, F::playing_attitude, T::Number)),
-        field_row(1401, A, F::edited_face, T::Check),
-        field_row(1402, A, F::edited_hairstyle, T::Check),
-        field_row(1403, A, F::edited_physique, T::Check),
-        field_row(1404, A, F::edited_strip_style, T::Check),
-        field_row(1405, A, F::is_copy, T::CopyFlag),
-        field_row(1406, A, F::model_id, T::Number),
+        only_where_stored(field_row(id::kPlayingAttitudeEdit, A, F::playing_attitude, T::Number)),
+        field_row(id::kEditedFace, A, F::edited_face, T::Check),
+        field_row(id::kEditedHairstyle, A, F::edited_hairstyle, T::Check),
+        field_row(id::kEditedPhysique, A, F::edited_physique, T::Check),
+        field_row(id::kEditedStripStyle, A, F::edited_strip_style, T::Check),
+        field_row(id::kIsCopyCheck, A, F::is_copy, T::CopyFlag),
+        field_row(id::kModelIdEdit, A, F::model_id, T::Number),
     });
     // Physique values are stored 0..14 and shown -7..7; the head rows come
     // first on the pane but last in the record.
     constexpr int kHeadElements[] = {11, 12, 13};
-    for (int k = 0; k < 3; ++k) rows.push_back({1407 + 2 * k, A, F::physique, kHeadElements[k], T::Number, -7, 7});
-    for (int k = 0; k < 11; ++k) rows.push_back({1413 + 2 * k, A, F::physique, k, T::Number, -7, 7});
+    for (int k = 0; k < 3; ++k) {
+        const int control = id::physique_edit(id::PhysiqueRow(id::kHeadLength + k));
+        rows.push_back({control, A, F::physique, kHeadElements[k], T::Number, -7, 7});
+    }
+    for (int k = 0; k < 11; ++k) {
+        const int control = id::physique_edit(id::PhysiqueRow(id::kNeckLength + k));
+        rows.push_back({control, A, F::physique, k, T::Number, -7, 7});
+    }
     rows.insert(rows.end(), {
         field_row(id::kSkinColour, A, F::skin_color, T::SkinColour),
-        field_row(1436, A, F::eye_color, T::List),
+        field_row(id::kEyeColour, A, F::eye_color, T::List),
         field_row(id::kBootsIdEdit, A, F::boots_id, T::Number),
         field_row(id::kGlovesIdEdit, A, F::gloves_id, T::Number),
-        field_row(1439, A, F::wrist_taping, T::List),
-        field_row(1450, A, F::glasses_style, T::List),
-        field_row(1451, A, F::accessory_color, T::List),
-        field_row(1452, A, F::sleeves, T::List),
-        field_row(1453, A, F::inners, T::List),
+        field_row(id::kWristTaping, A, F::wrist_taping, T::List),
+        field_row(id::kGlassesStyle, A, F::glasses_style, T::List),
+        field_row(id::kGlassesColour, A, F::accessory_color, T::List),
+        field_row(id::kSleeves, A, F::sleeves, T::List),
+        field_row(id::kInners, A, F::inners, T::List),
         field_row(id::kSockLength, A, F::sock_length, T::List),
-        field_row(1459, A, F::undershorts, T::List),
+        field_row(id::kUndershorts, A, F::undershorts, T::List),
         field_row(id::kShirttail, A, F::shirttail, T::Shirttail),
-        field_row(1457, A, F::ankle_taping, T::Check),
-        field_row(1458, A, F::gloves, T::Check),
+        field_row(id::kAnkleTapingCheck, A, F::ankle_taping, T::Check),
+        field_row(id::kGlovesCheck, A, F::gloves, T::Check),
     });
     constexpr PlayerField kMotions[] = {F::dribble_hunch_motion, F::dribble_arm_motion, F::run_hunch_motion,
                                         F::run_arm_motion,       F::corner_kick_motion, F::free_kick_motion,
                                         F::penalty_kick_motion};
     for (int k = 0; k < 7; ++k) rows.push_back(field_row(id::kFirstMotionEdit + 2 * k, A, kMotions[k], T::Number, 1));
     rows.insert(rows.end(), {
-        field_row(1514, A, F::goal_celebration_1, T::Number),
-        field_row(1516, A, F::goal_celebration_2, T::Number),
+        field_row(id::kGoalCelebration1Edit, A, F::goal_celebration_1, T::Number),
+        field_row(id::kGoalCelebration2Edit, A, F::goal_celebration_2, T::Number),
         only_where_stored(field_row(id::kDribblingMotionEdit, A, F::dribble_motion, T::Number)),
     });
     return rows;
@@ -176,10 +182,10 @@ struct TeamRow {
 // is read whole: PES19 and later hold 16-bit stadium IDs, and a cut-off
 // read would change the stored ID on every commit.
 constexpr TeamRow kTeamRows[] = {
-    {1128, ControlParent::MainWindow, TeamField::team_name, TeamTransfer::Name, 69},
+    {id::kTeamNameEdit, ControlParent::MainWindow, TeamField::team_name, TeamTransfer::Name, 69},
     {id::kTeamIdEdit, ControlParent::MainWindow, TeamField::team_id, TeamTransfer::Number},
-    {1127, ControlParent::MainWindow, TeamField::team_abbr, TeamTransfer::Abbr, 3},
-    {1135, ControlParent::MainWindow, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
+    {id::kTeamAbbrEdit, ControlParent::MainWindow, TeamField::team_abbr, TeamTransfer::Abbr, 3},
+    {id::kShirtNumberEdit, ControlParent::MainWindow, TeamField::shirt_numbers, TeamTransfer::ShirtNumber},
     {id::kIsCaptain, ControlParent::MainWindow, TeamField::captain_slot, TeamTransfer::Captain},
     {id::kColour1Red, ControlParent::TeamPane, TeamField::color1_r, TeamTransfer::Number, 3},
     {id::kColour1Green, ControlParent::TeamPane, TeamField::color1_g, TeamTransfer::Number, 3},
@@ -187,8 +193,8 @@ constexpr TeamRow kTeamRows[] = {
     {id::kColour2Red, ControlParent::TeamPane, TeamField::color2_r, TeamTransfer::Number, 3},
     {id::kColour2Green, ControlParent::TeamPane, TeamField::color2_g, TeamTransfer::Number, 3},
     {id::kColour2Blue, ControlParent::TeamPane, TeamField::color2_b, TeamTransfer::Number, 3},
-    {1722, ControlParent::TeamPane, TeamField::manager_id, TeamTransfer::Number, 8},
-    {1723, ControlParent::TeamPane, TeamField::stadium_id, TeamTransfer::Stadium},
+    {id::kManagerIdEdit, ControlParent::TeamPane, TeamField::manager_id, TeamTransfer::Number, 8},
+    {id::kStadiumIdEdit, ControlParent::TeamPane, TeamField::stadium_id, TeamTransfer::Stadium},
 };
 
 HWND parent_window(const App& app, ControlParent parent) {

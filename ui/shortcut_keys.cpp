@@ -55,8 +55,11 @@ constexpr Shortcut kShortcuts[] = {
 };
 
 // The Appearance controls that Ctrl+Shift+H shows or hides.
-constexpr std::array<int, 11> kHiddenControls = {3000, 3001, 3002, 3003, 3004, 3005,
-                                                 1591, 1519, 1520, 1521, 1522};
+constexpr std::array<int, 11> kHiddenControls = {
+    id::kStarRatingLabel,     id::kStarRatingEdit,       id::kStarRatingSpin,
+    id::kPlayingAttitudeLabel, id::kPlayingAttitudeEdit,  id::kPlayingAttitudeSpin,
+    id::kDribblingMotionLabel, id::kDribblingMotionEdit,  id::kDribblingMotionSpin,
+    id::kDribbleHandLabel,     id::kDribbleHand};
 
 }  // namespace
 

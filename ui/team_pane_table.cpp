@@ -25,9 +25,9 @@ ControlTable team_pane_table() {
         colour_edit(id::kColour2Blue, 139), spin(1712, 0, kColourMax), control(1596, K::Label, L"Color 2 Blue:", 20, 141, 80, 17),
         control(id::kSwatch2, K::Swatch, L"", 155, 101, 50, 50),
         control(1310, K::Group, L"Team Data", 10, 178, 207, 70),
-        edit(1722, K::NumberEdit, 100, 198, 44, 18),
+        edit(id::kManagerIdEdit, K::NumberEdit, 100, 198, 44, 18),
         control(1597, K::Label, L"Manager ID:", 20, 200, 80, 17),
-        edit(1723, K::NumberEdit, 100, 220, 44, 18),
+        edit(id::kStadiumIdEdit, K::NumberEdit, 100, 220, 44, 18),
         control(1598, K::Label, L"Stadium ID:", 20, 222, 80, 17),
     };
 }
