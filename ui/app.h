@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
@@ -32,6 +34,9 @@ inline constexpr int kReferenceHeight = 642;
 inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
+
+// The form's controls by parent window and ID (ui/record_form.cpp).
+using FormControls = std::unordered_map<std::uint64_t, HWND>;
 
 // The raw contents of the form's controls (texts, check states, list items,
 // slider positions) as ShowPlayer left them: a commit stores nothing unless
@@ -73,6 +78,9 @@ struct App {
     std::array<OwnedBrush, 2> swatch_brushes{};
     int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
     FormSnapshot shown_form;  // the form as ShowPlayer left it
+    // Looked up once each and checked on every use; a cache, so the form's
+    // const readers fill it too.
+    mutable FormControls form_controls;
     PlayerSearch search;      // the filter of the search box above the player list
     EditHistory history;      // Edit > Undo and Redo; emptied by every load
     ImportChoice import_choice;  // dialog 2200's last choice

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "edit_io/generation_traits.h"
@@ -197,7 +196,7 @@ constexpr TeamRow kTeamRows[] = {
     {id::kStadiumIdEdit, ControlParent::TeamPane, TeamField::stadium_id, TeamTransfer::Stadium},
 };
 
-HWND parent_window(const App& app, ControlParent parent) {
+HWND parent_handle(const App& app, ControlParent parent) {
     switch (parent) {
         case ControlParent::MainWindow: return app.main;
         case ControlParent::StatsPane: return app.StatsPane;
@@ -205,6 +204,15 @@ HWND parent_window(const App& app, ControlParent parent) {
         case ControlParent::TeamPane: return app.TeamPane;
     }
     return nullptr;
+}
+
+// A window that holds form controls, with the app's lookup of them.
+struct FormWindow {
+    HWND handle;
+    FormControls& controls;
+};
+FormWindow parent_window(const App& app, ControlParent parent) {
+    return FormWindow{parent_handle(app, parent), app.form_controls};
 }
 
 // The C library's decimal rule: leading blanks and a sign, digits up to the
@@ -235,15 +243,15 @@ std::size_t shirt_name_bytes(int generation) { return std::size_t(generation_tra
 // Looking a control up by its ID costs Wine a call to its server each time,
 // and a player switch reads and writes some 300 controls: the form's
 // controls are looked up once and checked cheaply on every use.
-HWND control_at(HWND window, int id) {
-    static std::unordered_map<std::uint64_t, HWND> known;
-    const std::uint64_t key = (std::uint64_t(reinterpret_cast<std::uintptr_t>(window)) << 16) ^ std::uint64_t(id);
+HWND control_at(FormWindow window, int id) {
+    FormControls& known = window.controls;
+    const std::uint64_t key = (std::uint64_t(reinterpret_cast<std::uintptr_t>(window.handle)) << 16) ^ std::uint64_t(id);
     const auto found = known.find(key);
-    if (found != known.end() && IsWindow(found->second) && GetParent(found->second) == window &&
+    if (found != known.end() && IsWindow(found->second) && GetParent(found->second) == window.handle &&
         GetDlgCtrlID(found->second) == id) {
         return found->second;
     }
-    HWND control = GetDlgItem(window, id);
+    HWND control = GetDlgItem(window.handle, id);
     known[key] = control;
     return control;
 }
@@ -251,23 +259,23 @@ HWND control_at(HWND window, int id) {
 // Showing a player touches a control only when what it shows changes:
 // every set repaints the control, and most of a player switch used to be
 // some 300 controls set to what they already showed.
-void show_text(HWND window, int id, const std::wstring& text) {
+void show_text(FormWindow window, int id, const std::wstring& text) {
     HWND control = control_at(window, id);
     if (!control) return;
     const int length = GetWindowTextLengthW(control);
     if (length == int(text.size()) && window_text(control, length) == text) return;
     SetWindowTextW(control, text.c_str());
 }
-void show_number(HWND window, int id, long long value) { show_text(window, id, std::to_wstring(value)); }
-std::wstring read_text(HWND window, int id, int max_chars) { return window_text(control_at(window, id), max_chars); }
+void show_number(FormWindow window, int id, long long value) { show_text(window, id, std::to_wstring(value)); }
+std::wstring read_text(FormWindow window, int id, int max_chars) { return window_text(control_at(window, id), max_chars); }
 
 // The record's texts: UTF-16 (names) and 8-bit (shirt name, abbreviation).
 template <std::size_t Capacity>
-void show_text16(HWND window, int id, const char16_t (&stored)[Capacity]) {
+void show_text16(FormWindow window, int id, const char16_t (&stored)[Capacity]) {
     show_text(window, id, as_wide(text16_view(stored, Capacity)));
 }
 template <std::size_t Capacity>
-void show_text8(HWND window, int id, const char (&stored)[Capacity]) {
+void show_text8(FormWindow window, int id, const char (&stored)[Capacity]) {
     show_text(window, id, widened(stored, Capacity));
 }
 
@@ -286,24 +294,24 @@ void store_changed_upper_8bit(char (&stored)[Capacity], const std::wstring& text
     if (widened(typed, Capacity) != widened(stored, Capacity)) std::copy(std::begin(typed), std::end(typed), stored);
 }
 
-LRESULT send_to(HWND window, int id, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+LRESULT send_to(FormWindow window, int id, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
     HWND control = control_at(window, id);
     return control ? SendMessageW(control, message, wparam, lparam) : 0;
 }
-bool is_checked(HWND window, int id) { return send_to(window, id, BM_GETCHECK) == BST_CHECKED; }
-void set_check(HWND window, int id, bool checked) {
+bool is_checked(FormWindow window, int id) { return send_to(window, id, BM_GETCHECK) == BST_CHECKED; }
+void set_check(FormWindow window, int id, bool checked) {
     if (is_checked(window, id) != checked) send_to(window, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
 }
-int selected_item(HWND window, int id) { return int(send_to(window, id, CB_GETCURSEL)); }
-void select_item(HWND window, int id, int item) {
+int selected_item(FormWindow window, int id) { return int(send_to(window, id, CB_GETCURSEL)); }
+void select_item(FormWindow window, int id, int item) {
     if (selected_item(window, id) != item) send_to(window, id, CB_SETCURSEL, WPARAM(item));
 }
-void set_slider(HWND window, int id, long long position) {
+void set_slider(FormWindow window, int id, long long position) {
     if (send_to(window, id, TBM_GETPOS) != position) send_to(window, id, TBM_SETPOS, TRUE, LPARAM(position));
 }
 
 // Writes stored value `value` of a numeric or list row into its control.
-void show_value(HWND window, const FormRow& form_row, int generation, long long value) {
+void show_value(FormWindow window, const FormRow& form_row, int generation, long long value) {
     switch (form_row.how) {
         case Transfer::Number: show_number(window, form_row.control, value + form_row.offset); break;
         case Transfer::List:
@@ -321,7 +329,7 @@ void show_value(HWND window, const FormRow& form_row, int generation, long long 
 }
 
 void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
-    HWND window = parent_window(app, form_row.parent);
+    FormWindow window = parent_window(app, form_row.parent);
     const int generation = app.state.GameVersion;
     const FieldInfo& field = player_field(form_row.field);
     switch (form_row.how) {
@@ -341,7 +349,7 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
 }
 
 void clear_player_row(const App& app, const FormRow& form_row) {
-    HWND window = parent_window(app, form_row.parent);
+    FormWindow window = parent_window(app, form_row.parent);
     if (form_row.clear == kEmpty) {
         show_text(window, form_row.control, L"");
         return;
@@ -350,7 +358,7 @@ void clear_player_row(const App& app, const FormRow& form_row) {
 }
 
 void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& player) {
-    HWND window = parent_window(app, form_row.parent);
+    FormWindow window = parent_window(app, form_row.parent);
     const int generation = app.state.GameVersion;
     const FieldInfo& field = player_field(form_row.field);
     auto store = [&](long long value) { set_element(&player, field, form_row.element, std::uint32_t(value)); };
@@ -393,7 +401,7 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
 // The team controls for `team`; `slot` < 0 shows no shirt number and no captain.
 void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t player_id) {
     for (const TeamRow& team_row : kTeamRows) {
-        HWND window = parent_window(app, team_row.parent);
+        FormWindow window = parent_window(app, team_row.parent);
         const FieldInfo& field = team_field(team_row.field);
         switch (team_row.how) {
             case TeamTransfer::Name: show_text16(window, team_row.control, team.team_name); break;
@@ -409,12 +417,12 @@ void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t pl
             case TeamTransfer::Stadium: show_number(window, team_row.control, get_element(&team, field, 0)); break;
         }
     }
-    InvalidateRect(control_at(app.TeamPane, id::kSwatch1), nullptr, TRUE);
-    InvalidateRect(control_at(app.TeamPane, id::kSwatch2), nullptr, TRUE);
+    InvalidateRect(control_at(parent_window(app, ControlParent::TeamPane), id::kSwatch1), nullptr, TRUE);
+    InvalidateRect(control_at(parent_window(app, ControlParent::TeamPane), id::kSwatch2), nullptr, TRUE);
 }
 
 void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry& team) {
-    HWND window = parent_window(app, team_row.parent);
+    FormWindow window = parent_window(app, team_row.parent);
     const std::wstring text = read_text(window, team_row.control, team_row.read_chars);
     const FieldInfo& field = team_field(team_row.field);
     switch (team_row.how) {
@@ -436,7 +444,7 @@ void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry&
 // A control's raw contents as text: what the user sees, before any rule of
 // the transfer is applied to it.
 constexpr int kSnapshotChars = 256;
-std::wstring raw_contents(HWND window, int control, Transfer how) {
+std::wstring raw_contents(FormWindow window, int control, Transfer how) {
     switch (how) {
         case Transfer::Number:
         case Transfer::Name:
@@ -465,7 +473,7 @@ std::vector<std::wstring> capture_player_form(const App& app) {
 std::vector<std::wstring> capture_team_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const TeamRow& team_row : kTeamRows) {
-        HWND window = parent_window(app, team_row.parent);
+        FormWindow window = parent_window(app, team_row.parent);
         contents.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
                                                                  : read_text(window, team_row.control, kSnapshotChars));
     }
