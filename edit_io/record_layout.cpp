@@ -91,18 +91,16 @@ void CompiledLayout::decode(const std::uint8_t* record, void* entry) const {
         const std::string_view bytes = stored.bytes;
         unsigned char* member = base + text.offset;
         if (text.wide) {
-            char16_t units[256];
-            const std::size_t capacity = std::min<std::size_t>(text.capacity, std::size(units));
+            // The member is a char16_t array: its units are written in place.
+            char16_t* units = reinterpret_cast<char16_t*>(member);
             if (text.encoding == TextEncoding::Utf8 && !stored.ascii) {
-                decode_utf8_into(bytes, units, capacity);
+                decode_utf8_into(bytes, units, text.capacity);
             } else {  // bytes read as Latin-1, or ASCII
-                widen_into(bytes, units, capacity);
+                widen_into(bytes, units, text.capacity);
             }
-            std::memcpy(member, units, capacity * sizeof(char16_t));
         } else {
             const std::size_t n = std::min<std::size_t>(bytes.size(), text.capacity - 1u);
-            std::memset(member, 0, text.capacity);
-            std::memcpy(member, bytes.data(), n);
+            for (std::size_t i = 0; i < text.capacity; ++i) member[i] = i < n ? static_cast<unsigned char>(bytes[i]) : 0;
         }
     }
 }
