@@ -23,20 +23,32 @@ FileRecords records_of_league(const fixtures::EditFixture& league) {
 
 FileFacts facts(const std::string& file, int generation) { return {file, std::string(64, 'a'), generation, 0}; }
 
+// The reference as a run holds it, read again from its records in memory,
+// keeping the players asked for as a read of the file would.
+ReferenceOutline outline_of(const fixtures::EditFixture& league) {
+    auto records = std::make_shared<const FileRecords>(records_of_league(league));
+    return outline_reference(facts("reference", league.generation), *records,
+                             [records](const std::vector<std::uint32_t>& player_ids) {
+                                 ReferenceRead read{0, false, *records};
+                                 keep_players(read.records, player_ids);
+                                 return read;
+                             });
+}
+
 class WeeklyCheckTest : public ::testing::Test {
 protected:
-    const FileRecords reference_ = records_of_league(clean_league(21));
+    const ReferenceOutline reference_ = outline_of(clean_league(21));
 };
 
 TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
-    const FileRecords submission = records_of_league(clean_league(21));
-    const SubmissionVerdict verdict = check_submission(facts("same", 21), submission, reference_);
+    FileRecords submission = records_of_league(clean_league(21));
+    SubmissionVerdict verdict = check_submission(facts("same", 21), submission, reference_);
     EXPECT_TRUE(verdict.clean());
     EXPECT_EQ(verdict.teams.size(), 6u);
     EXPECT_EQ(verdict.failing_teams(), 0);
     ASSERT_TRUE(verdict.changes);
     EXPECT_TRUE(verdict.changes->no_changes());
-    const Json json = Json::parse(verdict_json(verdict, submission, reference_));
+    const Json json = Json::parse(verdict_json(verdict, std::move(submission), reference_));
     EXPECT_EQ(json["verdict"], "clean");
     EXPECT_EQ(json["warnings"], Json::array());
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
@@ -46,10 +58,10 @@ TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
 TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
     fixtures::EditFixture league = clean_league(21);
     league.players[2].drib = 90;  // "A Player C", a 180 cm regular of Aurora FC, slot 3
-    const FileRecords submission = records_of_league(league);
-    const SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), submission, reference_);
+    FileRecords submission = records_of_league(league);
+    SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), submission, reference_);
     EXPECT_FALSE(verdict.clean());
-    EXPECT_EQ(verdict_text(verdict, submission, reference_),
+    EXPECT_EQ(verdict_text(verdict, std::move(submission), reference_),
               "== subs/edited\n"
               "sha256: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
               "generation: PES21\n"
@@ -91,9 +103,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     renumbered.teams[5].team_id = 1099;
     renumbered.teams.push_back(fixtures::demo_league(21).teams[6]);  // a seventh team, with its breaks
 
-    const FileRecords broken_records = records_of_league(rule_broken);
-    const SubmissionVerdict broken = check_submission(facts("broken", 21), broken_records, reference_);
-    Json json = Json::parse(verdict_json(broken, broken_records, reference_));
+    FileRecords broken_records = records_of_league(rule_broken);
+    SubmissionVerdict broken = check_submission(facts("broken", 21), broken_records, reference_);
+    Json json = Json::parse(verdict_json(broken, std::move(broken_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
     EXPECT_EQ(json["teams"][1]["id"], 1001);
@@ -102,9 +114,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     const std::string report = json["teams"][1]["report"];
     EXPECT_NE(report.find("\u2022 Checking B Player A\n\tRegulars can't be captain; \n"), std::string::npos) << report;
 
-    const FileRecords renumbered_records = records_of_league(renumbered);
-    const SubmissionVerdict other_teams = check_submission(facts("teams", 21), renumbered_records, reference_);
-    json = Json::parse(verdict_json(other_teams, renumbered_records, reference_));
+    FileRecords renumbered_records = records_of_league(renumbered);
+    SubmissionVerdict other_teams = check_submission(facts("teams", 21), renumbered_records, reference_);
+    json = Json::parse(verdict_json(other_teams, std::move(renumbered_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["team_set"], Json::parse(R"({"missing": [1005], "extra": [1006, 1099]})"));
     EXPECT_EQ(json["warnings"],
@@ -113,9 +125,9 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     EXPECT_EQ(json["changes"]["team_count_b"], 6);
     EXPECT_EQ(json["teams"][6]["errors"], 2);
 
-    const FileRecords older_records = records_of_league(clean_league(20));
-    const SubmissionVerdict older = check_submission(facts("pes20", 20), older_records, reference_);
-    json = Json::parse(verdict_json(older, older_records, reference_));
+    FileRecords older_records = records_of_league(clean_league(20));
+    SubmissionVerdict older = check_submission(facts("pes20", 20), older_records, reference_);
+    json = Json::parse(verdict_json(older, std::move(older_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["generation"], 20);
     EXPECT_TRUE(json["changes"].is_null());
