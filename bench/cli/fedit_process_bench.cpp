@@ -27,6 +27,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
+#include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe {
@@ -138,6 +139,24 @@ void BM_CatTheFileIntoAPipe(benchmark::State& state) {
     measure(state, "/bin/cat", {full_size_file().string()}, Output::Pipe);
 }
 void BM_FeditInfo(benchmark::State& state) { measure(state, fedit(), {"info", "--pes", "21", full_size_file().string()}); }
+// info on a file of the same generation and nearly the same size (10.0 MiB
+// against 10.5) that holds a dozen players: what starting, reading the file
+// into memory and decrypting it cost before any record is decoded, the floor
+// under every command that loads a file.
+const std::filesystem::path& few_players_file() {
+    static const std::filesystem::path path = [] {
+        std::string error;
+        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        const std::filesystem::path file = full_size_file().parent_path() / "FEW_PLAYERS_EDIT00000000";
+        const auto payload = fixtures::build_payload(fixtures::demo_league(21), 7);
+        write_file_atomically(file, fixtures::encrypt_payload(*crypter, 21, payload), &error);
+        return file;
+    }();
+    return path;
+}
+void BM_FeditInfoOfAFewPlayers(benchmark::State& state) {
+    measure(state, fedit(), {"info", "--pes", "21", few_players_file().string()});
+}
 void BM_FeditAatfSummary(benchmark::State& state) {
     measure(state, fedit(), {"aatf", "--pes", "21", full_size_file().string(), "--summary"});
 }
@@ -146,6 +165,7 @@ void BM_FeditDump(benchmark::State& state) { measure(state, fedit(), {"dump", "-
 BENCHMARK(BM_CatTheFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CatTheFileIntoAPipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FeditInfoOfAFewPlayers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditAatfSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FeditDump)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
