@@ -334,6 +334,10 @@ int load_into(EditorState& state, const CrypterLibrary& crypter, int generation,
 class ReleaseBehind final : public DecodeProgress {
 public:
     explicit ReleaseBehind(MutablePayload payload) : payload_(payload) {}
+    // The buffer is freed after the decoding: what was handed back must not
+    // come back as huge pages when the allocator hands the room out again in
+    // small pieces.
+    ~ReleaseBehind() override { release_pages_before_free(payload_.data(), released_); }
     void read_up_to(std::size_t offset) override {
         constexpr std::size_t kStep = std::size_t{256} << 10;
         if (offset < payload_.size() && offset - released_ < kStep) return;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
 
 #include "aatf/aatf_report.h"
+#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
 
@@ -226,11 +228,17 @@ FileRecords take_records(EditorState& state) {
 
 void keep_players(FileRecords& file, const std::vector<std::uint32_t>& player_ids) {
     std::vector<PlayerEntry> kept;
-    for (const PlayerEntry& player : file.records.players) {
+    std::vector<PlayerEntry>& players = file.records.players;
+    for (const PlayerEntry& player : players) {
         if (std::binary_search(player_ids.begin(), player_ids.end(), player.player_id)) kept.push_back(player);
     }
-    file.records.players = std::move(kept);
-    file.records.index.rebuild(file.records.players, file.records.teams);
+    // The pages go back before the storage is freed: the allocator may keep
+    // a freed block for itself, its pages still counting, while the
+    // reference's read again takes fresh ones.
+    static_assert(std::is_trivially_destructible_v<PlayerEntry>);
+    release_pages_before_free(players.data(), players.capacity() * sizeof(PlayerEntry));
+    players = std::move(kept);
+    file.records.index.rebuild(players, file.records.teams);
 }
 
 ReferenceReader reference_file_reader(const CrypterLibrary& crypter, const FileFacts& reference) {

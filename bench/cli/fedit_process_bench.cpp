@@ -82,18 +82,21 @@ ProcessCost run_process(const std::string& program, const std::vector<std::strin
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
+// Writes `league` into the file `name` of the benchmarks' folder.
+std::filesystem::path write_league(const std::string& name, const fixtures::EditFixture& league) {
+    std::string error;
+    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    const auto payload = fixtures::build_payload(league, 7);
+    write_file_atomically(file, fixtures::encrypt_payload(*crypter, league.generation, payload), &error);
+    return file;
+}
+
 // The full-size file, written once for every benchmark of this file.
 const std::filesystem::path& full_size_file() {
-    static const std::filesystem::path path = [] {
-        std::string error;
-        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / "EDIT00000000";
-        const auto payload = fixtures::build_payload(fixtures::full_size_league(21), 7);
-        write_file_atomically(file, fixtures::encrypt_payload(*crypter, 21, payload), &error);
-        return file;
-    }();
+    static const std::filesystem::path path = write_league("EDIT00000000", fixtures::full_size_league(21));
     return path;
 }
 
@@ -181,6 +184,29 @@ BENCHMARK(BM_FeditCheck)
     ->ArgName("submissions")
     ->Arg(1)
     ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// A submission that differs from the full-size file in 50 players across the
+// league, one of them now breaking the rules (a height of no class): its
+// verdict lists their changes, for which the reference is read again.
+const std::filesystem::path& changed_full_size_file() {
+    static const std::filesystem::path path = [] {
+        fixtures::EditFixture league = fixtures::full_size_league(21);
+        for (std::size_t k = 0; k < 50; ++k) league.players[k * 599].drib += 1;
+        league.players[5 * 599].height = 190;
+        return write_league("CHANGED_EDIT00000000", league);
+    }();
+    return path;
+}
+void BM_FeditCheckChanged(benchmark::State& state) {
+    measure(state, fedit(),
+            {"check", "--pes", "21", "--reference", full_size_file().string(), "-j", "1", changed_full_size_file().string()});
+}
+BENCHMARK(BM_FeditCheckChanged)
+    ->ArgName("submissions")
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
