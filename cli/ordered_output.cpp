@@ -4,8 +4,12 @@
 
 namespace fe::cli {
 
-OrderedOutput::OrderedOutput(std::size_t jobs, Write write)
-    : write_(std::move(write)), jobs_(jobs), cut_(jobs), writer_([this] { write_in_order(); }) {}
+OrderedOutput::OrderedOutput(std::size_t jobs, Write write, std::size_t queued_bytes)
+    : write_(std::move(write)),
+      queued_bytes_(queued_bytes),
+      jobs_(jobs),
+      cut_(jobs),
+      writer_([this] { write_in_order(); }) {}
 
 OrderedOutput::~OrderedOutput() {
     {
@@ -20,12 +24,12 @@ OrderedOutput::~OrderedOutput() {
 
 void OrderedOutput::write(std::size_t job, std::string_view text) {
     std::string piece(text);  // copied before the lock is taken
-    {
-        std::lock_guard lock(mutex_);
-        if (job >= cut_) return;
-        jobs_[job].pieces.push_back(std::move(piece));
-    }
+    std::unique_lock lock(mutex_);
+    if (job >= cut_) return;
+    jobs_[job].bytes += piece.size();
+    jobs_[job].pieces.push_back(std::move(piece));
     changed_.notify_all();
+    changed_.wait(lock, [&] { return job != writing_ || jobs_[job].bytes <= queued_bytes_ || job >= cut_; });
 }
 
 void OrderedOutput::finish(std::size_t job) {
@@ -54,11 +58,14 @@ void OrderedOutput::write_in_order() {
         bool finished = false;
         {
             std::unique_lock lock(mutex_);
+            writing_ = next;
             changed_.wait(lock, [&] { return next >= cut_ || !jobs_[next].pieces.empty() || jobs_[next].finished; });
             if (next >= cut_) return;
             pieces.swap(jobs_[next].pieces);
+            jobs_[next].bytes = 0;
             finished = jobs_[next].finished;
         }
+        changed_.notify_all();  // the job may be waiting for its pieces to go
         for (const std::string& piece : pieces) write_(piece);
         if (finished) ++next;
     }

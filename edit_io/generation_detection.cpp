@@ -1,7 +1,5 @@
 #include "edit_io/generation_detection.h"
 
-#include <iterator>
-
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "model/generation.h"
@@ -47,7 +45,7 @@ private:
 // loads; the loader itself is the test, so no payload is decoded twice.
 template <typename Load>
 int load_detecting(Load load) {
-    for (int candidate = kLastGeneration; candidate >= kFirstGeneration; --candidate) {
+    for (int candidate : kGenerationsNewestFirst) {
         const int result = load(candidate);
         if (result == kLoadOk || fails_for_every_generation(result)) return result;
     }
@@ -57,7 +55,7 @@ int load_detecting(Load load) {
 }  // namespace
 
 int detect_generation(const CrypterLibrary& crypter, const std::vector<std::uint8_t>& file_bytes) {
-    for (int generation = kLastGeneration; generation >= kFirstGeneration; --generation) {
+    for (int generation : kGenerationsNewestFirst) {
         if (generation_fits(crypter, generation, file_bytes)) return generation;
     }
     return 0;
@@ -85,9 +83,7 @@ int load_edit_file_of_any_generation(EditorState& state, const CrypterLibrary& c
 int read_edit_records_of_any_generation(EditorState& state, const CrypterLibrary& crypter, int generation,
                                         const std::filesystem::path& path, std::string* sha256) {
     if (generation != 0) return read_edit_records(state, crypter, generation, path, sha256);
-    int newest_first[kLastGeneration - kFirstGeneration + 1];
-    for (int k = 0; k < static_cast<int>(std::size(newest_first)); ++k) newest_first[k] = kLastGeneration - k;
-    return read_edit_records_of_first_fitting(state, crypter, newest_first, path, sha256);
+    return read_edit_records_of_first_fitting(state, crypter, kGenerationsNewestFirst, path, sha256);
 }
 
 }  // namespace fe

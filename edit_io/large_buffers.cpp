@@ -44,4 +44,11 @@ void release_pages(void* data, std::size_t size) {
 #endif
 }
 
+void release_pages_before_free(void* data, std::size_t size) {
+#if defined(__linux__) && defined(MADV_NOHUGEPAGE)
+    advise_whole_pages(data, size, static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)), MADV_NOHUGEPAGE);
+#endif
+    release_pages(data, size);
+}
+
 }  // namespace fe

@@ -18,6 +18,12 @@ void prefer_huge_pages(void* data, std::size_t size);
 // unspecified (zero on Linux; unchanged where the system offers nothing).
 void release_pages(void* data, std::size_t size);
 
+// release_pages for storage about to be freed: its pages also lose the
+// preference for huge pages, since the allocator may hand the room out again
+// in small pieces, and the first touch of each would then bring in a whole
+// huge page.
+void release_pages_before_free(void* data, std::size_t size);
+
 // Makes `items` empty with room for exactly `count` items, preferring huge
 // pages for the new storage before anything touches it.
 template <typename T>

@@ -2,12 +2,22 @@
 // stores and its limits: edit_io/generation_traits.h.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace fe {
 
 inline constexpr int kFirstGeneration = 16;
 inline constexpr int kLastGeneration = 21;
+
+// Every generation, newest first: the order in which a file's generation is
+// looked for, so that the newest wins if a library lets several keys decrypt.
+inline constexpr std::array<int, kLastGeneration - kFirstGeneration + 1> kGenerationsNewestFirst = [] {
+    std::array<int, kLastGeneration - kFirstGeneration + 1> order{};
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = kLastGeneration - static_cast<int>(k);
+    return order;
+}();
 
 // A set of generations, e.g. those that show a control or store a field.
 class GenerationSet {

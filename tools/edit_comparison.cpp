@@ -120,23 +120,11 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
     return out;
 }
 
-// The player of a squad slot; null when no record carries the ID.
-const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
-    const int index = records.index.player_by_id(team.squad_ids[slot]);
-    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
-}
-
-// The squad slots both teams fill: squad_size counts non-zero slots, which
-// never exceed the 40 slots.
-int common_slots(const TeamEntry& team_a, const TeamEntry& team_b) {
-    return std::min({team_a.squad_size, team_b.squad_size, kSquadSlots});
-}
-
 // Calls `changed(slot, a's player, b's player)` for every common slot whose players differ.
 template <class Changed>
 void for_each_changed_slot(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b,
                            Changed&& changed) {
-    for (int slot = 0; slot < common_slots(team_a, team_b); ++slot) {
+    for (int slot = 0; slot < common_slots(team_a.squad_size, team_b.squad_size); ++slot) {
         const PlayerEntry* pa = slot_player(a, team_a, slot);
         const PlayerEntry* pb = slot_player(b, team_b, slot);
         if (!pa || !pb || pa->equals(*pb)) continue;
@@ -160,6 +148,13 @@ std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t
 }
 
 }  // namespace
+
+int common_slots(int squad_size_a, int squad_size_b) { return std::min({squad_size_a, squad_size_b, kSquadSlots}); }
+
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
+    const int index = records.index.player_by_id(team.squad_ids[slot]);
+    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
+}
 
 std::u16string team_changes_report(const TeamChanges& team) {
     std::u16string block = u"Changes for " + team.team_name + u":\r\n";

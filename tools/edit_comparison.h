@@ -58,6 +58,13 @@ struct ComparisonOutline {
 };
 ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b);
 
+// How the pairs are compared: of two paired teams, the squad slots both fill
+// (squad_size counts the non-zero slots, never more than the 40 there are);
+// of a slot, the first record carrying its player's ID, or null. A slot
+// whose player has no record on either side does not count as a change.
+int common_slots(int squad_size_a, int squad_size_b);
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot);
+
 // The changes of team pair `team_index` (a team both sets have).
 TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index);
 

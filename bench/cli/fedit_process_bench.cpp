@@ -27,6 +27,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
+#include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe {
@@ -81,18 +82,21 @@ ProcessCost run_process(const std::string& program, const std::vector<std::strin
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
+// Writes `league` into the file `name` of the benchmarks' folder.
+std::filesystem::path write_league(const std::string& name, const fixtures::EditFixture& league) {
+    std::string error;
+    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    const auto payload = fixtures::build_payload(league, 7);
+    write_file_atomically(file, fixtures::encrypt_payload(*crypter, league.generation, payload), &error);
+    return file;
+}
+
 // The full-size file, written once for every benchmark of this file.
 const std::filesystem::path& full_size_file() {
-    static const std::filesystem::path path = [] {
-        std::string error;
-        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = folder / "EDIT00000000";
-        const auto payload = fixtures::build_payload(fixtures::full_size_league(21), 7);
-        write_file_atomically(file, fixtures::encrypt_payload(*crypter, 21, payload), &error);
-        return file;
-    }();
+    static const std::filesystem::path path = write_league("EDIT00000000", fixtures::full_size_league(21));
     return path;
 }
 
@@ -138,6 +142,24 @@ void BM_CatTheFileIntoAPipe(benchmark::State& state) {
     measure(state, "/bin/cat", {full_size_file().string()}, Output::Pipe);
 }
 void BM_FeditInfo(benchmark::State& state) { measure(state, fedit(), {"info", "--pes", "21", full_size_file().string()}); }
+// info on a file of the same generation and nearly the same size (10.0 MiB
+// against 10.5) that holds a dozen players: what starting, reading the file
+// into memory and decrypting it cost before any record is decoded, the floor
+// under every command that loads a file.
+const std::filesystem::path& few_players_file() {
+    static const std::filesystem::path path = [] {
+        std::string error;
+        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        const std::filesystem::path file = full_size_file().parent_path() / "FEW_PLAYERS_EDIT00000000";
+        const auto payload = fixtures::build_payload(fixtures::demo_league(21), 7);
+        write_file_atomically(file, fixtures::encrypt_payload(*crypter, 21, payload), &error);
+        return file;
+    }();
+    return path;
+}
+void BM_FeditInfoOfAFewPlayers(benchmark::State& state) {
+    measure(state, fedit(), {"info", "--pes", "21", few_players_file().string()});
+}
 void BM_FeditAatfSummary(benchmark::State& state) {
     measure(state, fedit(), {"aatf", "--pes", "21", full_size_file().string(), "--summary"});
 }
@@ -146,6 +168,7 @@ void BM_FeditDump(benchmark::State& state) { measure(state, fedit(), {"dump", "-
 BENCHMARK(BM_CatTheFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CatTheFileIntoAPipe)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditInfo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FeditInfoOfAFewPlayers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FeditAatfSummary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FeditDump)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -161,6 +184,29 @@ BENCHMARK(BM_FeditCheck)
     ->ArgName("submissions")
     ->Arg(1)
     ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// A submission that differs from the full-size file in 50 players across the
+// league, one of them now breaking the rules (a height of no class): its
+// verdict lists their changes, for which the reference is read again.
+const std::filesystem::path& changed_full_size_file() {
+    static const std::filesystem::path path = [] {
+        fixtures::EditFixture league = fixtures::full_size_league(21);
+        for (std::size_t k = 0; k < 50; ++k) league.players[k * 599].drib += 1;
+        league.players[5 * 599].height = 190;
+        return write_league("CHANGED_EDIT00000000", league);
+    }();
+    return path;
+}
+void BM_FeditCheckChanged(benchmark::State& state) {
+    measure(state, fedit(),
+            {"check", "--pes", "21", "--reference", full_size_file().string(), "-j", "1", changed_full_size_file().string()});
+}
+BENCHMARK(BM_FeditCheckChanged)
+    ->ArgName("submissions")
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

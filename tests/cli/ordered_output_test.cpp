@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +93,28 @@ TEST(OrderedOutput, LeftUnfinishedItStopsAtTheFirstUnfinishedJob) {
         output.finish(2);
     }  // job 1 never finishes: a fault left it
     EXPECT_EQ(written, "a");
+}
+
+TEST(OrderedOutput, TheJobBeingWrittenStaysCloseBehindASlowReader) {
+    constexpr int kPieces = 50;
+    std::atomic<int> handed{0};  // pieces whose write() has returned
+    int written = 0;
+    int most_ahead = 0;
+    {
+        const auto slow_reader = [&](std::string_view) {
+            most_ahead = std::max(most_ahead, handed.load() - written);
+            ++written;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        };
+        OrderedOutput output(1, slow_reader, 4);  // two pieces of two bytes may wait
+        for (int k = 0; k < kPieces; ++k) {
+            output.write(0, "ab");
+            ++handed;
+        }
+        output.finish(0);
+    }
+    EXPECT_EQ(written, kPieces);
+    EXPECT_LE(most_ahead, 6);  // those waiting, and those taken out to be written
 }
 
 }  // namespace

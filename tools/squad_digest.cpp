@@ -1,0 +1,90 @@
+#include "tools/squad_digest.h"
+
+#include <algorithm>
+
+namespace fe {
+
+namespace {
+
+// The first slot from `from` on whose players differ, or -1.
+int next_changed_slot(const RecordSet& a, const TeamEntry& team_a, const SquadDigest& b, const DigestTeam& team_b,
+                      int from) {
+    const std::span<const DigestSlot> squad_b = b.squad(team_b);
+    for (int slot = from; slot < common_slots(team_a.squad_size, team_b.squad_size); ++slot) {
+        const DigestSlot& slot_b = squad_b[static_cast<std::size_t>(slot)];
+        const PlayerEntry* pa = slot_player(a, team_a, slot);
+        if (pa && slot_b.has_player && player_digest(*pa, b.key) != slot_b.digest) return slot;
+    }
+    return -1;
+}
+
+void sort_unique(std::vector<std::uint32_t>& ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+}  // namespace
+
+std::uint64_t player_digest(const PlayerEntry& player, const SipKey& key) {
+    SipHash24 hash(key);
+    for (const FieldInfo& field : player_fields()) {
+        if (!field.compared) continue;
+        const std::span<const unsigned char> bytes = compared_bytes(&player, field);
+        if (field.is_text()) {
+            // A text's length goes first, so that where one field ends and
+            // the next begins cannot shift between two players.
+            const std::uint8_t length[2] = {static_cast<std::uint8_t>(bytes.size()),
+                                            static_cast<std::uint8_t>(bytes.size() >> 8)};
+            hash.update(length);
+        }
+        hash.update(bytes);
+    }
+    return hash.finish();
+}
+
+SquadDigest digest_squads(const RecordSet& records, const SipKey& key) {
+    SquadDigest digest;
+    digest.key = key;
+    digest.teams.reserve(records.teams.size());
+    for (const TeamEntry& team : records.teams) {
+        DigestTeam entry{team.team_id, team.squad_size, digest.slots.size(),
+                         static_cast<std::size_t>(std::clamp(team.squad_size, 0, kSquadSlots))};
+        for (std::size_t slot = 0; slot < entry.slot_count; ++slot) {
+            const PlayerEntry* player = slot_player(records, team, static_cast<int>(slot));
+            digest.slots.push_back({team.squad_ids[slot], player != nullptr, player ? player_digest(*player, key) : 0});
+        }
+        digest.teams.push_back(entry);
+    }
+    return digest;
+}
+
+ComparisonOutline outline_comparison(const RecordSet& a, const SquadDigest& b) {
+    ComparisonOutline outline;
+    outline.team_count_a = a.teams.size();
+    outline.team_count_b = b.teams.size();
+    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
+        const TeamEntry& team_a = a.teams[t];
+        const DigestTeam& team_b = b.teams[t];
+        if (team_a.squad_size != team_b.squad_size || next_changed_slot(a, team_a, b, team_b, 0) >= 0)
+            outline.teams.push_back(t);
+    }
+    return outline;
+}
+
+ChangedPlayers changed_players(const RecordSet& a, const SquadDigest& b, const ComparisonOutline& outline) {
+    ChangedPlayers players;
+    for (std::size_t t : outline.teams) {
+        const TeamEntry& team_a = a.teams[t];
+        const DigestTeam& team_b = b.teams[t];
+        for (int slot = next_changed_slot(a, team_a, b, team_b, 0); slot >= 0;
+             slot = next_changed_slot(a, team_a, b, team_b, slot + 1)) {
+            players.a_ids.push_back(team_a.squad_ids[slot]);
+            players.b_ids.push_back(b.squad(team_b)[static_cast<std::size_t>(slot)].player_id);
+        }
+    }
+    sort_unique(players.a_ids);
+    sort_unique(players.b_ids);
+    return players;
+}
+
+}  // namespace fe
