@@ -69,13 +69,7 @@ constexpr std::array kTacticsRows = {
 
 }  // namespace
 
-// The name in bytes 52 to 97; the shirt name, at most 17 characters, in the
-// first 18 bytes of its window at 98.
-constexpr std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts = {{
-    {PlayerField::name, 52, 46, TextEncoding::Utf8},
-    {PlayerField::shirt_name, 98, 18, TextEncoding::Bytes},
-}};
-constexpr TeamLayout kPes17TeamLayout = layout_of<480, kTeamRows>(kTeamTexts);
+constexpr TeamLayout kPes17TeamLayout = layout_of<480, kTeamRows, kTeamTexts>();
 constexpr TeamLayout kPes17TacticsLayout = layout_of<628, kTacticsRows>();
 
 namespace {
@@ -88,7 +82,7 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 3948120;
     f.squads_start = 4676240;
     f.tactics_start = 4785728;
-    f.player = layout_of<188, kPlayerRows>(kPes17PlayerTexts);
+    f.player = layout_of<188, kPlayerRows, kPes17PlayerTexts>();
     f.team = kPes17TeamLayout;
     f.squad = kPes16SquadLayout;
     f.tactics = kPes17TacticsLayout;

@@ -120,8 +120,8 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 9360124;
     f.squads_start = 10307144;
     f.tactics_start = 10524800;
-    f.player = layout_of<312, kPlayerRows>(kPlayerTexts);
-    f.team = layout_of<588, kTeamRows>(kTeamTexts);
+    f.player = layout_of<312, kPlayerRows, kPlayerTexts>();
+    f.team = layout_of<588, kTeamRows, kTeamTexts>();
     f.squad = layout_of<284, kPes20SquadRows>();
     f.tactics = kPes20TacticsLayout;
     return f;

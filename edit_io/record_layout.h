@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/player_entry.h"
 #include "model/record_fields.h"
 #include "model/team_entry.h"
+#include "model/text.h"
 
 namespace fe {
 
@@ -57,16 +59,16 @@ struct TextWindow {
     std::uint16_t window_bytes = 0;  // bytes cleared by zero_fill (0 = max_bytes)
 };
 
-// The code that decodes a layout's rows into an entry, generated from the
-// layout's own table by layout_of (below).
-using RowDecoder = void (*)(const std::uint8_t* record, unsigned char* entry);
+// The code that decodes a record into an entry, generated from the layout's
+// own tables by layout_of (below).
+using RecordDecoder = void (*)(const std::uint8_t* record, unsigned char* entry);
 
 template <typename Field>
 struct RecordLayout {
     std::size_t size = 0;
     std::span<const LayoutRow<Field>> rows;
     std::span<const TextWindow<Field>> texts;
-    RowDecoder decode_rows = nullptr;  // null only for a layout that is never decoded
+    RecordDecoder decode = nullptr;  // null only for a layout that is never decoded
 };
 
 using PlayerLayout = RecordLayout<PlayerField>;
@@ -153,11 +155,101 @@ inline void decode_step(const std::uint8_t* record, unsigned char* entry) {
 // Every step of the table, one after the other, as straight-line code. Steps
 // keep the table's order, so where two rows fill one member the later wins.
 template <std::size_t Size, const auto& Rows>
-void decode_rows(const std::uint8_t* record, unsigned char* entry) {
+inline void decode_rows(const std::uint8_t* record, unsigned char* entry) {
     static constexpr auto steps = decoded_steps<Size, Rows>();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (decode_step<steps[I]>(record, entry), ...);
     }(std::make_index_sequence<steps.size()>{});
+}
+
+// A text window with its member resolved.
+struct TextStep {
+    std::uint16_t byte;
+    std::uint16_t limit;     // bytes the text may take, its terminator excluded
+    std::uint16_t capacity;  // member units, the terminator included
+    bool wide;               // a UTF-16 member (else 8-bit)
+    bool utf8;               // UTF-8 in the file (else one byte per unit)
+    std::uint32_t offset;
+};
+
+template <const auto& Texts>
+constexpr auto text_steps() {
+    std::array<TextStep, std::tuple_size_v<std::remove_cvref_t<decltype(Texts)>>> steps{};
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const FieldInfo& field = field_info(Texts[k].field);
+        const std::uint16_t max_bytes = Texts[k].max_bytes;
+        steps[k] = {Texts[k].byte, static_cast<std::uint16_t>(max_bytes > 0 ? max_bytes - 1 : 0), field.count,
+                    field.kind == FieldKind::Text16, Texts[k].encoding == TextEncoding::Utf8,
+                    static_cast<std::uint32_t>(field.offset)};
+    }
+    return steps;
+}
+
+// The stored text: its bytes up to the first zero, never more than `limit`,
+// and whether they are all ASCII (then UTF-8 and Latin-1 alike read them as
+// they are). The window is scanned eight bytes at a time, never past `limit`.
+struct StoredText {
+    std::size_t length;
+    bool ascii;
+};
+template <std::size_t Limit>
+inline StoredText stored_text(const std::uint8_t* start) {
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::uint64_t seen = 0;  // the bytes before the terminator, ORed together
+    std::size_t length = 0;
+    for (; length + 8 <= Limit; length += 8) {
+        const std::uint64_t word = load_le<8>(start + length);
+        // The lowest flagged byte is the first zero byte (higher flags may be false).
+        const std::uint64_t zeros = (word - kLowBits) & ~word & kHighBits;
+        if (zeros != 0) {
+            const int before = std::countr_zero(zeros) / 8;
+            seen |= word & ((std::uint64_t{1} << (8 * before)) - 1);
+            return {length + static_cast<std::size_t>(before), (seen & kHighBits) == 0};
+        }
+        seen |= word;
+    }
+    for (; length < Limit && start[length] != 0; ++length) seen |= start[length];
+    return {length, (seen & kHighBits) == 0};
+}
+
+// A text window into its member, which ends zero-filled after the text.
+// Latin-1 and ASCII texts take one unit per byte, through buffers of the
+// window's and the member's constant sizes; other UTF-8 goes through the
+// decoder.
+template <TextStep T>
+inline void decode_text(const std::uint8_t* record, unsigned char* entry) {
+    static_assert(T.capacity > 0);
+    constexpr std::size_t kReadable = T.limit < T.capacity - 1u ? T.limit : T.capacity - 1u;
+    const std::uint8_t* window = record + T.byte;
+    const StoredText stored = stored_text<T.limit>(window);
+    const std::size_t n = stored.length < kReadable ? stored.length : kReadable;
+    // Whole blocks of 16, so that the widening below is one vector loop.
+    constexpr std::size_t kPadded = (T.capacity + 15u) / 16u * 16u;
+    std::uint8_t bytes[kPadded] = {};
+    std::memcpy(bytes, window, kReadable);
+    std::memset(bytes + n, 0, kReadable - n);  // what follows the terminator
+    if constexpr (T.wide) {
+        char16_t units[kPadded];
+        if (T.utf8 && !stored.ascii) {
+            decode_utf8_into({reinterpret_cast<const char*>(window), stored.length}, units, T.capacity);
+        } else {
+            for (std::size_t i = 0; i < kPadded; ++i) units[i] = bytes[i];
+        }
+        std::memcpy(entry + T.offset, units, T.capacity * sizeof(char16_t));
+    } else {
+        std::memcpy(entry + T.offset, bytes, T.capacity);
+    }
+}
+
+// A whole record: its rows, then its text windows.
+template <std::size_t Size, const auto& Rows, const auto& Texts>
+void decode_record(const std::uint8_t* record, unsigned char* entry) {
+    decode_rows<Size, Rows>(record, entry);
+    static constexpr auto texts = text_steps<Texts>();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (decode_text<texts[I]>(record, entry), ...);
+    }(std::make_index_sequence<texts.size()>{});
 }
 
 template <typename Row>
@@ -170,23 +262,28 @@ struct FieldOfRow<LayoutRow<Field>> {
 template <const auto& Rows>
 using FieldOf = typename FieldOfRow<typename std::remove_cvref_t<decltype(Rows)>::value_type>::type;
 
+template <typename Field>
+inline constexpr std::array<TextWindow<Field>, 0> kNoTexts{};
+
 }  // namespace layout_decoding
 
 // The layout of `Size`-byte records whose fields lie as the constant table
-// `Rows` says, with the text windows `texts`: the rows' decoder is generated
-// from that same table, which stays the one description of the record.
-template <std::size_t Size, const auto& Rows>
-constexpr auto layout_of(std::span<const TextWindow<layout_decoding::FieldOf<Rows>>> texts = {}) {
-    return RecordLayout<layout_decoding::FieldOf<Rows>>{Size, Rows, texts, &layout_decoding::decode_rows<Size, Rows>};
+// `Rows` says, with the text windows of the constant table `Texts`: the
+// decoder is generated from those same tables, which stay the one
+// description of the record.
+template <std::size_t Size, const auto& Rows, const auto& Texts = layout_decoding::kNoTexts<layout_decoding::FieldOf<Rows>>>
+constexpr auto layout_of() {
+    return RecordLayout<layout_decoding::FieldOf<Rows>>{Size, Rows, Texts,
+                                                        &layout_decoding::decode_record<Size, Rows, Texts>};
 }
 
 // A layout turned into a list of steps (one per field element) with the
-// member offsets resolved: the one walker behind every record write, and
-// the text windows of every read.
+// member offsets resolved: the one walker behind every record write; a read
+// runs the layout's generated decoder.
 class CompiledLayout {
 public:
     CompiledLayout() = default;
-    // A layout with rows needs the decoder layout_of makes for them.
+    // A layout with rows or texts needs the decoder layout_of makes for them.
     explicit CompiledLayout(const PlayerLayout& layout);
     explicit CompiledLayout(const TeamLayout& layout);
 
@@ -210,7 +307,7 @@ private:
     void compile(const RecordLayout<Field>& layout);
 
     std::size_t record_size_ = 0;
-    RowDecoder decode_rows_ = nullptr;
+    RecordDecoder decode_ = nullptr;
     std::vector<LayoutStep> steps_;
     std::vector<Text> texts_;
 };

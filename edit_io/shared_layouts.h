@@ -39,10 +39,16 @@ extern const TeamLayout kPes16SquadLayout;
 // The team (480 bytes) and tactics (628 bytes) records of PES17, kept by PES18.
 extern const TeamLayout kPes17TeamLayout;
 extern const TeamLayout kPes17TacticsLayout;
-// Name and shirt-name windows of the 188-byte player records of PES17 to PES19.
-extern const std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts;
 // The PES20 tactics record, kept by PES19.
 extern const TeamLayout kPes20TacticsLayout;
+
+// Name and shirt-name windows of the 188-byte player records of PES17 to
+// PES19: the name in bytes 52 to 97; the shirt name, at most 17 characters,
+// in the first 18 bytes of its window at 98.
+inline constexpr std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts = {{
+    {PlayerField::name, 52, 46, TextEncoding::Utf8},
+    {PlayerField::shirt_name, 98, 18, TextEncoding::Bytes},
+}};
 
 // Bytes 0 to 28 of the PES16 player record (IDs, body, the first abilities
 // and flags), kept as they are by PES17 and PES18.
