@@ -31,8 +31,9 @@ int check_counts(const GenerationCodec& codec, ConstPayload payload, std::size_t
     return kLoadOk;
 }
 
-void link_players(DecodedRecords& records) {
-    records.index.for_each_squad_place(records.players, [&](std::size_t i, SquadPlace place) {
+// Rebuilds the look-ups and links each player to the first squad that lists it.
+void index_and_link(DecodedRecords& records) {
+    records.index.rebuild(records.players, records.teams, [&](std::size_t i, SquadPlace place) {
         PlayerEntry& player = records.players[i];
         if (place.team_index < 0) {
             player.shown = 0;
@@ -63,8 +64,7 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     for (std::size_t k = 0; k < team_count; ++k) codec.read_tactics(payload, cursor, out.teams, out.index);
     if (progress) progress->read_up_to(payload.size());  // the look-ups below read only the records
 
-    out.index.rebuild(out.players, out.teams);
-    link_players(out);
+    index_and_link(out);
     return kLoadOk;
 }
 

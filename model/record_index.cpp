@@ -3,12 +3,7 @@
 namespace fe {
 
 void RecordIndex::rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams) {
-    player_by_id_.reset(players.size());
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        if (i + kLookAhead < players.size()) player_by_id_.prefetch(players[i + kLookAhead].player_id);
-        player_by_id_.insert_first(players[i].player_id, static_cast<int>(i));
-    }
-    rebuild_teams(teams);
+    rebuild(players, teams, nullptr);
 }
 
 void RecordIndex::rebuild_team_ids(const std::vector<TeamEntry>& teams) {

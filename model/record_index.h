@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "model/player_entry.h"
@@ -97,6 +98,25 @@ class RecordIndex {
 public:
     // Rebuilds every map from the arrays.
     void rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams);
+    // The same, telling each(i, place) the squad place of player i as its ID
+    // is indexed: one pass over the players for both (the team maps are
+    // built first).
+    template <typename Each>
+    void rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams, Each each) {
+        constexpr bool kTells = !std::is_same_v<Each, std::nullptr_t>;  // rebuild without `each` passes nullptr
+        rebuild_teams(teams);
+        player_by_id_.reset(players.size());
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (i + kLookAhead < players.size()) {
+                const std::uint32_t ahead = players[i + kLookAhead].player_id;
+                player_by_id_.prefetch(ahead);
+                if constexpr (kTells) squad_place_.prefetch(ahead);
+            }
+            const std::uint32_t id = players[i].player_id;
+            player_by_id_.insert_first(id, static_cast<int>(i));
+            if constexpr (kTells) each(i, squad_place(id));
+        }
+    }
     // Rebuilds the team-ID and squad maps only: call after squads or team IDs change.
     void rebuild_teams(const std::vector<TeamEntry>& teams);
     // Rebuilds the team-ID map only (while the squad lists are still being read).
@@ -109,15 +129,6 @@ public:
     int team_by_id(std::uint32_t team_id) const;
     // First team (array order) and slot (0..39) whose squad lists this ID.
     SquadPlace squad_place(std::uint32_t player_id) const;
-    // squad_place of every player in array order, given to each(i, place):
-    // the look-ups of a whole array, overlapped.
-    template <typename Each>
-    void for_each_squad_place(const std::vector<PlayerEntry>& players, Each each) const {
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (i + kLookAhead < players.size()) squad_place_.prefetch(players[i + kLookAhead].player_id);
-            each(i, squad_place(players[i].player_id));
-        }
-    }
 
 private:
     // How many IDs ahead a loop over many of them asks for their slots.
