@@ -1,6 +1,7 @@
 #include "cli/ordered_output.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fe::cli {
 
@@ -26,10 +27,13 @@ void OrderedOutput::write(std::size_t job, std::string_view text) {
     std::string piece(text);  // copied before the lock is taken
     std::unique_lock lock(mutex_);
     if (job >= cut_) return;
-    jobs_[job].bytes += piece.size();
-    jobs_[job].pieces.push_back(std::move(piece));
+    Job& entry = jobs_[job];
+    if (job != writing_ && (entry.set_aside || entry.bytes + piece.size() > queued_bytes_) && set_aside(entry, piece))
+        return;
+    entry.bytes += piece.size();
+    entry.pieces.push_back(std::move(piece));
     changed_.notify_all();
-    changed_.wait(lock, [&] { return job != writing_ || jobs_[job].bytes <= queued_bytes_ || job >= cut_; });
+    changed_.wait(lock, [&] { return job != writing_ || entry.bytes <= queued_bytes_ || job >= cut_; });
 }
 
 void OrderedOutput::finish(std::size_t job) {
@@ -52,20 +56,62 @@ void OrderedOutput::close() {
     if (writer_.joinable()) writer_.join();
 }
 
+bool OrderedOutput::lost() {
+    std::lock_guard lock(mutex_);
+    return lost_;
+}
+
+bool OrderedOutput::set_aside(Job& job, const std::string& piece) {
+    if (!job.set_aside) {
+        job.set_aside.reset(std::tmpfile());
+        if (!job.set_aside) return false;
+    }
+    const auto append = [&](const std::string& text) {
+        job.set_aside_bytes += std::fwrite(text.data(), 1, text.size(), job.set_aside.get());
+    };
+    for (const std::string& waiting : job.pieces) append(waiting);
+    job.pieces.clear();
+    job.bytes = 0;
+    append(piece);
+    return true;
+}
+
+bool OrderedOutput::write_set_aside(std::FILE* file, std::size_t bytes) {
+    if (std::fflush(file) != 0) return false;
+    std::rewind(file);
+    std::string piece(std::size_t{64} << 10, '\0');
+    std::size_t read = 0;
+    while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file)) {
+        write_({piece.data(), got});
+        read += got;
+    }
+    return read == bytes && !std::ferror(file);
+}
+
 void OrderedOutput::write_in_order() {
     for (std::size_t next = 0;; ) {
+        SetAside aside;
+        std::size_t aside_bytes = 0;
         std::vector<std::string> pieces;
         bool finished = false;
         {
             std::unique_lock lock(mutex_);
-            writing_ = next;
-            changed_.wait(lock, [&] { return next >= cut_ || !jobs_[next].pieces.empty() || jobs_[next].finished; });
+            writing_ = next;  // from here on the job's pieces stay in memory
+            changed_.wait(lock, [&] {
+                return next >= cut_ || jobs_[next].set_aside || !jobs_[next].pieces.empty() || jobs_[next].finished;
+            });
             if (next >= cut_) return;
+            aside = std::move(jobs_[next].set_aside);
+            aside_bytes = std::exchange(jobs_[next].set_aside_bytes, 0);
             pieces.swap(jobs_[next].pieces);
             jobs_[next].bytes = 0;
             finished = jobs_[next].finished;
         }
         changed_.notify_all();  // the job may be waiting for its pieces to go
+        if (aside && !write_set_aside(aside.get(), aside_bytes)) {
+            std::lock_guard lock(mutex_);
+            lost_ = true;
+        }
         for (const std::string& piece : pieces) write_(piece);
         if (finished) ++next;
     }
