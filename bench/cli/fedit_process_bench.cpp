@@ -12,8 +12,9 @@
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
 // times the file for info and aatf, within 4 times for dump. check against a
 // reference is measured with one submission on one thread and with four on
-// four: each thread more holds one more submission (and, while an earlier one
-// is still being written, its own output), so its goal is per file checked.
+// four: each thread more holds one more submission (its output, while an
+// earlier one is still being written, waits in a temporary file beyond its
+// first MiB), so its goal is per file checked.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
