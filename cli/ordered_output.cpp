@@ -28,8 +28,10 @@ void OrderedOutput::write(std::size_t job, std::string_view text) {
     std::unique_lock lock(mutex_);
     if (job >= cut_) return;
     Job& entry = jobs_[job];
-    if (job != writing_ && (entry.set_aside || entry.bytes + piece.size() > queued_bytes_) && set_aside(entry, piece))
-        return;
+    if (job != writing_ && (entry.set_aside || entry.bytes + piece.size() > queued_bytes_)) {
+        if (!entry.set_aside) entry.set_aside.reset(std::tmpfile());
+        if (entry.set_aside) return set_aside(lock, entry, std::move(piece));
+    }
     entry.bytes += piece.size();
     entry.pieces.push_back(std::move(piece));
     changed_.notify_all();
@@ -61,25 +63,28 @@ bool OrderedOutput::lost() {
     return lost_;
 }
 
-bool OrderedOutput::set_aside(Job& job, const std::string& piece) {
-    if (!job.set_aside) {
-        job.set_aside.reset(std::tmpfile());
-        if (!job.set_aside) return false;
-    }
-    const auto append = [&](const std::string& text) {
-        job.set_aside_bytes += std::fwrite(text.data(), 1, text.size(), job.set_aside.get());
-    };
-    for (const std::string& waiting : job.pieces) append(waiting);
-    job.pieces.clear();
+void OrderedOutput::set_aside(std::unique_lock<std::mutex>& lock, Job& job, std::string piece) {
+    std::vector<std::string> pieces;
+    pieces.swap(job.pieces);
+    pieces.push_back(std::move(piece));
     job.bytes = 0;
-    append(piece);
-    return true;
+    // Written without the lock, which the other jobs and the writer need:
+    // the writer takes the file only once this is done.
+    job.setting_aside = true;
+    std::FILE* file = job.set_aside.get();
+    lock.unlock();
+    std::size_t written = 0;
+    for (const std::string& text : pieces) written += std::fwrite(text.data(), 1, text.size(), file);
+    lock.lock();
+    job.set_aside_bytes += written;
+    job.setting_aside = false;
+    changed_.notify_all();
 }
 
 bool OrderedOutput::write_set_aside(std::FILE* file, std::size_t bytes) {
     if (std::fflush(file) != 0) return false;
     std::rewind(file);
-    std::string piece(std::size_t{64} << 10, '\0');
+    std::string piece(std::size_t{1} << 20, '\0');
     std::size_t read = 0;
     while (const std::size_t got = std::fread(piece.data(), 1, piece.size(), file)) {
         write_({piece.data(), got});
@@ -98,7 +103,9 @@ void OrderedOutput::write_in_order() {
             std::unique_lock lock(mutex_);
             writing_ = next;  // from here on the job's pieces stay in memory
             changed_.wait(lock, [&] {
-                return next >= cut_ || jobs_[next].set_aside || !jobs_[next].pieces.empty() || jobs_[next].finished;
+                const Job& job = jobs_[next];
+                return next >= cut_ ||
+                       (!job.setting_aside && (job.set_aside || !job.pieces.empty() || job.finished));
             });
             if (next >= cut_) return;
             aside = std::move(jobs_[next].set_aside);

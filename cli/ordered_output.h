@@ -32,6 +32,7 @@ public:
     OrderedOutput(const OrderedOutput&) = delete;
     OrderedOutput& operator=(const OrderedOutput&) = delete;
 
+    // A job's text, written from one thread at a time.
     void write(std::size_t job, std::string_view text);
     // The job has written all it will; the jobs after it take their turn.
     void finish(std::size_t job);
@@ -52,13 +53,13 @@ private:
     struct Job {
         SetAside set_aside;               // the output before `pieces`, while an earlier job is written
         std::size_t set_aside_bytes = 0;  // of that output
+        bool setting_aside = false;       // the job is writing to the file
         std::vector<std::string> pieces;  // not yet written
         std::size_t bytes = 0;            // of those pieces
         bool finished = false;
     };
-    // Appends `piece` to the job's temporary file, moving its pieces there
-    // first; false (nothing moved) when no temporary file can be made.
-    static bool set_aside(Job& job, const std::string& piece);
+    // Appends the job's pieces and then `piece` to its temporary file.
+    void set_aside(std::unique_lock<std::mutex>& lock, Job& job, std::string piece);
     // Writes what `file` holds; false when it holds less than its `bytes`.
     bool write_set_aside(std::FILE* file, std::size_t bytes);
     void write_in_order();
