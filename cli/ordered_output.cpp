@@ -103,9 +103,9 @@ void OrderedOutput::write_in_order() {
             std::unique_lock lock(mutex_);
             writing_ = next;  // from here on the job's pieces stay in memory
             changed_.wait(lock, [&] {
+                if (next >= cut_) return true;
                 const Job& job = jobs_[next];
-                return next >= cut_ ||
-                       (!job.setting_aside && (job.set_aside || !job.pieces.empty() || job.finished));
+                return !job.setting_aside && (job.set_aside || !job.pieces.empty() || job.finished);
             });
             if (next >= cut_) return;
             aside = std::move(jobs_[next].set_aside);
