@@ -32,15 +32,15 @@ int check_counts(const GenerationCodec& codec, ConstPayload payload, std::size_t
 }
 
 void link_players(DecodedRecords& records) {
-    for (PlayerEntry& player : records.players) {
-        const SquadPlace place = records.index.squad_place(player.player_id);
+    records.index.for_each_squad_place(records.players, [&](std::size_t i, SquadPlace place) {
+        PlayerEntry& player = records.players[i];
         if (place.team_index < 0) {
             player.shown = 0;
         } else {
             player.team_index = place.team_index;
             player.squad_slot = place.slot;
         }
-    }
+    });
 }
 
 int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,

@@ -94,7 +94,7 @@ constexpr std::array kTacticsRows = {
 
 }  // namespace
 
-constexpr TeamLayout kPes16SquadLayout = {164, kSquadRows, {}};
+constexpr TeamLayout kPes16SquadLayout = layout_of<164, kSquadRows>();
 
 namespace {
 
@@ -107,11 +107,11 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 4600076;
     f.squads_start = 5229676;
     f.tactics_start = 5371924;
-    f.player = {112, kPlayerRows, kPlayerTexts};
-    f.appearance = {72, kAppearanceRows, {}};
-    f.team = {456, kTeamRows, kTeamTexts};
+    f.player = layout_of<112, kPlayerRows>(kPlayerTexts);
+    f.appearance = layout_of<72, kAppearanceRows>();
+    f.team = layout_of<456, kTeamRows>(kTeamTexts);
     f.squad = kPes16SquadLayout;
-    f.tactics = {520, kTacticsRows, {}};
+    f.tactics = layout_of<520, kTacticsRows>();
     f.player_write_needs_shown = true;
     f.team_write_needs_shown = true;
     f.squad_write_needs_shown = true;

@@ -75,8 +75,8 @@ constexpr std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts = {{
     {PlayerField::name, 52, 46, TextEncoding::Utf8},
     {PlayerField::shirt_name, 98, 18, TextEncoding::Bytes},
 }};
-constexpr TeamLayout kPes17TeamLayout = {480, kTeamRows, kTeamTexts};
-constexpr TeamLayout kPes17TacticsLayout = {628, kTacticsRows, {}};
+constexpr TeamLayout kPes17TeamLayout = layout_of<480, kTeamRows>(kTeamTexts);
+constexpr TeamLayout kPes17TacticsLayout = layout_of<628, kTacticsRows>();
 
 namespace {
 
@@ -88,7 +88,7 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 3948120;
     f.squads_start = 4676240;
     f.tactics_start = 4785728;
-    f.player = {188, kPlayerRows, kPes17PlayerTexts};
+    f.player = layout_of<188, kPlayerRows>(kPes17PlayerTexts);
     f.team = kPes17TeamLayout;
     f.squad = kPes16SquadLayout;
     f.tactics = kPes17TacticsLayout;

@@ -106,9 +106,9 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 6016124;
     f.squads_start = 6779844;
     f.tactics_start = 6941836;
-    f.player = {188, kPlayerRows, kPes17PlayerTexts};
-    f.team = {416, kTeamRows, kTeamTexts};
-    f.squad = {244, kPes20SquadRows, {}};
+    f.player = layout_of<188, kPlayerRows>(kPes17PlayerTexts);
+    f.team = layout_of<416, kTeamRows>(kTeamTexts);
+    f.squad = layout_of<244, kPes20SquadRows>();
     f.tactics = kPes20TacticsLayout;
     return f;
 }();

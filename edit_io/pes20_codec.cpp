@@ -120,21 +120,16 @@ const GenerationFormat kFormat = [] {
     f.teams_start = 9360124;
     f.squads_start = 10307144;
     f.tactics_start = 10524800;
-    f.player = {312, kPlayerRows, kPlayerTexts};
-    f.team = {588, kTeamRows, kTeamTexts};
-    f.squad = {284, kPes20SquadRows, {}};
+    f.player = layout_of<312, kPlayerRows>(kPlayerTexts);
+    f.team = layout_of<588, kTeamRows>(kTeamTexts);
+    f.squad = layout_of<284, kPes20SquadRows>();
     f.tactics = kPes20TacticsLayout;
     return f;
 }();
 
 }  // namespace
 
-constexpr std::array<LayoutRow<TeamField>, 3> kPes20SquadRows = {{
-    {TeamField::team_id, 0, 0, 32},
-    {TeamField::squad_ids, 4, 0, 32, 0, 40},
-    {TeamField::shirt_numbers, 164, 0, 16, 0, 40},
-}};
-constexpr TeamLayout kPes20TacticsLayout = {628, kTacticsRows, {}};
+constexpr TeamLayout kPes20TacticsLayout = layout_of<628, kTacticsRows>();
 
 const GenerationCodec& pes20_codec() {
     static const GenerationCodec codec(kFormat);

@@ -3,9 +3,14 @@
 // generation; only the rules that are not positions are code.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/player_entry.h"
@@ -52,21 +57,136 @@ struct TextWindow {
     std::uint16_t window_bytes = 0;  // bytes cleared by zero_fill (0 = max_bytes)
 };
 
+// The code that decodes a layout's rows into an entry, generated from the
+// layout's own table by layout_of (below).
+using RowDecoder = void (*)(const std::uint8_t* record, unsigned char* entry);
+
 template <typename Field>
 struct RecordLayout {
     std::size_t size = 0;
     std::span<const LayoutRow<Field>> rows;
     std::span<const TextWindow<Field>> texts;
+    RowDecoder decode_rows = nullptr;  // null only for a layout that is never decoded
 };
 
 using PlayerLayout = RecordLayout<PlayerField>;
 using TeamLayout = RecordLayout<TeamField>;
 
-// A layout turned into a flat list of steps (one per field element) with the
-// member offsets resolved: the one walker behind every record read and write.
+// One field element of a row, with its member resolved: where its bits lie in
+// the record and where its value goes in the entry.
+struct LayoutStep {
+    std::uint32_t first_bit;   // within the record
+    std::uint32_t mask;        // of the value, width bits
+    std::uint8_t width;
+    std::uint8_t element_size; // bytes of the member element
+    RowMode mode;
+    bool near_end;             // fewer than 8 bytes from the field's first byte to the record's end
+    std::uint32_t offset;      // of the member element within the entry
+};
+
+constexpr const FieldInfo& field_info(PlayerField field) { return player_field(field); }
+constexpr const FieldInfo& field_info(TeamField field) { return team_field(field); }
+
+// Element k of `row` in a record of `record_size` bytes.
+template <typename Field>
+constexpr LayoutStep layout_step(const LayoutRow<Field>& row, int k, std::size_t record_size) {
+    const FieldInfo& field = field_info(row.field);
+    const std::size_t element_size = element_bytes(field.kind);
+    const int element = row.order ? row.order[k] : row.index + k;
+    const std::uint32_t first_bit = static_cast<std::uint32_t>(row.byte) * 8 + row.bit + static_cast<std::uint32_t>(k) * row.width;
+    return {first_bit,
+            row.width >= 32 ? 0xFFFFFFFFu : (1u << row.width) - 1,
+            row.width,
+            static_cast<std::uint8_t>(element_size),
+            row.mode,
+            first_bit / 8 + 8 > record_size,
+            static_cast<std::uint32_t>(field.offset + static_cast<std::size_t>(element) * element_size)};
+}
+
+namespace layout_decoding {
+
+// The steps a decode takes (every row but the write-only ones), in table order.
+template <std::size_t Size, const auto& Rows>
+constexpr auto decoded_steps() {
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        for (const auto& row : Rows) n += row.mode == RowMode::WriteOnly ? 0 : row.count;
+        return n;
+    }();
+    std::array<LayoutStep, count> steps{};
+    std::size_t n = 0;
+    for (const auto& row : Rows) {
+        if (row.mode == RowMode::WriteOnly) continue;
+        for (int k = 0; k < row.count; ++k) steps[n++] = layout_step(row, k, Size);
+    }
+    return steps;
+}
+
+// The record bytes from `first` on, little-endian: `Bytes` of them (at most 8).
+template <std::size_t Bytes>
+inline std::uint64_t load_le(const std::uint8_t* first) {
+    std::uint64_t word = 0;
+    if constexpr (Bytes == 8 && std::endian::native == std::endian::little) {
+        std::memcpy(&word, first, 8);
+    } else {
+        for (std::size_t k = 0; k < Bytes; ++k) word |= std::uint64_t{first[k]} << (8 * k);
+    }
+    return word;
+}
+
+template <LayoutStep S>
+inline void decode_step(const std::uint8_t* record, unsigned char* entry) {
+    // Away from the record's end one 8-byte load covers any field; near it,
+    // only the bytes the field spans are read.
+    constexpr std::size_t bytes = S.near_end ? (S.first_bit % 8 + S.width + 7) / 8 : 8;
+    const auto value = static_cast<std::uint32_t>(load_le<bytes>(record + S.first_bit / 8) >> (S.first_bit % 8)) & S.mask;
+    if constexpr (S.element_size == 1) {
+        entry[S.offset] = static_cast<std::uint8_t>(value);
+    } else if constexpr (S.element_size == 2) {
+        const auto member = static_cast<std::uint16_t>(value);
+        std::memcpy(entry + S.offset, &member, 2);
+    } else {
+        std::memcpy(entry + S.offset, &value, 4);
+    }
+}
+
+// Every step of the table, one after the other, as straight-line code. Steps
+// keep the table's order, so where two rows fill one member the later wins.
+template <std::size_t Size, const auto& Rows>
+void decode_rows(const std::uint8_t* record, unsigned char* entry) {
+    static constexpr auto steps = decoded_steps<Size, Rows>();
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (decode_step<steps[I]>(record, entry), ...);
+    }(std::make_index_sequence<steps.size()>{});
+}
+
+template <typename Row>
+struct FieldOfRow;
+template <typename Field>
+struct FieldOfRow<LayoutRow<Field>> {
+    using type = Field;
+};
+// The field type of a table of rows.
+template <const auto& Rows>
+using FieldOf = typename FieldOfRow<typename std::remove_cvref_t<decltype(Rows)>::value_type>::type;
+
+}  // namespace layout_decoding
+
+// The layout of `Size`-byte records whose fields lie as the constant table
+// `Rows` says, with the text windows `texts`: the rows' decoder is generated
+// from that same table, which stays the one description of the record.
+template <std::size_t Size, const auto& Rows>
+constexpr auto layout_of(std::span<const TextWindow<layout_decoding::FieldOf<Rows>>> texts = {}) {
+    return RecordLayout<layout_decoding::FieldOf<Rows>>{Size, Rows, texts, &layout_decoding::decode_rows<Size, Rows>};
+}
+
+// A layout turned into a list of steps (one per field element) with the
+// member offsets resolved: the one walker behind every record write, and
+// the text windows of every read.
 class CompiledLayout {
 public:
     CompiledLayout() = default;
+    // A layout with rows needs the decoder layout_of makes for them.
     explicit CompiledLayout(const PlayerLayout& layout);
     explicit CompiledLayout(const TeamLayout& layout);
 
@@ -77,15 +197,6 @@ public:
     std::size_t record_size() const { return record_size_; }
 
 private:
-    struct Step {
-        std::uint32_t first_bit;   // within the record
-        std::uint32_t mask;        // of the value, width bits
-        std::uint8_t width;
-        std::uint8_t element_size; // bytes of the member element
-        RowMode mode;
-        bool near_end;             // fewer than 8 bytes from the field's first byte to the record's end
-        std::uint32_t offset;      // of the member element within the entry
-    };
     struct Text {
         std::uint16_t byte;
         std::uint16_t max_bytes;
@@ -95,22 +206,12 @@ private:
         std::uint16_t capacity;    // member units
         std::uint32_t offset;
     };
-    // Consecutive decoded steps into members of one size, read by 8-byte
-    // loads (or, near the record's end, bit by bit): one tight loop each.
-    struct DecodeRun {
-        std::uint32_t first;       // index into decode_steps_
-        std::uint32_t count;
-        std::uint8_t element_size;
-        bool near_end;
-    };
     template <typename Field>
     void compile(const RecordLayout<Field>& layout);
-    void plan_decoding();
 
     std::size_t record_size_ = 0;
-    std::vector<Step> steps_;
-    std::vector<Step> decode_steps_;  // steps_ without the write-only ones, in order
-    std::vector<DecodeRun> decode_runs_;
+    RowDecoder decode_rows_ = nullptr;
+    std::vector<LayoutStep> steps_;
     std::vector<Text> texts_;
 };
 

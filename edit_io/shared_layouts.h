@@ -41,9 +41,7 @@ extern const TeamLayout kPes17TeamLayout;
 extern const TeamLayout kPes17TacticsLayout;
 // Name and shirt-name windows of the 188-byte player records of PES17 to PES19.
 extern const std::array<TextWindow<PlayerField>, 2> kPes17PlayerTexts;
-// The PES20 squad-list rows (40 slots, 16-bit shirt numbers; PES19 keeps them
-// in a shorter record) and the PES20 tactics record, kept by PES19.
-extern const std::array<LayoutRow<TeamField>, 3> kPes20SquadRows;
+// The PES20 tactics record, kept by PES19.
 extern const TeamLayout kPes20TacticsLayout;
 
 // Bytes 0 to 28 of the PES16 player record (IDs, body, the first abilities
@@ -119,6 +117,14 @@ inline constexpr std::array<LayoutRow<TeamField>, 8> kPes19LeadingTeamRows = {{
     {TeamField::team_flag, 23, 6, 1},
     {TeamField::color2_g, 24, 0, 6},
     {TeamField::color2_b, 24, 6, 6},
+}};
+
+// The PES20 squad-list rows (40 slots, 16-bit shirt numbers), kept by PES19
+// in a shorter record.
+inline constexpr std::array<LayoutRow<TeamField>, 3> kPes20SquadRows = {{
+    {TeamField::team_id, 0, 0, 32},
+    {TeamField::squad_ids, 4, 0, 32, 0, 40},
+    {TeamField::shirt_numbers, 164, 0, 16, 0, 40},
 }};
 
 inline constexpr std::size_t kAppearanceRowCount = 23;

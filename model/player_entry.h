@@ -2,9 +2,12 @@
 // generation. Each codec fills the fields its file holds.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "model/field_macros.h"
 #include "model/record_fields.h"
 
 namespace fe {
@@ -36,7 +39,23 @@ struct PlayerEntry {
     void assign_groups(const PlayerEntry& source, bool gameplay, bool aesthetic);
 };
 
-std::span<const FieldInfo> player_fields();
-const FieldInfo& player_field(PlayerField field);
+// The registry of PlayerEntry's fields, one row per field in enumerator order;
+// constant, so that code generated from a layout table can name members by
+// their field. offsetof on a standard-layout record with a constructor is
+// supported by every compiler we build with; the warning is about the
+// general case.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline constexpr std::array kPlayerFields = {
+#define FE_WALK_ROWS_OF PlayerEntry
+#include "model/field_walk.h"
+#include "model/player_fields.def"
+};
+#pragma GCC diagnostic pop
+
+static_assert(kPlayerFields.size() == static_cast<std::size_t>(PlayerField::field_count));
+
+constexpr std::span<const FieldInfo> player_fields() { return kPlayerFields; }
+constexpr const FieldInfo& player_field(PlayerField field) { return kPlayerFields[static_cast<std::size_t>(field)]; }
 
 }  // namespace fe

@@ -6,34 +6,23 @@ namespace fe {
 
 namespace {
 
-std::size_t element_size(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::U8: case FieldKind::Text8: return 1;
-    case FieldKind::U16: case FieldKind::Text16: return 2;
-    case FieldKind::U32: case FieldKind::I32: return 4;
-    }
-    return 1;
-}
-
 const unsigned char* element_ptr(const void* record, const FieldInfo& field, int index) {
     return static_cast<const unsigned char*>(record) + field.offset +
-           static_cast<std::size_t>(index) * element_size(field.kind);
+           static_cast<std::size_t>(index) * element_bytes(field.kind);
 }
 
 unsigned char* element_ptr(void* record, const FieldInfo& field, int index) {
     return static_cast<unsigned char*>(record) + field.offset +
-           static_cast<std::size_t>(index) * element_size(field.kind);
+           static_cast<std::size_t>(index) * element_bytes(field.kind);
 }
 
 }  // namespace
-
-int FieldInfo::value_bits() const { return static_cast<int>(element_size(kind) * 8); }
 
 // Members are read through memcpy of their own in-memory type: this is the
 // host's representation of our own record, never a file format.
 std::uint32_t get_element(const void* record, const FieldInfo& field, int index) {
     const unsigned char* p = element_ptr(record, field, index);
-    switch (element_size(field.kind)) {
+    switch (element_bytes(field.kind)) {
     case 1: { std::uint8_t v; std::memcpy(&v, p, 1); return v; }
     case 2: { std::uint16_t v; std::memcpy(&v, p, 2); return v; }
     default: { std::uint32_t v; std::memcpy(&v, p, 4); return v; }
@@ -42,7 +31,7 @@ std::uint32_t get_element(const void* record, const FieldInfo& field, int index)
 
 void set_element(void* record, const FieldInfo& field, int index, std::uint32_t value) {
     unsigned char* p = element_ptr(record, field, index);
-    switch (element_size(field.kind)) {
+    switch (element_bytes(field.kind)) {
     case 1: { auto v = static_cast<std::uint8_t>(value); std::memcpy(p, &v, 1); break; }
     case 2: { auto v = static_cast<std::uint16_t>(value); std::memcpy(p, &v, 2); break; }
     default: std::memcpy(p, &value, 4); break;
@@ -57,7 +46,7 @@ std::size_t text_length(const void* record, const FieldInfo& field) {
 
 std::span<const unsigned char> compared_bytes(const void* record, const FieldInfo& field) {
     const std::size_t count = field.is_text() ? text_length(record, field) : field.count;
-    return {element_ptr(record, field, 0), count * element_size(field.kind)};
+    return {element_ptr(record, field, 0), count * element_bytes(field.kind)};
 }
 
 bool field_equal(const void* a, const void* b, const FieldInfo& field) {
@@ -68,7 +57,7 @@ bool field_equal(const void* a, const void* b, const FieldInfo& field) {
 
 void copy_field(void* target, const void* source, const FieldInfo& field) {
     std::memcpy(element_ptr(target, field, 0), element_ptr(source, field, 0),
-                field.count * element_size(field.kind));
+                field.count * element_bytes(field.kind));
 }
 
 bool records_equal(const void* a, const void* b, std::span<const FieldInfo> fields) {

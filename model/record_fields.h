@@ -20,6 +20,16 @@ enum class FieldKind : std::uint8_t {
     Text8,              // NUL-terminated 8-bit text (char[count])
 };
 
+// Bytes of one in-memory element (of an integer, or a text's code unit).
+constexpr std::size_t element_bytes(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::U8: case FieldKind::Text8: return 1;
+    case FieldKind::U16: case FieldKind::Text16: return 2;
+    case FieldKind::U32: case FieldKind::I32: return 4;
+    }
+    return 1;
+}
+
 struct FieldInfo {
     std::string_view name;
     FieldKind kind;
@@ -31,7 +41,7 @@ struct FieldInfo {
 
     bool is_text() const { return kind == FieldKind::Text16 || kind == FieldKind::Text8; }
     // Width of the in-memory integer in bits (for range checks by callers).
-    int value_bits() const;
+    constexpr int value_bits() const { return static_cast<int>(element_bytes(kind) * 8); }
     bool is_signed() const { return kind == FieldKind::I32; }
 };
 

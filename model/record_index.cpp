@@ -4,8 +4,9 @@ namespace fe {
 
 void RecordIndex::rebuild(const std::vector<PlayerEntry>& players, const std::vector<TeamEntry>& teams) {
     player_by_id_.reset(players.size());
-    for (int i = 0; i < static_cast<int>(players.size()); ++i) {
-        player_by_id_.insert_first(players[static_cast<std::size_t>(i)].player_id, i);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i + kLookAhead < players.size()) player_by_id_.prefetch(players[i + kLookAhead].player_id);
+        player_by_id_.insert_first(players[i].player_id, static_cast<int>(i));
     }
     rebuild_teams(teams);
 }
@@ -22,10 +23,12 @@ void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
     squad_place_.reset(teams.size() * 24);
     for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
         const TeamEntry& team = teams[static_cast<std::size_t>(t)];
+        const TeamEntry* next = t + 1 < static_cast<int>(teams.size()) ? &team + 1 : nullptr;
         // Empty slots (ID 0) are indexed too: the scan would match them for a
         // player whose ID is 0.
         for (int slot = 0; slot < kSquadSlots; ++slot) {
-            squad_place_.insert_first(team.squad_ids[slot], SquadPlace{t, slot});
+            if (next) squad_place_.prefetch(next->squad_ids[slot]);
+            squad_place_.insert_first(team.squad_ids[slot], static_cast<std::uint32_t>(t * kSquadSlots + slot));
         }
     }
 }
@@ -47,8 +50,9 @@ int RecordIndex::team_by_id(std::uint32_t team_id) const {
 }
 
 SquadPlace RecordIndex::squad_place(std::uint32_t player_id) const {
-    const SquadPlace* place = squad_place_.find(player_id);
-    return place ? *place : SquadPlace{};
+    const std::uint32_t* place = squad_place_.find(player_id);
+    if (!place) return SquadPlace{};
+    return {static_cast<int>(*place / kSquadSlots), static_cast<int>(*place % kSquadSlots)};
 }
 
 int find_team_by_id(const std::vector<TeamEntry>& teams, const RecordIndex* index, std::uint32_t team_id) {

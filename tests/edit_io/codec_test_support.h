@@ -174,6 +174,37 @@ void expect_each_field_at_its_bits(const Positions<Entry>& table, std::size_t si
     }
 }
 
+// Each field is read from its own bits and no others: a zero record with only
+// the field's bits set reads as a fresh entry with that field at all ones,
+// and an all-ones record with only its bits clear reads the field as 0.
+template <typename Entry>
+void expect_each_field_read_from_its_bits(const Positions<Entry>& table, std::span<const FieldInfo> fields,
+                                          std::size_t size, const Decoder<Entry>& decode) {
+    const auto same_integers = [&](const Entry& a, const Entry& b, const std::string& what) {
+        for (const FieldInfo& field : fields) {
+            if (field.is_text()) continue;
+            for (int i = 0; i < field.count; ++i) {
+                ASSERT_EQ(get_element(&a, field, i), get_element(&b, field, i)) << what << ": " << field.name << "[" << i << "]";
+            }
+        }
+    };
+    for (const Position<Entry>& pos : table) {
+        Bytes only(size, 0);
+        Bytes all_but(size, 0xFF);
+        for (std::size_t bit = pos.first_bit(); bit < pos.first_bit() + static_cast<std::size_t>(pos.width); ++bit) {
+            only[bit / 8] = static_cast<std::uint8_t>(only[bit / 8] | (1u << (bit % 8)));
+            all_but[bit / 8] = static_cast<std::uint8_t>(all_but[bit / 8] & ~(1u << (bit % 8)));
+        }
+        Entry expected;
+        pos.set(expected, all_ones(pos.width));
+        same_integers(decode(only), expected, pos.name + " alone");
+        const Entry read = decode(all_but);
+        Entry cleared = read;
+        pos.set(cleared, 0);
+        same_integers(read, cleared, pos.name + " cleared");
+    }
+}
+
 // Every integer field of the entry at all ones sets no bit outside the table:
 // the codec writes no field the table does not list.
 template <typename Entry>

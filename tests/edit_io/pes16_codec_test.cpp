@@ -96,6 +96,7 @@ PlayerEntry decode_appearance(const Bytes& record) {
 TEST(Pes16Codec, EveryPlayerFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(kGeneration));
     expect_no_bits_beyond_the_table(player_positions(), player_fields(), kPlayerSize, player_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(player_positions(), player_fields(), kPlayerSize, player_decoder(kGeneration));
 }
 
 TEST(Pes16Codec, ModifiedPlayerKeepsBytes4To9AndEveryOtherBit) {
@@ -135,6 +136,8 @@ TEST(Pes16Codec, EveryAppearanceFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(appearance_positions(), kAppearanceSize, Encoder<PlayerEntry>(encode_appearance));
     expect_no_bits_beyond_the_table(appearance_positions(), player_fields(), kAppearanceSize,
                                     Encoder<PlayerEntry>(encode_appearance));
+    expect_each_field_read_from_its_bits(appearance_positions(), player_fields(), kAppearanceSize,
+                                         Decoder<PlayerEntry>(decode_appearance));
     expect_other_bits_kept(appearance_positions(), {}, kAppearanceSize, Decoder<PlayerEntry>(decode_appearance),
                            Encoder<PlayerEntry>(encode_appearance), [](PlayerEntry&) {});
 }
@@ -220,6 +223,7 @@ TEST(Pes16Codec, TeamRecordAndItsFlagThatIsNeverCleared) {
                                        {FE_FIELD(TeamEntry, team_flag), 18, 0, 1}};
     expect_each_field_at_its_bits(team, kTeamSize, team_encoder(kGeneration));
     expect_no_bits_beyond_the_table(team, team_fields(), kTeamSize, team_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(team, team_fields(), kTeamSize, team_decoder(kGeneration));
     expect_other_bits_kept(team, {{148, 2}, {218, 3}}, kTeamSize, team_decoder(kGeneration), team_encoder(kGeneration),
                            [](TeamEntry& t) {
                                short_texts(t);

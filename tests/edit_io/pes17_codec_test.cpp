@@ -50,6 +50,7 @@ const Positions<TeamEntry> kTeamPositions = {
 TEST(Pes17Codec, EveryPlayerFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(kGeneration));
     expect_no_bits_beyond_the_table(player_positions(), player_fields(), kPlayerSize, player_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(player_positions(), player_fields(), kPlayerSize, player_decoder(kGeneration));
 }
 
 TEST(Pes17Codec, ModifiedPlayerKeepsEveryBitItDoesNotInterpret) {
@@ -86,6 +87,7 @@ TEST(Pes17Codec, SeventeenCharacterShirtNameEndsAtByte115) {
 TEST(Pes17Codec, TeamColoursInFileOrderAndTexts) {
     expect_each_field_at_its_bits(kTeamPositions, kTeamSize, team_encoder(kGeneration));
     expect_no_bits_beyond_the_table(kTeamPositions, team_fields(), kTeamSize, team_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(kTeamPositions, team_fields(), kTeamSize, team_decoder(kGeneration));
     expect_other_bits_kept(kTeamPositions, {{152, 2}, {222, 3}}, kTeamSize, team_decoder(kGeneration),
                            team_encoder(kGeneration), [](TeamEntry& t) {
                                short_texts(t);

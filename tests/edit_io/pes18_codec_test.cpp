@@ -54,6 +54,7 @@ const std::vector<ByteRange> kPlayerTexts = {{52, 2} /* "N" */, {98, 2} /* "S" *
 
 TEST(Pes18Codec, EveryPlayerFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(player_positions(), player_fields(), kPlayerSize, player_decoder(kGeneration));
 }
 
 Positions<PlayerEntry> with_skin_color() {

@@ -85,6 +85,7 @@ const Positions<TeamEntry> kTeamPositions = {
 
 TEST(Pes19Codec, EveryPlayerFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(kGeneration));
+    expect_each_field_read_from_its_bits(player_positions(), player_fields(), kPlayerSize, player_decoder(kGeneration));
     expect_no_bits_beyond_the_table(with_skin_color(), player_fields(), kPlayerSize, player_encoder(kGeneration));
 }
 

@@ -61,6 +61,7 @@ PlayerEntry decode_player(const std::vector<std::uint8_t>& record) { return play
 
 TEST(Pes20Codec, EveryPlayerFieldSitsAtItsBits) {
     expect_each_field_at_its_bits(player_positions(), kPlayerSize, player_encoder(21));
+    expect_each_field_read_from_its_bits(player_positions(), player_fields(), kPlayerSize, player_decoder(21));
 }
 
 TEST(Pes20Codec, SkillFlagsFollowTheFileOrder) {
@@ -108,6 +109,30 @@ TEST(Pes20Codec, InvalidUtf8DecodesWithReplacementsInsideTheWindow) {
     EXPECT_EQ(std::u16string(decode_player(record).name), u"A\ufffdB\ufffd");
     std::fill(record.begin() + 54, record.begin() + 115, std::uint8_t{'x'});  // no terminator in the window
     EXPECT_EQ(std::u16string(decode_player(record).name), std::u16string(60, u'x'));
+}
+
+TEST(Pes20Codec, NamesReadTheSameWhereverTheirEndOrAnAccentFalls) {
+    // The name window is 61 bytes at 54: the terminator, an accent (0xC3 0xA9
+    // is "\u00e9") and the bytes after the terminator, at places across it.
+    struct Case {
+        std::string stored;  // the window's first bytes; the rest of the record is 0xEE
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {std::string("Abc\0\xC3\xA9", 6), u"Abc"},                              // an accent after the end
+        {std::string("Abcdefgh\xC3\xA9", 10) + '\0', u"Abcdefgh\u00e9"},         // an accent beside the end
+        {std::string(57, 'a') + "\xC3\xA9" + '\0', std::u16string(57, u'a') + u"\u00e9"},  // in the last bytes
+        {std::string(7, 'a') + '\0', std::u16string(7, u'a')},
+        {std::string(8, 'a') + '\0', std::u16string(8, u'a')},
+        {std::string(60, 'a'), std::u16string(60, u'a')},                          // no terminator in the window
+        {std::string(58, 'a') + "\xC3\xA9", std::u16string(58, u'a') + u"\u00e9"},   // filling the window
+        {std::string(59, 'a') + "\xC3\xA9", std::u16string(59, u'a') + u"\ufffd"},  // an accent cut by the window
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> record(kPlayerSize, 0xEE);
+        std::memcpy(record.data() + 54, c.stored.data(), c.stored.size());
+        EXPECT_EQ(std::u16string(decode_player(record).name), c.name) << c.stored;
+    }
 }
 
 TEST(Pes20Codec, ModifiedRecordKeepsEveryBitItDoesNotInterpret) {
