@@ -105,6 +105,7 @@ public:
     // The exit code of the run.
     int finish() {
         if (output_) output_->close();
+        lost_ = output_ && output_->lost();
         if (json_) {
             array_->finish({{"summary", tally_.json()}});
         } else {
@@ -112,9 +113,13 @@ public:
         }
         return tally_.code;
     }
+    // Output set aside while an earlier verdict was written could not be
+    // kept whole: what was written is incomplete.
+    bool lost() const { return lost_; }
 
 private:
     bool json_;
+    bool lost_ = false;
     std::optional<OrderedOutput> output_;
     Tally tally_;
     std::optional<JsonArrayWriter> array_;
@@ -148,6 +153,10 @@ CommandResult run_check(const CheckOptions& options) {
             [&](std::size_t, int code) { writer.count(code); });
         CommandResult result;
         result.code = writer.finish();
+        if (writer.lost()) {
+            result.merge(CommandResult::failure(kExitWriteFailed, "a temporary file for output that waited its turn "
+                                                                  "could not be written or read back"));
+        }
         return result;  // output that did not arrive is reported with it
     });
 }

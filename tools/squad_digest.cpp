@@ -1,6 +1,7 @@
 #include "tools/squad_digest.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fe {
 
@@ -18,6 +19,36 @@ int next_changed_slot(const RecordSet& a, const TeamEntry& team_a, const SquadDi
     return -1;
 }
 
+// The compared bytes of a player in registry order: runs of neighbouring
+// fields compared whole, and each text on its own (up to its terminator).
+struct ComparedRun {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    const FieldInfo* text = nullptr;
+};
+
+const std::vector<ComparedRun>& compared_runs() {
+    static const std::vector<ComparedRun> runs = [] {
+        std::vector<ComparedRun> out;
+        const PlayerEntry sample;
+        for (const FieldInfo& field : player_fields()) {
+            if (!field.compared) continue;
+            if (field.is_text()) {
+                out.push_back({field.offset, 0, &field});
+                continue;
+            }
+            const std::size_t size = compared_bytes(&sample, field).size();
+            if (!out.empty() && !out.back().text && out.back().offset + out.back().size == field.offset) {
+                out.back().size += size;
+            } else {
+                out.push_back({field.offset, size, nullptr});
+            }
+        }
+        return out;
+    }();
+    return runs;
+}
+
 void sort_unique(std::vector<std::uint32_t>& ids) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -26,19 +57,35 @@ void sort_unique(std::vector<std::uint32_t>& ids) {
 }  // namespace
 
 std::uint64_t player_digest(const PlayerEntry& player, const SipKey& key) {
+    // Most fields are a byte long and the hash takes whole words best: the
+    // bytes are gathered first, neighbouring fields in one copy.
     SipHash24 hash(key);
-    for (const FieldInfo& field : player_fields()) {
-        if (!field.compared) continue;
-        const std::span<const unsigned char> bytes = compared_bytes(&player, field);
-        if (field.is_text()) {
-            // A text's length goes first, so that where one field ends and
-            // the next begins cannot shift between two players.
-            const std::uint8_t length[2] = {static_cast<std::uint8_t>(bytes.size()),
-                                            static_cast<std::uint8_t>(bytes.size() >> 8)};
-            hash.update(length);
+    std::array<std::uint8_t, 512> gathered;
+    std::size_t used = 0;
+    const auto add = [&](std::span<const std::uint8_t> bytes) {
+        if (used + bytes.size() > gathered.size()) {
+            hash.update({gathered.data(), used});
+            used = 0;
         }
-        hash.update(bytes);
+        if (bytes.size() > gathered.size()) return hash.update(bytes);
+        std::copy(bytes.begin(), bytes.end(), gathered.begin() + static_cast<std::ptrdiff_t>(used));
+        used += bytes.size();
+    };
+    const auto* record = reinterpret_cast<const std::uint8_t*>(&player);
+    for (const ComparedRun& run : compared_runs()) {
+        if (!run.text) {
+            add({record + run.offset, run.size});
+            continue;
+        }
+        const std::span<const unsigned char> bytes = compared_bytes(&player, *run.text);
+        // A text's length goes first, so that where one field ends and the
+        // next begins cannot shift between two players.
+        const std::uint8_t length[2] = {static_cast<std::uint8_t>(bytes.size()),
+                                        static_cast<std::uint8_t>(bytes.size() >> 8)};
+        add(length);
+        add(bytes);
     }
+    hash.update({gathered.data(), used});
     return hash.finish();
 }
 

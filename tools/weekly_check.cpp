@@ -332,7 +332,9 @@ std::string verdict_text(SubmissionVerdict& verdict, FileRecords&& submission, c
 void write_verdict_json(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference,
                         const TextSink& sink) {
     Json json = file_json(verdict.facts);
-    json.erase("error");  // it follows the details, which may fail
+    Json tail = Json::object();  // the members that the details may still change
+    tail["error"] = std::move(json["error"]);
+    json.erase("error");
     json["warnings"] = warnings(verdict);
     json["team_set"] = {{"missing", verdict.team_set.missing}, {"extra", verdict.team_set.extra}};
     VerdictWriter out(sink);
@@ -347,8 +349,6 @@ void write_verdict_json(SubmissionVerdict& verdict, FileRecords&& submission, co
     } else {
         out.text() += "null";
     }
-    Json tail = Json::object();
-    tail["error"] = file_json(verdict.facts)["error"];
     if (const std::optional<ReferenceFailure>& failure = verdict.reference_failure) {
         tail["error"] = {{"code", failure->load_error != 0 ? Json(failure->load_error) : Json(nullptr)},
                          {"message", failure->message}};

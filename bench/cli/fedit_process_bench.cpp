@@ -12,8 +12,9 @@
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
 // times the file for info and aatf, within 4 times for dump. check against a
 // reference is measured with one submission on one thread and with four on
-// four: each thread more holds one more submission (and, while an earlier one
-// is still being written, its own output), so its goal is per file checked.
+// four: each thread more holds one more submission (its output, while an
+// earlier one is still being written, waits in a temporary file beyond its
+// first MiB), so its goal is per file checked.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -82,21 +83,32 @@ ProcessCost run_process(const std::string& program, const std::vector<std::strin
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-// Writes `league` into the file `name` of the benchmarks' folder.
-std::filesystem::path write_league(const std::string& name, const fixtures::EditFixture& league) {
-    std::string error;
-    const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+// Writes the league `build` gives into the file `name` of the benchmarks'
+// folder. It is built in a child process of its own: a process's peak memory
+// counts from what its parent held when it was forked, so the commands run
+// later must not inherit the memory that building a full-size league leaves
+// with the allocator.
+std::filesystem::path write_league(const std::string& name, fixtures::EditFixture (*build)()) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fe-bench-fedit-process";
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / name;
-    const auto payload = fixtures::build_payload(league, 7);
-    write_file_atomically(file, fixtures::encrypt_payload(*crypter, league.generation, payload), &error);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string error;
+        const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
+        const fixtures::EditFixture league = build();
+        const auto payload = fixtures::build_payload(league, 7);
+        _exit(write_file_atomically(file, fixtures::encrypt_payload(*crypter, league.generation, payload), &error) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
     return file;
 }
 
 // The full-size file, written once for every benchmark of this file.
 const std::filesystem::path& full_size_file() {
-    static const std::filesystem::path path = write_league("EDIT00000000", fixtures::full_size_league(21));
+    static const std::filesystem::path path =
+        write_league("EDIT00000000", [] { return fixtures::full_size_league(21); });
     return path;
 }
 
@@ -192,12 +204,12 @@ BENCHMARK(BM_FeditCheck)
 // league, one of them now breaking the rules (a height of no class): its
 // verdict lists their changes, for which the reference is read again.
 const std::filesystem::path& changed_full_size_file() {
-    static const std::filesystem::path path = [] {
+    static const std::filesystem::path path = write_league("CHANGED_EDIT00000000", [] {
         fixtures::EditFixture league = fixtures::full_size_league(21);
         for (std::size_t k = 0; k < 50; ++k) league.players[k * 599].drib += 1;
         league.players[5 * 599].height = 190;
-        return write_league("CHANGED_EDIT00000000", league);
-    }();
+        return league;
+    });
     return path;
 }
 void BM_FeditCheckChanged(benchmark::State& state) {

@@ -27,6 +27,7 @@ struct OrderCase {
     std::size_t jobs;
     std::vector<Step> steps;
     const char* expected;
+    std::size_t queued_bytes = std::size_t{1} << 20;
 };
 
 const OrderCase kOrderCases[] = {
@@ -43,6 +44,15 @@ const OrderCase kOrderCases[] = {
       {0, Act::Finish}},
      "a"},
     {"NoJobs", 0, {}, ""},
+    // With room for two bytes, the later jobs set their output aside, the
+    // job being written does not.
+    {"OutputSetAsideComesOutInItsPlace", 3,
+     {{1, Act::Write, "b1"}, {0, Act::Write, "a1"}, {1, Act::Write, "b2"}, {2, Act::Write, "c1"}, {0, Act::Write, "a2"},
+      {1, Act::Write, "b3"}, {0, Act::Finish}, {1, Act::Write, "b4"}, {2, Act::Write, "c2"}, {1, Act::Finish},
+      {2, Act::Finish}},
+     "a1a2b1b2b3b4c1c2", 2},
+    {"OutputSetAsideOfACutJobIsDropped", 2,
+     {{1, Act::Write, "b1"}, {1, Act::Write, "b2"}, {1, Act::Cut}, {0, Act::Write, "a1"}, {0, Act::Finish}}, "a1", 2},
 };
 
 class OrderedOutputOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -50,7 +60,7 @@ class OrderedOutputOrder : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(OrderedOutputOrder, WritesInJobOrder) {
     const OrderCase& c = GetParam();
     std::string written;
-    OrderedOutput output(c.jobs, [&](std::string_view text) { written += text; });
+    OrderedOutput output(c.jobs, [&](std::string_view text) { written += text; }, c.queued_bytes);
     for (const Step& step : c.steps) {
         if (step.act == Act::Write) output.write(step.job, step.text);
         if (step.act == Act::Finish) output.finish(step.job);
@@ -58,6 +68,7 @@ TEST_P(OrderedOutputOrder, WritesInJobOrder) {
     }
     output.close();
     EXPECT_EQ(written, c.expected);
+    EXPECT_FALSE(output.lost());
 }
 
 INSTANTIATE_TEST_SUITE_P(OrderedOutput, OrderedOutputOrder, ::testing::ValuesIn(kOrderCases),
@@ -66,21 +77,26 @@ INSTANTIATE_TEST_SUITE_P(OrderedOutput, OrderedOutputOrder, ::testing::ValuesIn(
 TEST(OrderedOutput, JobsOnTheirOwnThreadsComeOutWhole) {
     constexpr std::size_t kJobs = 6;
     constexpr int kPieces = 200;
-    std::string written;
-    {
-        OrderedOutput output(kJobs, [&](std::string_view text) { written += text; });
-        std::vector<std::thread> threads;
-        for (std::size_t job = kJobs; job-- > 0;) {  // the last job starts first
-            threads.emplace_back([&output, job] {
-                const std::string piece(1, static_cast<char>('a' + job));
-                for (int k = 0; k < kPieces; ++k) output.write(job, piece);
-                output.finish(job);
-            });
-        }
-        for (std::thread& thread : threads) thread.join();
-    }  // the destructor writes what is left
-    EXPECT_EQ(written, std::string(200, 'a') + std::string(200, 'b') + std::string(200, 'c') + std::string(200, 'd') +
-                           std::string(200, 'e') + std::string(200, 'f'));
+    // Room for all the output, and for a byte of it: the later jobs' output
+    // then waits in temporary files.
+    for (const std::size_t queued_bytes : {std::size_t{1} << 20, std::size_t{1}}) {
+        std::string written;
+        {
+            OrderedOutput output(kJobs, [&](std::string_view text) { written += text; }, queued_bytes);
+            std::vector<std::thread> threads;
+            for (std::size_t job = kJobs; job-- > 0;) {  // the last job starts first
+                threads.emplace_back([&output, job] {
+                    const std::string piece(1, static_cast<char>('a' + job));
+                    for (int k = 0; k < kPieces; ++k) output.write(job, piece);
+                    output.finish(job);
+                });
+            }
+            for (std::thread& thread : threads) thread.join();
+        }  // the destructor writes what is left
+        EXPECT_EQ(written, std::string(200, 'a') + std::string(200, 'b') + std::string(200, 'c') +
+                               std::string(200, 'd') + std::string(200, 'e') + std::string(200, 'f'))
+            << queued_bytes;
+    }
 }
 
 TEST(OrderedOutput, LeftUnfinishedItStopsAtTheFirstUnfinishedJob) {
