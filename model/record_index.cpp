@@ -15,7 +15,7 @@ void RecordIndex::rebuild_team_ids(const std::vector<TeamEntry>& teams) {
 
 void RecordIndex::rebuild_teams(const std::vector<TeamEntry>& teams) {
     rebuild_team_ids(teams);
-    squad_place_.reset(teams.size() * 24);
+    squad_place_.reset(teams.size() * kSquadSlots);  // as many IDs as slots at most
     for (int t = 0; t < static_cast<int>(teams.size()); ++t) {
         const TeamEntry& team = teams[static_cast<std::size_t>(t)];
         const TeamEntry* next = t + 1 < static_cast<int>(teams.size()) ? &team + 1 : nullptr;

@@ -2,6 +2,7 @@
 // scan in array order would give (first match wins), without the scan.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -22,13 +23,15 @@ struct SquadPlace {
 // the look-ups). The first value given for an ID stays. Which slots are
 // taken is kept in a bit set beside the array, so that a slot is no larger
 // than its ID and value and a probe of a free slot reads only the bit set.
+// The array is kept at most three quarters full and sized to that, not to a
+// power of two: for 30000 IDs it takes 40000 slots instead of 65536, and each
+// page of fresh memory costs its first touch.
 template <typename Value>
 class IdMap {
 public:
     // Empties the map, with room for `expected` IDs before it grows.
     void reset(std::size_t expected) {
-        std::size_t capacity = 16;
-        while (capacity < expected * 2) capacity *= 2;
+        const std::size_t capacity = std::max<std::size_t>(16, expected + expected / 3 + 1);
         std::vector<Slot>(capacity).swap(slots_);
         std::vector<std::uint64_t>((capacity + 63) / 64).swap(used_);
         size_ = 0;
@@ -39,7 +42,7 @@ public:
         size_ = 0;
     }
     void insert_first(std::uint32_t id, const Value& value) {
-        if ((size_ + 1) * 2 > slots_.size()) grow();
+        if ((size_ + 1) * 4 > slots_.size() * 3) grow();
         const std::size_t at = probe(id);
         if (used(at)) return;
         slots_[at] = {id, value};
@@ -68,14 +71,18 @@ private:
         Value value{};
     };
     bool used(std::size_t at) const { return (used_[at / 64] >> (at % 64)) & 1; }
+    // The ID's hash (its product with a 64-bit odd constant, high half)
+    // scaled to the array's size.
     std::size_t home(std::uint32_t id) const {
-        return static_cast<std::size_t>((std::uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+        const std::uint64_t hash = (std::uint64_t{id} * 0x9E3779B97F4A7C15ull) >> 32;
+        return static_cast<std::size_t>((hash * slots_.size()) >> 32);
     }
     // The slot that holds `id`, or the free slot where it would go.
     std::size_t probe(std::uint32_t id) const {
-        const std::size_t mask = slots_.size() - 1;
         std::size_t at = home(id);
-        while (used(at) && slots_[at].id != id) at = (at + 1) & mask;
+        while (used(at) && slots_[at].id != id) {
+            if (++at == slots_.size()) at = 0;
+        }
         return at;
     }
     void grow() {
@@ -83,7 +90,7 @@ private:
         std::vector<std::uint64_t> old_used;
         old.swap(slots_);
         old_used.swap(used_);
-        reset(old.size() + 1);
+        reset(old.size() * 2);
         for (std::size_t at = 0; at < old.size(); ++at) {
             if ((old_used[at / 64] >> (at % 64)) & 1) insert_first(old[at].id, old[at].value);
         }

@@ -54,5 +54,22 @@ TEST(IdMap, KeepsTheFirstValueOfEachIdAndGrowsPastWhatWasExpected) {
     EXPECT_EQ(map.find(16), nullptr);
 }
 
+TEST(IdMap, FindsEveryIdOfAFullTable) {
+    // Filled up to the size it was made for (three quarters of its slots):
+    // long runs of taken slots, which may go on past the array's end.
+    for (std::uint32_t stride : {1u, 7u, 7919u, 0x10000u}) {
+        IdMap<int> map;
+        map.reset(12);
+        for (int k = 0; k < 12; ++k) map.insert_first(static_cast<std::uint32_t>(k) * stride + 5, k);
+        for (int k = 0; k < 12; ++k) {
+            const int* found = map.find(static_cast<std::uint32_t>(k) * stride + 5);
+            ASSERT_NE(found, nullptr) << stride << " " << k;
+            EXPECT_EQ(*found, k);
+        }
+        EXPECT_EQ(map.find(12 * stride + 5), nullptr) << stride;
+        EXPECT_EQ(map.find(4), nullptr) << stride;
+    }
+}
+
 }  // namespace
 }  // namespace fe
