@@ -9,6 +9,10 @@
 // of the file's bytes into the pipe (cat into /dev/null copies nothing
 // out), so a ratio is only meaningful with the floor it is against.
 //
+// BM_FeditInfoOfAFewPlayers is the floor under every command that loads a
+// file: start, read into memory and decryption, with almost nothing to
+// decode.
+//
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
 // times the file for info and aatf, within 4 times for dump. check against a
 // reference is measured with one submission on one thread and with four on
