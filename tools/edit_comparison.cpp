@@ -120,26 +120,12 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
     return out;
 }
 
-// Calls `changed(slot, a's player, b's player)` for every common slot whose players differ.
-template <class Changed>
-void for_each_changed_slot(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b,
-                           Changed&& changed) {
-    for (int slot = 0; slot < common_slots(team_a.squad_size, team_b.squad_size); ++slot) {
-        const PlayerEntry* pa = slot_player(a, team_a, slot);
-        const PlayerEntry* pb = slot_player(b, team_b, slot);
-        if (!pa || !pb || pa->equals(*pb)) continue;
-        if (!changed(slot, *pa, *pb)) return;
-    }
-}
-
-bool team_pair_differs(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b) {
-    if (team_a.squad_size != team_b.squad_size) return true;
-    bool differs = false;
-    for_each_changed_slot(a, team_a, b, team_b, [&](int, const PlayerEntry&, const PlayerEntry&) {
-        differs = true;
-        return false;  // one is enough
-    });
-    return differs;
+// Whether the players of a common slot differ; a slot whose player has no
+// record on either side does not.
+bool players_differ(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b, int slot) {
+    const PlayerEntry* pa = slot_player(a, team_a, slot);
+    const PlayerEntry* pb = slot_player(b, team_b, slot);
+    return pa && pb && !pa->equals(*pb);
 }
 
 std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t b) {
@@ -173,13 +159,9 @@ std::u16string team_changes_report(const TeamChanges& team) {
 }
 
 ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b) {
-    ComparisonOutline outline;
-    outline.team_count_a = a.teams.size();
-    outline.team_count_b = b.teams.size();
-    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
-        if (team_pair_differs(a, a.teams[t], b, b.teams[t])) outline.teams.push_back(t);
-    }
-    return outline;
+    return outline_team_pairs(a.teams, b.teams, [&](std::size_t t, int slot) {
+        return players_differ(a, a.teams[t], b, b.teams[t], slot);
+    });
 }
 
 TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index) {
@@ -191,10 +173,12 @@ TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b,
     changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
     changes.squad_size_a = team_a.squad_size;
     changes.squad_size_b = team_b.squad_size;
-    for_each_changed_slot(a, team_a, b, team_b, [&](int slot, const PlayerEntry& pa, const PlayerEntry& pb) {
-        changes.players.push_back({slot, pa.player_id, field_changes(generation, pa, pb)});
-        return true;
-    });
+    const auto differs = [&](int slot) { return players_differ(a, team_a, b, team_b, slot); };
+    for (int slot = next_differing_slot(team_a.squad_size, team_b.squad_size, 0, differs); slot >= 0;
+         slot = next_differing_slot(team_a.squad_size, team_b.squad_size, slot + 1, differs)) {
+        const PlayerEntry& pa = *slot_player(a, team_a, slot);
+        changes.players.push_back({slot, pa.player_id, field_changes(generation, pa, *slot_player(b, team_b, slot))});
+    }
     return changes;
 }
 

@@ -7,16 +7,20 @@ namespace fe {
 
 namespace {
 
+// Whether the players of a common slot differ, as players_differ of the
+// records would tell.
+bool slot_differs(const RecordSet& a, const TeamEntry& team_a, const SquadDigest& b, const DigestTeam& team_b,
+                  int slot) {
+    const DigestSlot& slot_b = b.squad(team_b)[static_cast<std::size_t>(slot)];
+    const PlayerEntry* pa = slot_player(a, team_a, slot);
+    return pa && slot_b.has_player && player_digest(*pa, b.key) != slot_b.digest;
+}
+
 // The first slot from `from` on whose players differ, or -1.
 int next_changed_slot(const RecordSet& a, const TeamEntry& team_a, const SquadDigest& b, const DigestTeam& team_b,
                       int from) {
-    const std::span<const DigestSlot> squad_b = b.squad(team_b);
-    for (int slot = from; slot < common_slots(team_a.squad_size, team_b.squad_size); ++slot) {
-        const DigestSlot& slot_b = squad_b[static_cast<std::size_t>(slot)];
-        const PlayerEntry* pa = slot_player(a, team_a, slot);
-        if (pa && slot_b.has_player && player_digest(*pa, b.key) != slot_b.digest) return slot;
-    }
-    return -1;
+    return next_differing_slot(team_a.squad_size, team_b.squad_size, from,
+                               [&](int slot) { return slot_differs(a, team_a, b, team_b, slot); });
 }
 
 // The compared bytes of a player in registry order: runs of neighbouring
@@ -106,16 +110,9 @@ SquadDigest digest_squads(const RecordSet& records, const SipKey& key) {
 }
 
 ComparisonOutline outline_comparison(const RecordSet& a, const SquadDigest& b) {
-    ComparisonOutline outline;
-    outline.team_count_a = a.teams.size();
-    outline.team_count_b = b.teams.size();
-    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
-        const TeamEntry& team_a = a.teams[t];
-        const DigestTeam& team_b = b.teams[t];
-        if (team_a.squad_size != team_b.squad_size || next_changed_slot(a, team_a, b, team_b, 0) >= 0)
-            outline.teams.push_back(t);
-    }
-    return outline;
+    return outline_team_pairs(a.teams, b.teams, [&](std::size_t t, int slot) {
+        return slot_differs(a, a.teams[t], b, b.teams[t], slot);
+    });
 }
 
 ChangedPlayers changed_players(const RecordSet& a, const SquadDigest& b, const ComparisonOutline& outline) {
