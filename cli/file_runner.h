@@ -10,8 +10,8 @@
 
 #include "cli/command_result.h"
 #include "edit_io/crypter_binding.h"
-#include "edit_io/file_lock.h"
 #include "model/editor_state.h"
+#include "platform/file_lock.h"
 
 namespace fe::cli {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
-#include "edit_io/file_lock.h"
-#include "edit_io/file_replacement.h"
 #include "edit_io/generation_codec.h"
 #include "model/editor_state.h"
+#include "platform/file_lock.h"
+#include "platform/file_replacement.h"
 
 namespace fe {
 

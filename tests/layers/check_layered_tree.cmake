@@ -1,18 +1,22 @@
 # Runs the build's layer check on the small tree beside this file and expects
 # it to fail with exactly these refusals, in this order: the relative and
 # absolute forms as well as the plain upward ones, the core including a
-# front-end, the crypter including the core. The allowed includes of the tree
-# (its own layer, the layers below, the front-ends including anything) must not
-# be listed.
+# front-end, an operating-system header outside platform/, the crypter
+# including the core. The allowed includes of the tree (its own layer, the
+# layers below, platform/ including the system's headers, the front-ends
+# including anything) must not be listed.
 #   cmake -DFE_CHECK=<check_layer_includes.cmake> -P check_layered_tree.cmake
 set(expected
-"model/record.h: refused #include ../tools/squad.h: a relative path (write it as folder/file)
-model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only model/)
+"platform/files.h: refused #include model/record.h: platform/ may not include model/ (only platform/)
+model/record.h: refused #include ../tools/squad.h: a relative path (write it as folder/file)
+model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only platform/, model/)
 model/text.h: refused #include /usr/include/stdio.h: an absolute path (write it as folder/file)
-edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only model/, edit_io/)
+model/text.h: refused #include windows.h: an operating-system header (only platform/ may include one)
+edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only platform/, model/, edit_io/)
+edit_io/codec.h: refused #include sys/mman.h: an operating-system header (only platform/ may include one)
 aatf/rules.h: refused #include ../edit_io/codec.h: a relative path (write it as folder/file)
-tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only model/, edit_io/, aatf/, tools/)
-tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only platform/, model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only platform/, model/, edit_io/, aatf/, tools/)
 tools/squad.h: refused #include SQUAD_HEADER: a computed name (write it as \"folder/file\")
 crypter/keys.h: refused #include model/record.h: crypter/ may not include model/ (only crypter/)
 ")

@@ -1,6 +1,6 @@
-#include "edit_io/file_lock.h"
+#include "platform/file_lock.h"
 
-#include "edit_io/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "edit_io/shared_library.h"
+#include "platform/shared_library.h"
 
 #include <string>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "edit_io/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // Replacing a file through an exclusive temporary file: names taken by
 // planted files, failing steps, read-only targets, leftover names.
-#include "edit_io/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
 
