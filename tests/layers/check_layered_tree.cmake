@@ -21,14 +21,6 @@ tools/squad.h: refused #include SQUAD_HEADER: a computed name (write it as \"fol
 crypter/keys.h: refused #include model/record.h: crypter/ may not include model/ (only crypter/)
 ")
 
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -DFE_TREE=${CMAKE_CURRENT_LIST_DIR}/layered_tree -P ${FE_CHECK}
-    RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
-if(result EQUAL 0)
-    message(FATAL_ERROR "the layer check passed a tree with refused includes")
-endif()
-string(REGEX MATCHALL "[^\n]*: refused #include [^\n]*\n" listed "${output}")
-string(REPLACE ";" "" listed "${listed}")
-if(NOT listed STREQUAL expected)
-    message(FATAL_ERROR "the layer check listed:\n${listed}\nexpected:\n${expected}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/expect_refusals.cmake)
+expect_refusals("a tree with refused includes" ": refused #include " "${expected}"
+    ${CMAKE_COMMAND} -DFE_TREE=${CMAKE_CURRENT_LIST_DIR}/layered_tree -P ${FE_CHECK})
