@@ -64,7 +64,7 @@ protected:
         const auto image = fixtures::encrypt_payload(*app->crypter, fixture.generation, fixtures::build_payload(fixture));
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
         EditorView view(*app);
-        EXPECT_EQ(load_edit_file(app->state, *app->crypter, fixture.generation, path, &view), 0);
+        EXPECT_EQ(load_edit_file(app->state, *app->crypter, path, {.generations = {fixture.generation}, .view = &view}).code, 0);
         real_file_ = true;
         return path;
     }

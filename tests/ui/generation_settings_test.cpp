@@ -106,7 +106,7 @@ TEST_F(GenerationTest, AFileThatDoesNotDecryptLeavesTheBaseState) {
     }
     load_notified(20);
     EditorView view(*app);
-    EXPECT_NE(load_edit_file(app->state, *crypter, 19, garbage, &view), 0);
+    EXPECT_NE(load_edit_file(app->state, *crypter, garbage, {.generations = {19}, .view = &view}).code, 0);
     std::filesystem::remove(garbage);
     EXPECT_FALSE(enabled(app->StatsPane, 1629));
     EXPECT_FALSE(enabled(app->StatsPane, 1296));
