@@ -76,14 +76,6 @@ int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int genera
 int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
                       const std::filesystem::path& path, std::string* sha256 = nullptr);
 
-// read_edit_records keeping only the player records `keep` accepts (all of
-// them when it is null): every record is still decoded and checked, so it
-// fails where read_edit_records fails, but the players not kept are never
-// held together. PlayerCount and the look-ups cover the kept players.
-int read_edit_records_keeping(EditorState& state, const CrypterLibrary& crypter, int generation,
-                              const std::filesystem::path& path, const PlayerKeep* keep,
-                              std::string* sha256 = nullptr);
-
 // read_edit_records for the first of `generations` that loads the file. The
 // file is read and hashed once for all of them: a key that does not fit
 // leaves the bytes as they were read. Only after a key decrypted the file

@@ -44,14 +44,13 @@ void index_and_link(DecodedRecords& records) {
     });
 }
 
-int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
-                   const PlayerKeep* keep) {
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     std::size_t player_count = 0;
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    if (!keep) reserve_large(out.players, player_count);  // a few kept players grow the array as they come
-    if (int error = codec.read_player_section(payload, player_count, out.players, progress, keep)) return error;
+    reserve_large(out.players, player_count);
+    if (int error = codec.read_player_section(payload, player_count, out.players, progress)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
     std::size_t cursor = codec.format().teams_start;
@@ -68,14 +67,13 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     return kLoadOk;
 }
 
-int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
-                         const PlayerKeep* keep = nullptr) {
+int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     out = DecodedRecords{};
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return kLoadNoCodec;
     int result = kLoadOk;
     try {
-        result = decode_checked(*codec, payload, out, progress, keep);
+        result = decode_checked(*codec, payload, out, progress);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -362,9 +360,9 @@ struct DescriptorOwner {
 // Decodes the records of the file read into `file` for `generation`.
 // `*bytes_spent` turns true once `file` no longer holds the bytes as read: a
 // key decrypted them (in place, or into the library's copy, for which the
-// buffer is given up). With `keep`, only the players it accepts are kept.
+// buffer is given up).
 int records_from(EditorState& state, const CrypterLibrary& crypter, int generation, FileBuffer& file,
-                 bool* bytes_spent, const PlayerKeep* keep) {
+                 bool* bytes_spent) {
     if (!codec_for(generation)) return kLoadNoCodec;
     std::size_t length = 0;
     int error = kLoadOk;
@@ -378,8 +376,7 @@ int records_from(EditorState& state, const CrypterLibrary& crypter, int generati
     ReleaseBehind release({payload, length});
 
     DecodedRecords records;
-    if (int decode_error =
-            decode_with_progress(generation, {payload, length}, records, in_place ? &release : nullptr, keep))
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, in_place ? &release : nullptr))
         return decode_error;
     adopt_records(state, std::move(records));
     state.PayloadLength = length;
@@ -389,7 +386,7 @@ int records_from(EditorState& state, const CrypterLibrary& crypter, int generati
 // Reads the file once and tries each generation on its bytes, reading it
 // again only after a fitting key was spent on a payload that failed.
 int read_records_trying(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
-                        const std::filesystem::path& path, std::string* sha256, const PlayerKeep* keep) {
+                        const std::filesystem::path& path, std::string* sha256) {
     if (is_save_leftover(path)) return kLoadSaveLeftover;
     FileBuffer file;
     if (int error = read_edit_file_into(path, file)) return error;
@@ -404,7 +401,7 @@ int read_records_trying(EditorState& state, const CrypterLibrary& crypter, std::
             bytes_spent = false;
         }
         state.GameVersion = generation;
-        result = records_from(state, crypter, generation, file, &bytes_spent, keep);
+        result = records_from(state, crypter, generation, file, &bytes_spent);
         if (result == kLoadOk || fails_for_every_generation(result)) break;
     }
     if (result == kLoadOk && sha256) *sha256 = hash;
@@ -412,12 +409,12 @@ int read_records_trying(EditorState& state, const CrypterLibrary& crypter, std::
 }
 
 int read_records_guarded(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
-                         const std::filesystem::path& path, std::string* sha256, const PlayerKeep* keep = nullptr) {
+                         const std::filesystem::path& path, std::string* sha256) {
     release_file(state, crypter);
     if (sha256) sha256->clear();
     int result = kLoadOk;
     try {
-        result = read_records_trying(state, crypter, generations, path, sha256, keep);
+        result = read_records_trying(state, crypter, generations, path, sha256);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -432,18 +429,13 @@ int read_records_guarded(EditorState& state, const CrypterLibrary& crypter, std:
 
 int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
                       const std::filesystem::path& path, std::string* sha256) {
-    return read_edit_records_keeping(state, crypter, generation, path, nullptr, sha256);
-}
-
-int read_edit_records_keeping(EditorState& state, const CrypterLibrary& crypter, int generation,
-                              const std::filesystem::path& path, const PlayerKeep* keep, std::string* sha256) {
     state.GameVersion = generation;
     if (!codec_for(generation)) {
         release_file(state, crypter);
         if (sha256) sha256->clear();
         return kLoadNoCodec;
     }
-    return read_records_guarded(state, crypter, {&generation, 1}, path, sha256, keep);
+    return read_records_guarded(state, crypter, {&generation, 1}, path, sha256);
 }
 
 int read_edit_records_of_first_fitting(EditorState& state, const CrypterLibrary& crypter,
