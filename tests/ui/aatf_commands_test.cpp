@@ -13,7 +13,7 @@
 #include "tests/support/demo_league.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
-#include "ui/commands.h"
+#include "ui/commands/commands.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -25,8 +25,8 @@
 #include "tools/player_templates.h"
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
-#include "ui/control_ids.h"
-#include "ui/form_hooks.h"
+#include "ui/browse/browsing.h"
+#include "ui/form/control_ids.h"
 
 namespace fe::ui::testing {
 namespace {
