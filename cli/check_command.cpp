@@ -9,7 +9,7 @@
 #include "cli/command.h"
 #include "cli/file_batch.h"
 #include "cli/ordered_output.h"
-#include "tools/weekly_check.h"
+#include "check/weekly_check.h"
 
 namespace fe::cli {
 

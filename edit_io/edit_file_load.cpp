@@ -11,7 +11,7 @@
 #include "edit_io/edit_file.h"
 #include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "model/generation.h"
 
 namespace fe {

@@ -7,7 +7,7 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "model/text.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"

@@ -6,13 +6,14 @@
 # be listed.
 #   cmake -DFE_CHECK=<check_layer_includes.cmake> -P check_layered_tree.cmake
 set(expected
-"model/record.h: refused #include ../tools/squad.h: a relative path (write it as folder/file)
-model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only model/)
+"support/hash.h: refused #include model/record.h: support/ may not include model/ (only support/)
+model/record.h: refused #include ../tools/squad.h: a relative path (write it as folder/file)
+model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only support/, model/)
 model/text.h: refused #include /usr/include/stdio.h: an absolute path (write it as folder/file)
-edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only model/, edit_io/)
+edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only support/, model/, edit_io/)
 aatf/rules.h: refused #include ../edit_io/codec.h: a relative path (write it as folder/file)
-tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only model/, edit_io/, aatf/, tools/)
-tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only support/, model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only support/, model/, edit_io/, aatf/, tools/)
 tools/squad.h: refused #include SQUAD_HEADER: a computed name (write it as \"folder/file\")
 crypter/keys.h: refused #include model/record.h: crypter/ may not include model/ (only crypter/)
 ")

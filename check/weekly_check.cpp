@@ -1,4 +1,4 @@
-#include "tools/weekly_check.h"
+#include "check/weekly_check.h"
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,5 @@
 // The weekly check of submissions against a reference, and its documents.
-#include "tools/weekly_check.h"
+#include "check/weekly_check.h"
 
 #include <gtest/gtest.h>
 
