@@ -218,9 +218,9 @@ TEST_F(WeeklyCheckFileTest, AReferenceReadFromItsFileDetailsTheChanges) {
     edited.players[2].drib = 90;  // "A Player C", slot 3 of Aurora FC
     const std::filesystem::path path = write_encrypted("reference", clean_league(21));
     EditorState state;
-    std::string sha256;
-    ASSERT_EQ(read_edit_records(state, *crypter_, 21, path, &sha256), 0);
-    const CheckReference reference{{path.string(), sha256, 21, 0}, take_records(state)};
+    const LoadResult read = load_edit_file(state, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
+    ASSERT_EQ(read.code, 0);
+    const CheckReference reference{{path.string(), read.sha256, 21, 0}, take_records(state)};
     release_file(state, *crypter_);
 
     const FileRecords submission = records_of_league(edited);
