@@ -6,6 +6,7 @@
 #include "aatf/aatf_report.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
+#include "platform/large_buffers.h"
 
 namespace fe {
 
