@@ -221,7 +221,9 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
         "verdict: clean\n\nchecked 3 submissions: 1 clean, 1 with findings, 1 not loaded\n"))
         << text_run.out;
 
-    EXPECT_EQ(fedit({"check", "--reference", reference, unchanged}).exit_code, 0);
+    const fixtures::ProgramResult one = fedit({"check", "--reference", reference, unchanged});
+    EXPECT_EQ(one.exit_code, 0);
+    EXPECT_TRUE(one.out.ends_with("\nchecked 1 submission: 1 clean, 0 with findings, 0 not loaded\n")) << one.out;
     EXPECT_EQ(fedit({"check", "--reference", reference, unchanged, ability}).exit_code, 1);
     EXPECT_EQ(fedit({"check", "--reference", missing, unchanged}).exit_code, 3);
 }
