@@ -7,7 +7,7 @@
 #   cmake -DFE_TREE=<source tree> [-DFE_STAMP=<file>] -P check_layer_includes.cmake
 #
 # Layers, each allowed its own folder and the ones before it:
-#   model <- edit_io <- aatf <- tools
+#   model <- edit_io <- aatf <- tools <- session
 # crypter/ is a library of its own and includes only itself. Everything else
 # (ui/, cli/, tests/, bench/, fuzz/) may include anything.
 # Every refused include is listed as "FILE: refused #include NAME: WHY"
@@ -24,6 +24,7 @@ set(allowed_model model)
 set(allowed_edit_io model edit_io)
 set(allowed_aatf model edit_io aatf)
 set(allowed_tools model edit_io aatf tools)
+set(allowed_session model edit_io aatf tools session)
 set(allowed_crypter crypter)
 
 # The folder of the tree that PATH lies in, or "" when it lies outside.
@@ -64,7 +65,7 @@ function(refusal file folder name out)
 endfunction()
 
 set(refused "")
-foreach(folder model edit_io aatf tools crypter)
+foreach(folder model edit_io aatf tools session crypter)
     set(files "")
     foreach(ending h hpp c cpp def inc)
         file(GLOB_RECURSE found LIST_DIRECTORIES false "${tree}/${folder}/*.${ending}")

@@ -208,7 +208,7 @@ SquadImportResult import_squad_file(EditorState& state, int team_index, std::spa
     const std::vector<int> members = team_members(state, team_index);
     const std::size_t blocks = std::min(block_count(file.size()), members.size());
     for (std::size_t k = 0; k < blocks; ++k) {
-        PlayerEntry& target = state.Players[static_cast<std::size_t>(members[k])];
+        PlayerEntry& target = state.player_for_edit(members[k]);
         PlayerEntry source;
         target.copy_data_to(source);
         read_block(file.data() + kSquadHeaderSize + k * kSquadBlockSize, source);
@@ -220,8 +220,7 @@ SquadImportResult import_squad_file(EditorState& state, int team_index, std::spa
     }
     result.blocks_applied = static_cast<int>(blocks);
     if (aesthetic) {
-        apply_shirt_numbers(state.Teams[static_cast<std::size_t>(team_index)], file.last(kSquadShirtBytes),
-                            generation);
+        apply_shirt_numbers(state.team_for_edit(team_index), file.last(kSquadShirtBytes), generation);
     }
     return result;
 }

@@ -14,7 +14,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
-#include "tools/edit_history.h"
+#include "session/edit_history.h"
 #include "ui/browse_state.h"
 #include "ui/editor_view.h"
 #include "ui/modal_services.h"
