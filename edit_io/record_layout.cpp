@@ -58,7 +58,7 @@ std::string encoded_text(const unsigned char* member, bool wide, std::size_t cap
         const std::u16string_view text = text16_view(units, std::min<std::size_t>(capacity, std::size(units)));
         if (encoding == TextEncoding::Utf8) return utf8_prefix(text, max_text_bytes);
         std::string bytes;
-        for (char16_t unit : text.substr(0, max_text_bytes)) bytes.push_back(static_cast<char>(unit < 0x100 ? unit : '?'));
+        for (char16_t unit : text.substr(0, max_text_bytes)) bytes.push_back(narrow_8bit(unit));
         return bytes;
     }
     const char* chars = reinterpret_cast<const char*>(member);
