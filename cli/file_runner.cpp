@@ -4,7 +4,6 @@
 #include <new>
 
 #include "edit_io/edit_file.h"
-#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -45,12 +44,12 @@ LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::files
                        const FileLock* held_lock, LoadPurpose purpose)
     : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock), purpose_(purpose) {
     try {
-        if (purpose_ == LoadPurpose::Editing) {
-            load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
-        } else {
-            std::string* hash = purpose_ == LoadPurpose::ReadingWithHash ? &sha256_ : nullptr;
-            load_error_ = read_edit_records_of_any_generation(state_, crypter_, generation, path_, hash);
-        }
+        LoadRequest request{.generations = generations_named(generation)};
+        request.keep_file = purpose_ == LoadPurpose::Editing;
+        request.hash = purpose_ == LoadPurpose::ReadingWithHash;
+        LoadResult result = load_edit_file(state_, crypter_, path_, request);
+        load_error_ = result.code;
+        sha256_ = std::move(result.sha256);
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;

@@ -22,7 +22,7 @@ const CrypterLibrary* shared_crypter(std::string* error);
 // What a command does with the file it loads.
 enum class LoadPurpose {
     Editing,             // the payload is kept, so that the file can be saved
-    Reading,             // the records only (read_edit_records): nothing to save from
+    Reading,             // the records only (LoadRequest::keep_file false): nothing to save from
     ReadingWithHash,     // the same, and the SHA-256 of the bytes as read
 };
 

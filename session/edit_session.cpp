@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "edit_io/generation_detection.h"
 #include "tools/team_members.h"
 
 namespace fe {
@@ -22,7 +21,7 @@ Targets Targets::team_of(const EditorState& state, int team_index) {
 int EditSession::load(const CrypterLibrary& crypter, int generation, const std::filesystem::path& path, LoadView* view) {
     // The steps belong to the records of the file before, whatever the load gives.
     history_.clear();
-    const int code = load_edit_file_of_any_generation(state_, crypter, generation, path, view);
+    const int code = load_edit_file(state_, crypter, path, {.generations = generations_named(generation), .view = view}).code;
     file_loaded_as(code == 0 ? path : std::filesystem::path());
     return code;
 }

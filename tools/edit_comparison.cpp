@@ -209,21 +209,12 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     // Any exception while B is read or compared is reported as a failed
     // allocation, as loading reports it.
     try {
-        std::vector<std::uint8_t> file_bytes;
-        outcome.error = read_edit_file(path_b, file_bytes);
-        if (outcome.error) return outcome;
-        std::size_t payload_length = 0;
-        FileDescriptor descriptor =
-            decrypt_file_in_place(crypter, generation, file_bytes, &payload_length, &outcome.error);
-        if (!descriptor) return outcome;
-        DecodedRecords records_b;
-        outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);
-        crypter.set_for(generation).destroy(descriptor);  // decode_payload returns a failed allocation as its code
+        EditorState b;
+        outcome.error = load_edit_file(b, crypter, path_b, {.generations = {generation}, .keep_file = false}).code;
         if (outcome.error == 0) {
-            outcome.comparison =
-                compare_records(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+            outcome.comparison = compare_records(generation, records_of(state), records_of(b));
             outcome.report = comparison_report(outcome.comparison);
-            }
+        }
     } catch (...) {
         outcome = ComparisonOutcome{};
         outcome.error = kLoadOutOfMemory;

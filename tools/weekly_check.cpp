@@ -248,9 +248,11 @@ ReferenceReader reference_file_reader(const CrypterLibrary& crypter, const FileF
         };
         ReferenceRead read;
         EditorState state;
-        std::string sha256;
-        read.load_error = read_edit_records_keeping(state, crypter, reference.generation, reference.file, &keep, &sha256);
-        read.changed = read.load_error == 0 && sha256 != reference.sha256;
+        const LoadResult result = load_edit_file(
+            state, crypter, reference.file,
+            {.generations = {reference.generation}, .keep_file = false, .keep_players = &keep, .hash = true});
+        read.load_error = result.code;
+        read.changed = read.load_error == 0 && result.sha256 != reference.sha256;
         read.records = take_records(state);
         release_file(state, crypter);
         return read;

@@ -15,13 +15,13 @@
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
 #include "session/edit_history.h"
-#include "ui/browse_state.h"
-#include "ui/editor_view.h"
-#include "ui/modal_services.h"
-#include "ui/player_search.h"
-#include "ui/recent_files.h"
-#include "ui/squad_commands.h"
-#include "ui/win32_handles.h"
+#include "ui/browse/browse_state.h"
+#include "ui/browse/player_search.h"
+#include "ui/commands/recent_files.h"
+#include "ui/commands/squad_commands.h"
+#include "ui/win32/modal_services.h"
+#include "ui/win32/win32_handles.h"
+#include "ui/window/editor_view.h"
 
 namespace fe::ui {
 
@@ -35,7 +35,7 @@ inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
 
-// The form's controls by parent window and ID (ui/record_form.cpp).
+// The form's controls by parent window and ID (ui/form/record_form.cpp).
 using FormControls = std::unordered_map<std::uint64_t, HWND>;
 
 // The raw contents of the form's controls (texts, check states, list items,
@@ -101,6 +101,8 @@ struct App {
     HWND pane_for_tab(int tab_index) const;
 };
 
+// The main window takes its App (WM_NCCREATE) and gives it up (null, WM_NCDESTROY).
+void attach_app(HWND main, App* app);
 // The App of any window in the main window's tree (null before the main
 // window has taken it, or outside that tree).
 App* find_app(HWND window);

@@ -48,7 +48,7 @@ protected:
 
     // Loads `target` and edits one player, as the editor does before a save.
     void load_and_edit(const fs::path& target) {
-        ASSERT_EQ(load_edit_file(state_, *crypter_, 17, target), 0);
+        ASSERT_EQ(load_edit_file(state_, *crypter_, target, {.generations = {17}}).code, 0);
         state_.Players[0].atk = 77;
         state_.Players[0].modified = 1;
     }
@@ -235,9 +235,9 @@ TEST_F(EditFileSaveTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
         for (const std::string& name : set) put_file(folder_ / name, old_image_);
     }
     EditorState other;
-    EXPECT_EQ(load_edit_file(other, *crypter_, 17, folder_ / "EDIT.friendlies-save-00000000deadbeef.tmp"),
+    EXPECT_EQ(load_edit_file(other, *crypter_, folder_ / "EDIT.friendlies-save-00000000deadbeef.tmp", {.generations = {17}}).code,
               kLoadSaveLeftover);
-    EXPECT_EQ(load_edit_file(other, *crypter_, 17, folder_ / "EDIT.saving-7"), kLoadSaveLeftover);
+    EXPECT_EQ(load_edit_file(other, *crypter_, folder_ / "EDIT.saving-7", {.generations = {17}}).code, kLoadSaveLeftover);
 
     load_and_edit(target);
     ASSERT_TRUE(save_edit_file(state_, *crypter_, target).saved);

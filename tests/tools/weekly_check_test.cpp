@@ -245,8 +245,9 @@ TEST_F(WeeklyCheckFileTest, AReferenceThatChangesOnDiskDuringTheRunFailsTheVerdi
     for (const auto& c : cases) {
         const std::filesystem::path path = write_encrypted("reference", clean_league(21));
         EditorState state;
-        std::string sha256;
-        ASSERT_EQ(read_edit_records(state, *crypter_, 21, path, &sha256), 0);
+        const LoadResult read = load_edit_file(state, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
+        ASSERT_EQ(read.code, 0);
+        const std::string& sha256 = read.sha256;
         const FileFacts reference_facts{path.string(), sha256, 21, 0};
         const ReferenceOutline reference =
             outline_reference(reference_facts, take_records(state), reference_file_reader(*crypter_, reference_facts));

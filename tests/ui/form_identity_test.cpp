@@ -9,8 +9,8 @@
 #include "model/record_fields.h"
 #include "tests/support/demo_league.h"
 #include "tests/ui/command_fixture.h"
-#include "ui/form_hooks.h"
-#include "ui/record_form.h"
+#include "ui/browse/browsing.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/ui/ui_fixture.h"
 
-#include "ui/control_builder.h"
-#include "ui/main_window.h"
-#include "ui/win_text.h"
+#include "ui/win32/win_text.h"
+#include "ui/window/control_builder.h"
+#include "ui/window/main_window.h"
 
 #include <commctrl.h>
 
