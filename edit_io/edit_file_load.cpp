@@ -10,10 +10,10 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
-#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 #include "edit_io/sha256.h"
 #include "model/generation.h"
+#include "platform/large_buffers.h"
 
 namespace fe {
 

@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "aatf/aatf_report.h"
-#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
 #include "model/text.h"
+#include "platform/large_buffers.h"
 
 namespace fe {
 

@@ -23,6 +23,11 @@ public:
     void close();
 
 private:
+    // The system's loader (shared_library_posix.cpp, shared_library_win32.cpp).
+    static void* load(const std::filesystem::path& absolute);
+    static void* find(void* handle, const char* name);
+    static void unload(void* handle);
+
     void* handle_ = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // The exclusive lock a writer holds on a file for its load-modify-save.
-#include "edit_io/file_lock.h"
+#include "platform/file_lock.h"
 
 #include <gtest/gtest.h>
 

@@ -16,18 +16,16 @@
 
 namespace fe {
 
+// How long a writer waits for another program's lock before it gives up.
+inline constexpr std::chrono::milliseconds kDefaultLockWait{3000};
+
 class FileLock {
 public:
-    // Locks `target` (which need not exist yet), waiting up to the default
-    // wait while another program holds it. On failure returns nothing and
-    // sets `error` (may be null) to a message that names the file.
-    static std::optional<FileLock> acquire(const std::filesystem::path& target, std::string* error);
+    // Locks `target` (which need not exist yet), waiting up to `wait` while
+    // another program holds it. On failure returns nothing and sets `error`
+    // (may be null) to a message that names the file.
     static std::optional<FileLock> acquire(const std::filesystem::path& target, std::string* error,
-                                           std::chrono::milliseconds wait);
-
-    // How long acquire() waits by default (three seconds); tests shorten it.
-    static std::chrono::milliseconds default_wait();
-    static void set_default_wait(std::chrono::milliseconds wait);
+                                           std::chrono::milliseconds wait = kDefaultLockWait);
 
     static std::filesystem::path lock_file_for(const std::filesystem::path& target);
 
@@ -43,6 +41,13 @@ public:
 private:
     FileLock() = default;
     void release();
+
+    // One try at the system's lock on `lock_file` (file_lock_posix.cpp,
+    // file_lock_win32.cpp): `busy` while another holder has it, `failed` with
+    // the reason in `why` when it cannot be taken at all.
+    enum class Attempt { locked, busy, failed };
+    static Attempt try_lock(const std::filesystem::path& lock_file, std::intptr_t& handle, std::string& why);
+    static void unlock(const std::filesystem::path& lock_file, std::intptr_t handle);
 
     std::filesystem::path target_;  // absolute, normalised
     std::filesystem::path lock_file_;

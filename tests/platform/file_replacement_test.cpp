@@ -1,6 +1,6 @@
 // Replacing a file through an exclusive temporary file: names taken by
 // planted files, failing steps, read-only targets, leftover names.
-#include "edit_io/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@ using namespace fixtures;  // Bytes, bytes_of, put_file, names_in
 
 class FileReplacementTest : public ::testing::Test {
 protected:
-    void TearDown() override { set_file_write_seam({}); }
     fixtures::TempFolder folder_;
 };
 
@@ -34,13 +33,13 @@ TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
     expected.insert("out.friendlies-save-0000000000000002.tmp");
 #endif
     int next = 0;
-    set_file_write_seam({{}, [&] {
-                             char name[17];
-                             std::snprintf(name, sizeof name, "%016x", ++next);
-                             return std::string(name);
-                         }});
+    const FileWriteSeam numbered_names{{}, [&] {
+                                           char name[17];
+                                           std::snprintf(name, sizeof name, "%016x", ++next);
+                                           return std::string(name);
+                                       }};
     std::string error;
-    ASSERT_TRUE(write_file_atomically(target, {1, 2, 3}, &error)) << error;
+    ASSERT_TRUE(write_file_atomically(target, {1, 2, 3}, &error, numbered_names)) << error;
     EXPECT_EQ(bytes_of(target), (Bytes{1, 2, 3}));
     EXPECT_EQ(bytes_of(planted_file), planted);
     EXPECT_FALSE(fs::exists(folder_ / "victim"));
@@ -53,19 +52,19 @@ TEST_F(FileReplacementTest, EveryFailingStepLeavesTheOldFileAndNoTemporary) {
     const Bytes new_bytes(3 << 20, 7);  // three write steps
     int steps = 0;
     int fail_at = 0;
-    set_file_write_seam({[&](FileStep) { return ++steps != fail_at; }, {}});
+    const FileWriteSeam failing{[&](FileStep) { return ++steps != fail_at; }, {}};
     for (fail_at = 1; fail_at <= 5; ++fail_at) {  // 3 writes, a flush, a rename
         SCOPED_TRACE(fail_at);
         steps = 0;
         put_file(target, old_bytes);
         std::string error;
-        EXPECT_FALSE(write_file_atomically(target, new_bytes, &error));
+        EXPECT_FALSE(write_file_atomically(target, new_bytes, &error, failing));
         EXPECT_NE(error.find("out"), std::string::npos) << error;
         EXPECT_EQ(bytes_of(target), old_bytes);
         EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"out"});
     }
     steps = 0;
-    EXPECT_TRUE(write_file_atomically(target, new_bytes, nullptr));
+    EXPECT_TRUE(write_file_atomically(target, new_bytes, nullptr, failing));
     EXPECT_EQ(steps, 5);
     EXPECT_EQ(bytes_of(target), new_bytes);
 }

@@ -1,4 +1,4 @@
-#include "edit_io/large_buffers.h"
+#include "platform/large_buffers.h"
 
 #include <cstdint>
 

@@ -49,14 +49,28 @@ std::optional<ExistingFile> check_replaceable(const std::filesystem::path& targe
 // cannot be read.
 bool read_file_no_follow(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* error);
 
+// Fault injection for the writes, flushes and renames that replacing a file
+// makes, passed to the calls below by the tests; an empty one (the default)
+// is the real behaviour.
+enum class FileStep { write, flush, rename };
+struct FileWriteSeam {
+    // Asked before each step; false makes the step fail as a full or failing
+    // disk would.
+    std::function<bool(FileStep)> allow;
+    // The random part of temporary names (16 hex digits).
+    std::function<std::string()> random_name;
+};
+
 // The complete new contents of `target`, written to a new temporary file
 // beside it and flushed. commit() renames it over the target; dropping it
 // uncommitted removes the temporary file.
 class StagedFile {
 public:
-    // `like` gives the permission bits and group of the file being replaced.
+    // `like` gives the permission bits and group of the file being replaced;
+    // `seam` also rules the commit.
     static std::optional<StagedFile> write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                                           const ExistingFile& like, std::string* error);
+                                           const ExistingFile& like, std::string* error,
+                                           const FileWriteSeam& seam = {});
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&& other) noexcept;
     StagedFile(const StagedFile&) = delete;
@@ -69,10 +83,11 @@ public:
     const std::filesystem::path& temporary_path() const { return temporary_; }
 
 private:
-    StagedFile(std::filesystem::path target, std::filesystem::path temporary);
+    StagedFile(std::filesystem::path target, std::filesystem::path temporary, FileWriteSeam seam);
     void discard();
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    FileWriteSeam seam_;
 };
 
 // Makes the renames in the folder of `file` durable where the platform allows
@@ -83,18 +98,6 @@ void flush_folder_of(const std::filesystem::path& file);
 // The target is replaced only when everything was written and flushed; on
 // failure it is as it was and no temporary file is left. `error` may be null.
 bool write_file_atomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                           std::string* error);
-
-// Test seam for the writes, flushes and renames that replacing a file makes.
-enum class FileStep { write, flush, rename };
-struct FileWriteSeam {
-    // Asked before each step; false makes the step fail as a full or failing
-    // disk would.
-    std::function<bool(FileStep)> allow;
-    // The random part of temporary names (16 hex digits).
-    std::function<std::string()> random_name;
-};
-// Installs `seam` (an empty one restores the real behaviour).
-void set_file_write_seam(FileWriteSeam seam);
+                           std::string* error, const FileWriteSeam& seam = {});
 
 }  // namespace fe
