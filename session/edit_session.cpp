@@ -26,15 +26,15 @@ int EditSession::load(const CrypterLibrary& crypter, int generation, const std::
     return code;
 }
 
-SaveOutcome EditSession::save(const CrypterLibrary& crypter, const std::filesystem::path& path, SaveView* view,
-                              const FileLock* held_lock) {
+SaveOutcome EditSession::save(const CrypterLibrary& crypter, const std::filesystem::path& path,
+                              const SaveOptions& options) {
     // The first save overwrites the loaded payload: keep it, so that records
     // undone later are written with the bytes they were loaded with.
     if (state_.LoadedPayload.empty()) {
         const MutablePayload payload = loaded_payload(state_);
         state_.LoadedPayload.assign(payload.begin(), payload.end());
     }
-    SaveOutcome outcome = save_edit_file(state_, crypter, path, view, held_lock);
+    SaveOutcome outcome = save_edit_file(state_, crypter, path, options);
     if (outcome.saved) file_saved_as(path);
     return outcome;
 }

@@ -59,8 +59,7 @@ public:
     int load(const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
              LoadView* view = nullptr);
     // Saves the records to `path`; a successful save moves the saved point.
-    SaveOutcome save(const CrypterLibrary& crypter, const std::filesystem::path& path, SaveView* view = nullptr,
-                     const FileLock* held_lock = nullptr);
+    SaveOutcome save(const CrypterLibrary& crypter, const std::filesystem::path& path, const SaveOptions& options = {});
     // For callers that loaded or saved the state themselves.
     void file_loaded_as(std::filesystem::path path);
     void file_saved_as(std::filesystem::path path);
