@@ -7,16 +7,17 @@
 # including anything) must not be listed.
 #   cmake -DFE_CHECK=<check_layer_includes.cmake> -P check_layered_tree.cmake
 set(expected
-"platform/files.h: refused #include model/record.h: platform/ may not include model/ (only platform/)
+"support/hash.h: refused #include model/record.h: support/ may not include model/ (only support/)
+platform/files.h: refused #include model/record.h: platform/ may not include model/ (only support/, platform/)
 model/record.h: refused #include ../tools/squad.h: a relative path (write it as folder/file)
-model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only platform/, model/)
+model/text.h: refused #include tools/squad.h: model/ may not include tools/ (only support/, platform/, model/)
 model/text.h: refused #include /usr/include/stdio.h: an absolute path (write it as folder/file)
 model/text.h: refused #include windows.h: an operating-system header (only platform/ may include one)
-edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only platform/, model/, edit_io/)
+edit_io/codec.h: refused #include aatf/rules.h: edit_io/ may not include aatf/ (only support/, platform/, model/, edit_io/)
 edit_io/codec.h: refused #include sys/mman.h: an operating-system header (only platform/ may include one)
 aatf/rules.h: refused #include ../edit_io/codec.h: a relative path (write it as folder/file)
-tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only platform/, model/, edit_io/, aatf/, tools/)
-tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only platform/, model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only support/, platform/, model/, edit_io/, aatf/, tools/)
+tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only support/, platform/, model/, edit_io/, aatf/, tools/)
 tools/squad.h: refused #include SQUAD_HEADER: a computed name (write it as \"folder/file\")
 crypter/keys.h: refused #include model/record.h: crypter/ may not include model/ (only crypter/)
 ")

@@ -1,4 +1,4 @@
-#include "tools/thread_pool.h"
+#include "support/thread_pool.h"
 
 namespace fe {
 

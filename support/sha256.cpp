@@ -1,4 +1,4 @@
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SHA-256 against published test vectors and digests of the padding boundaries.
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 
 #include <gtest/gtest.h>
 

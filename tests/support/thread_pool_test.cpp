@@ -1,5 +1,5 @@
 // The worker pool and ordered runs on it.
-#include "tools/thread_pool.h"
+#include "support/thread_pool.h"
 
 #include <gtest/gtest.h>
 
