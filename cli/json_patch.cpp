@@ -45,7 +45,9 @@ void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits,
         if ((value & mask) == value) continue;
         std::string name(field.name);
         if (field.is_array) name += "[" + std::to_string(i) + "]";
-        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + std::to_string(value) + ", stored in " +
+        const std::string given =
+            field.is_signed() ? std::to_string(static_cast<std::int32_t>(value)) : std::to_string(value);
+        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + given + ", stored in " +
                     std::to_string(stored_bits) + " bits as " + std::to_string(value & mask));
     }
 }
