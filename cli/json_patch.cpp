@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "model/record_json.h"
+#include "platform/file_replacement.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
@@ -149,7 +150,7 @@ bool parse_patch(std::string_view text, nlohmann::json& document, std::string* e
 }
 
 bool read_patch_file(const std::filesystem::path& path, nlohmann::json& document, std::string* error) {
-    const std::string name = path.string();
+    const std::string name = path_text(path);
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (std::filesystem::is_directory(status)) {
