@@ -25,9 +25,14 @@ struct EditorState {
 
     // Beside the members above: the generation whose crypter set created
     // Descriptor (it must be destroyed by that set), the payload's length for
-    // bounds checks, and the ID look-ups built at load.
+    // bounds checks (false PayloadLengthKnown: the library does not tell it,
+    // and it is the extent of the records the header counts), how many of
+    // FileBytes are the file's (a zeroed margin follows them), and the ID
+    // look-ups built at load.
     int DescriptorGeneration = 0;
     std::size_t PayloadLength = 0;
+    bool PayloadLengthKnown = true;
+    std::size_t FileSize = 0;
     RecordIndex Index;
 
     bool has_file() const { return Descriptor != nullptr; }

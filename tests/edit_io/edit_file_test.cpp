@@ -123,11 +123,10 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
         {write_file(short_payload, 21, "short"), 21, kLoadRecordsBeyondPayload},
         {write_file(header_only, 21, "header"), 21, kLoadHeaderBeyondPayload},
         // Refused from their size alone: 5 GB, and one byte more than the
-        // largest EDIT file (PES21: tactics at 10524800, 766 records of 628
-        // bytes, plus 64 KiB for the crypter's framing).
+        // 64 MiB bound (far above PES21's sections, which end at 11005848).
         {sparse_file("huge", 5'000'000'000ull), 21, kLoadFileTooLarge},
-        {sparse_file("just_too_large", 10524800 + 766 * 628 + 65536 + 1), 21, kLoadFileTooLarge},
-        {sparse_file("largest", 10524800 + 766 * 628 + 65536), 21, kLoadDecryptFailed},
+        {sparse_file("just_too_large", (64u << 20) + 1), 21, kLoadFileTooLarge},
+        {sparse_file("largest", 64u << 20), 21, kLoadDecryptFailed},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(load_edit_file(state_, *crypter_, good, {.generations = {21}}).code, 0);

@@ -1,0 +1,172 @@
+#include "edit_io/fault_guard.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csetjmp>
+#include <csignal>
+#include <mutex>
+#endif
+
+namespace fe {
+
+#ifdef _WIN32
+
+// A vectored handler sees a fault first, before any frame's handler (a
+// window procedure's caller swallows some faults on 64-bit Windows). It
+// does not jump away from inside the dispatch: it lets the faulting thread
+// carry on in land(), on the same stack, which jumps back to the guard. The
+// jump restores only registers: no frame of the faulted call is unwound.
+namespace {
+
+struct Landing {
+    void* registers[5];   // __builtin_setjmp's buffer
+    DWORD code = 0;
+#ifndef _WIN64
+    void* seh_chain = nullptr;  // 32-bit Windows keeps a chain of frame handlers on the stack
+#endif
+};
+
+thread_local Landing* t_landing = nullptr;
+
+bool is_processor_fault(DWORD code) {
+    switch (code) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_IN_PAGE_ERROR:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_INT_OVERFLOW:
+    case EXCEPTION_DATATYPE_MISALIGNMENT:
+    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
+    case EXCEPTION_FLT_DIVIDE_BY_ZERO:
+    case EXCEPTION_FLT_INVALID_OPERATION:
+    case EXCEPTION_FLT_OVERFLOW:
+    case EXCEPTION_FLT_UNDERFLOW:
+    case EXCEPTION_FLT_INEXACT_RESULT:
+    case EXCEPTION_FLT_DENORMAL_OPERAND:
+    case EXCEPTION_FLT_STACK_CHECK:
+        return true;
+    default:
+        return false;  // a stack overflow leaves no stack to land on
+    }
+}
+
+[[noreturn]] __attribute__((noinline)) void land() { __builtin_longjmp(t_landing->registers, 1); }
+
+LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
+    Landing* landing = t_landing;
+    if (!landing || !is_processor_fault(exception->ExceptionRecord->ExceptionCode)) return EXCEPTION_CONTINUE_SEARCH;
+    landing->code = exception->ExceptionRecord->ExceptionCode;
+    CONTEXT* context = exception->ContextRecord;
+    // land() starts as if called: below the faulting frame, aligned.
+#ifdef _WIN64
+    context->Rsp = ((context->Rsp - 256) & ~DWORD64{15}) - 8;
+    context->Rip = reinterpret_cast<DWORD64>(&land);
+#else
+    context->Esp = ((context->Esp - 256) & ~DWORD{15}) - 4;
+    context->Eip = reinterpret_cast<DWORD>(&land);
+#endif
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+void install_handler() {
+    static const PVOID handler = AddVectoredExceptionHandler(1, on_exception);
+    (void)handler;
+}
+
+}  // namespace
+
+__attribute__((noinline)) std::int32_t call_guarding_faults(void (*body)(void*), void* context) {
+    install_handler();
+    Landing landing;
+    Landing* volatile outer = t_landing;
+#ifndef _WIN64
+    landing.seh_chain = reinterpret_cast<NT_TIB*>(NtCurrentTeb())->ExceptionList;
+#endif
+    if (__builtin_setjmp(landing.registers)) {
+#ifndef _WIN64
+        // The faulted call's frame handlers lie on the stack we left.
+        reinterpret_cast<NT_TIB*>(NtCurrentTeb())->ExceptionList =
+            static_cast<EXCEPTION_REGISTRATION_RECORD*>(landing.seh_chain);
+#endif
+        t_landing = outer;
+        return static_cast<std::int32_t>(landing.code);
+    }
+    t_landing = &landing;
+    body(context);
+    t_landing = outer;
+    return 0;
+}
+
+#else
+
+// A signal handler for the four fault signals jumps back to the innermost
+// guard of the faulting thread; outside a guard it hands the signal to what
+// handled it before (by default: the end of the program, as without us).
+namespace {
+
+thread_local sigjmp_buf* t_landing = nullptr;
+
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE};
+struct sigaction g_previous[4];
+
+std::int32_t code_of(int signal_number) {
+    switch (signal_number) {
+    case SIGBUS: return kFaultInPageError;
+    case SIGILL: return kFaultIllegalInstruction;
+    case SIGFPE: return kFaultIntegerDivideByZero;
+    default: return kFaultAccessViolation;
+    }
+}
+
+void on_fault(int signal_number, siginfo_t* info, void* machine_context) {
+    if (sigjmp_buf* landing = t_landing) siglongjmp(*landing, signal_number);
+    for (std::size_t k = 0; k < std::size(kFaultSignals); ++k) {
+        if (kFaultSignals[k] != signal_number) continue;
+        const struct sigaction& previous = g_previous[k];
+        if (previous.sa_flags & SA_SIGINFO) {
+            previous.sa_sigaction(signal_number, info, machine_context);
+        } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+            previous.sa_handler(signal_number);
+        } else {
+            // The default action, once this handler returns and the signal
+            // (blocked while it runs) is delivered again.
+            signal(signal_number, SIG_DFL);
+            raise(signal_number);
+        }
+    }
+}
+
+void install_handler() {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action {};
+        action.sa_sigaction = on_fault;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < std::size(kFaultSignals); ++k) sigaction(kFaultSignals[k], &action, &g_previous[k]);
+    });
+}
+
+}  // namespace
+
+std::int32_t call_guarding_faults(void (*body)(void*), void* context) {
+    install_handler();
+    sigjmp_buf landing;
+    sigjmp_buf* const outer = t_landing;
+    // The saved signal mask is restored by the jump: the fault's signal is
+    // blocked while its handler runs.
+    if (const int signal_number = sigsetjmp(landing, 1)) {
+        t_landing = outer;
+        return code_of(signal_number);
+    }
+    t_landing = &landing;
+    body(context);
+    t_landing = outer;
+    return 0;
+}
+
+#endif
+
+}  // namespace fe
