@@ -122,14 +122,6 @@ CommandResult encrypt_raw(const CrypterLibrary& crypter, const CryptOptions& opt
 }
 
 CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
-    const CrypterSet& set = crypter.set_for(options.generation);
-    if (options.like.empty() && !set.set_payload) {
-        return CommandResult::failure(
-            kExitUsage,
-            "this crypter library cannot encrypt a raw payload on its own (it has only the exports every crypter "
-            "library has, no setPayload): give --like FILE, an EDIT file of the same generation whose payload has the "
-            "same length as " + options.input + " (for example the file it was decrypted from)");
-    }
     std::vector<std::uint8_t> payload;
     switch (read_file_bounded(options.input, max_edit_file_size(), payload)) {
         case ReadOutcome::Ok: break;
@@ -137,6 +129,14 @@ CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions&
             return CommandResult::failure(kExitLoadFailed, options.input + " is larger than any EDIT payload (" +
                                                                std::to_string(max_edit_file_size()) + " bytes)");
         case ReadOutcome::Unreadable: return CommandResult::failure(kExitLoadFailed, "cannot read " + options.input);
+    }
+    const CrypterSet& set = crypter.set_for(options.generation);
+    if (options.like.empty() && !set.set_payload) {
+        return CommandResult::failure(
+            kExitUsage,
+            "this crypter library cannot encrypt a raw payload on its own (it has only the exports every crypter "
+            "library has, no setPayload): give --like FILE, an EDIT file of the same generation whose payload has the "
+            "same length as " + options.input + " (for example the file it was decrypted from)");
     }
     if (!options.like.empty()) return encrypt_like(crypter, options, payload);
     return encrypt_raw(crypter, options, payload);

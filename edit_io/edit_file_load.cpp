@@ -438,6 +438,10 @@ private:
     LoadView* view_;
 };
 
+// Whether a failure came after the generation's key decrypted the file: it
+// is then the content's failure, not the key's.
+bool key_fitted(int code) { return code != kLoadNoDescriptor && code != kLoadDecryptFailed && code != kLoadNoCodec; }
+
 // One generation's try on the bytes in `file`. `*bytes_spent` turns true once
 // `file` no longer holds the bytes as read: a key decrypted them (in place,
 // or into the library's copy).
@@ -447,7 +451,12 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     std::size_t length = 0;
     int error = kLoadOk;
     DescriptorOwner owner{crypter.set_for(generation), decrypt_file(crypter, generation, file.bytes(), &length, &error)};
-    if (!owner.descriptor) return error;  // the bytes are as they were
+    if (!owner.descriptor) {
+        // The bytes are as they were. A key that decrypted a payload whose
+        // counts then failed (a library that does not give the length) did fit.
+        if (key_fitted(error) && view) view->decoding_generation(generation);
+        return error;
+    }
     *bytes_spent = true;
     if (view) view->decoding_generation(generation);
     std::uint8_t* payload = descriptor_payload(owner.descriptor);
@@ -469,10 +478,6 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     }
     return kLoadOk;
 }
-
-// Whether a failure came after the generation's key decrypted the file: it
-// is then the content's failure, not the key's.
-bool key_fitted(int code) { return code != kLoadNoDescriptor && code != kLoadDecryptFailed && code != kLoadNoCodec; }
 
 // Reads the file once and tries each generation on its bytes, reading it
 // again only after a fitting key was spent on a payload that failed (and then

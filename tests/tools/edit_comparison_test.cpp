@@ -165,7 +165,7 @@ TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
 TEST(EditComparison, ComparesAgainstAnEncryptedFile) {
     auto library = crypter();
     ASSERT_TRUE(library);
-    ASSERT_TRUE(library->set_for(21).set_payload) << "the crypter library has no setPayload export";
+    ASSERT_TRUE(fixtures::can_encrypt_payloads(*library)) << "the tests cannot make files for this crypter library";
     fixtures::EditFixture reference = reference_file();
     const auto path = std::filesystem::temp_directory_path() / "fe_compare_b.bin";
     const std::vector<std::uint8_t> image =
