@@ -52,6 +52,16 @@ bool is_processor_fault(DWORD code) {
     }
 }
 
+#ifndef _WIN64
+// The head of 32-bit Windows' chain of frame handlers, at fs:[0].
+void* seh_chain() {
+    void* head;
+    __asm__ volatile("movl %%fs:0, %0" : "=r"(head));
+    return head;
+}
+void set_seh_chain(void* head) { __asm__ volatile("movl %0, %%fs:0" : : "r"(head) : "memory"); }
+#endif
+
 [[noreturn]] __attribute__((noinline)) void land() { __builtin_longjmp(t_landing->registers, 1); }
 
 LONG CALLBACK on_exception(EXCEPTION_POINTERS* exception) {
@@ -82,13 +92,12 @@ __attribute__((noinline)) std::int32_t call_guarding_faults(void (*body)(void*),
     Landing landing;
     Landing* volatile outer = t_landing;
 #ifndef _WIN64
-    landing.seh_chain = reinterpret_cast<NT_TIB*>(NtCurrentTeb())->ExceptionList;
+    landing.seh_chain = seh_chain();
 #endif
     if (__builtin_setjmp(landing.registers)) {
 #ifndef _WIN64
         // The faulted call's frame handlers lie on the stack we left.
-        reinterpret_cast<NT_TIB*>(NtCurrentTeb())->ExceptionList =
-            static_cast<EXCEPTION_REGISTRATION_RECORD*>(landing.seh_chain);
+        set_seh_chain(landing.seh_chain);
 #endif
         t_landing = outer;
         return static_cast<std::int32_t>(landing.code);
