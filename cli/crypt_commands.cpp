@@ -4,7 +4,7 @@
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"
-#include "edit_io/fault_guard.h"
+#include "platform/fault_guard.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {

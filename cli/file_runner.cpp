@@ -66,7 +66,7 @@ std::string LoadedFile::sha256() const {
 CommandResult LoadedFile::save(const std::filesystem::path& output) {
     SaveOutcome outcome;
     try {
-        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, nullptr, held_lock_);
+        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, {.held_lock = held_lock_});
     } catch (...) {
         outcome.saved = false;
         outcome.error = fault_text(std::current_exception());
@@ -103,7 +103,7 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work) {
         std::optional<FileLock> lock;
         if (!task.write_target.empty()) {
             std::string error;
-            lock = FileLock::acquire(task.write_target, &error);
+            lock = FileLock::acquire(task.write_target, &error, task.lock_wait);
             if (!lock) return CommandResult::failure(kExitWriteFailed, "nothing saved: " + error);
         }
         LoadedFile file(crypter, task.generation, task.file, lock ? &*lock : nullptr, task.purpose);
@@ -113,8 +113,8 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work) {
 }
 
 CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
-                       const FileWork& edit) {
-    const FileTask task{generation, file, output.empty() ? file : output};
+                       const FileWork& edit, std::chrono::milliseconds lock_wait) {
+    const FileTask task{generation, file, output.empty() ? file : output, LoadPurpose::Editing, lock_wait};
     return run_on_file(task, [&](LoadedFile& loaded) {
         CommandResult result = edit(loaded);
         if (result.ok()) result.merge(loaded.save(output));

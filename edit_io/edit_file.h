@@ -1,6 +1,7 @@
 // Loading an encrypted EDIT file into EditorState, and saving it back.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,10 +9,10 @@
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
-#include "edit_io/file_lock.h"
-#include "edit_io/file_replacement.h"
 #include "edit_io/generation_codec.h"
 #include "model/editor_state.h"
+#include "platform/file_lock.h"
+#include "platform/file_replacement.h"
 
 namespace fe {
 
@@ -89,10 +90,6 @@ struct LoadRequest {
     // pages are handed back as the player records are decoded, so that the
     // peak is about one copy of the file beside the records.
     bool keep_file = true;
-    // The player records to keep (all of them when null): every record is
-    // still decoded and checked, but the players not kept are never held
-    // together; PlayerCount and the look-ups cover the kept players.
-    const PlayerKeep* keep_players = nullptr;
     // Hash the file's bytes as read (LoadResult::sha256).
     bool hash = false;
     LoadView* view = nullptr;
@@ -177,8 +174,8 @@ struct SaveOutcome {
 void encode_records(const EditorState& state, MutablePayload payload);
 
 // The save pipeline: commit, encode, encrypt, then under the target's
-// FileLock (`held_lock` when the caller already holds the lock of `path`,
-// else one taken here): refuse a target that is a link, a folder or
+// FileLock (`options.held_lock` when the caller already holds the lock of
+// `path`, else one taken here): refuse a target that is a link, a folder or
 // read-only, remove temporary files an interrupted save left, write the
 // image to a new temporary file beside `path`, and while BackupPending copy
 // an existing target to "<path>.BACKUP" the same way (its own temporary file,
@@ -186,8 +183,17 @@ void encode_records(const EditorState& state, MutablePayload payload);
 // replace the target. A backup that cannot be made stops the save. After any
 // failure the target and its backup are each the old or the new complete
 // file, no temporary file is left, and `error` says what went wrong.
+struct SaveOptions {
+    SaveView* view = nullptr;
+    // The caller's lock on the target, if it holds one already.
+    const FileLock* held_lock = nullptr;
+    // How long to wait for another program's lock on the target.
+    std::chrono::milliseconds lock_wait = kDefaultLockWait;
+    // Fault injection for the target's and the backup's writes (tests).
+    FileWriteSeam writes = {};
+};
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
-                           SaveView* view = nullptr, const FileLock* held_lock = nullptr);
+                           const SaveOptions& options = {});
 
 // What encrypt_descriptor returns when the library gave no image.
 inline constexpr int kEncryptGaveNoImage = 1;

@@ -24,7 +24,7 @@ enum LoadError : int {
     kLoadNoGenerationFits = 12,     // no generation was named and none decrypts and decodes the file
     kLoadOutOfMemory = -529697949,  // a failed memory allocation
     // A processor fault inside the crypter library, or in the first touch of
-    // the payload it gave, reports the fault's code (edit_io/fault_guard.h):
+    // the payload it gave, reports the fault's code (platform/fault_guard.h):
     // an access violation is -1073741819.
 };
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "edit_io/edit_file.h"
-#include "edit_io/fault_guard.h"
+#include "platform/fault_guard.h"
 #include "edit_io/load_errors.h"
 #include "tests/crypter/strict/strict_format.h"
 #include "tests/support/crypter_test.h"

@@ -3,7 +3,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "tests/crypter/crypter_harness.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/temp_folder.h"
