@@ -307,6 +307,8 @@ void release_file(EditorState& state, const CrypterLibrary& crypter) {
     state.FileBytes.clear();
     state.FileBytes.shrink_to_fit();
     state.FileSize = 0;
+    state.LoadedPayload.clear();
+    state.LoadedPayload.shrink_to_fit();
     state.Players.clear();
     state.Teams.clear();
     state.PlayerCount = 0;
