@@ -20,7 +20,7 @@ struct CryptOptions {
 
 CommandResult write_output(const std::string& output, std::span<const std::uint8_t> bytes) {
     std::string error;
-    if (!write_file_atomically(output, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error))
+    if (!write_file_atomically(utf8_path(output), std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error))
         return CommandResult::failure(kExitWriteFailed, error);
     return {};
 }
@@ -41,7 +41,7 @@ CommandResult write_payload(const CryptOptions& options, std::span<const std::ui
 // The payload of the file a detecting load accepted.
 CommandResult decrypt_detected(const CrypterLibrary& crypter, const CryptOptions& options) {
     EditorState state;
-    const int error = load_edit_file(state, crypter, options.input, {}).code;
+    const int error = load_edit_file(state, crypter, utf8_path(options.input), {}).code;
     if (error) return CommandResult::load_failure(error);
     CommandResult result = write_payload(options, loaded_payload(state), state.PayloadLengthKnown);
     release_file(state, crypter);
@@ -54,7 +54,7 @@ CommandResult decrypt_detected(const CrypterLibrary& crypter, const CryptOptions
 CommandResult decrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
     if (options.generation == 0) return decrypt_detected(crypter, options);
     EditFileBytes file;
-    if (const int error = read_edit_file(options.input, file)) return CommandResult::load_failure(error);
+    if (const int error = read_edit_file(utf8_path(options.input), file)) return CommandResult::load_failure(error);
     std::size_t length = 0;
     int error = 0;
     const CrypterSet& set = crypter.set_for(options.generation);
@@ -83,7 +83,7 @@ CommandResult encrypted_to_file(const CrypterSet& set, FileDescriptor descriptor
 CommandResult encrypt_like(const CrypterLibrary& crypter, const CryptOptions& options,
                            const std::vector<std::uint8_t>& payload) {
     EditFileBytes file;
-    if (const int error = read_edit_file(options.like, file)) return CommandResult::load_failure(error);
+    if (const int error = read_edit_file(utf8_path(options.like), file)) return CommandResult::load_failure(error);
     std::size_t length = 0;
     int error = 0;
     const CrypterSet& set = crypter.set_for(options.generation);
@@ -123,7 +123,7 @@ CommandResult encrypt_raw(const CrypterLibrary& crypter, const CryptOptions& opt
 
 CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
     std::vector<std::uint8_t> payload;
-    switch (read_file_bounded(options.input, max_edit_file_size(), payload)) {
+    switch (read_file_bounded(utf8_path(options.input), max_edit_file_size(), payload)) {
         case ReadOutcome::Ok: break;
         case ReadOutcome::TooLarge:
             return CommandResult::failure(kExitLoadFailed, options.input + " is larger than any EDIT payload (" +
