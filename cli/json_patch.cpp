@@ -1,9 +1,10 @@
 #include "cli/json_patch.h"
 
-#include <fstream>
 #include <type_traits>
+#include <vector>
 
 #include "model/record_json.h"
+#include "platform/file_replacement.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
@@ -43,7 +44,9 @@ void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits,
         if ((value & mask) == value) continue;
         std::string name(field.name);
         if (field.is_array) name += "[" + std::to_string(i) + "]";
-        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + std::to_string(value) + ", stored in " +
+        const std::string given =
+            field.is_signed() ? std::to_string(static_cast<std::int32_t>(value)) : std::to_string(value);
+        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + given + ", stored in " +
                     std::to_string(stored_bits) + " bits as " + std::to_string(value & mask));
     }
 }
@@ -148,27 +151,20 @@ bool parse_patch(std::string_view text, nlohmann::json& document, std::string* e
 
 bool read_patch_file(const std::filesystem::path& path, nlohmann::json& document, std::string* error) {
     const std::string name = path.string();
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        *error = name + " is a folder, not a patch file";
-        return false;
+    std::vector<std::uint8_t> bytes;
+    switch (read_regular_file(path, kMaxPatchBytes, bytes)) {
+        case ReadStatus::ok: break;
+        case ReadStatus::folder: *error = name + " is a folder, not a patch file"; return false;
+        case ReadStatus::not_regular:
+            *error = name + " is not a regular file (a pipe or a device), not a patch file";
+            return false;
+        case ReadStatus::too_large:
+            *error = name + " is larger than a patch can be (" + std::to_string(kMaxPatchBytes >> 20) + " MB)";
+            return false;
+        case ReadStatus::missing:
+        case ReadStatus::failed: *error = "cannot read " + name; return false;
     }
-    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, ec) : 0;
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in || !std::filesystem::is_regular_file(status)) {
-        *error = "cannot read " + name;
-        return false;
-    }
-    if (size > kMaxPatchBytes) {
-        *error = name + " is larger than a patch can be (" + std::to_string(kMaxPatchBytes >> 20) + " MB)";
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        *error = "cannot read " + name;
-        return false;
-    }
+    const std::string text(bytes.begin(), bytes.end());
     std::string why;
     if (!parse_patch(text, document, &why)) {
         *error = name + " is " + why;

@@ -13,6 +13,9 @@ std::u16string utf8_to_utf16(std::string_view bytes);
 // allocating: stops at the last whole character that leaves room for the
 // terminator; the rest of the buffer is zeroed.
 void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capacity);
+// `bytes` as valid UTF-8: every byte that does not belong to a well-formed
+// sequence (a file name in another encoding, say) becomes U+FFFD, one per byte.
+std::string valid_utf8(std::string_view bytes);
 // Encodes UTF-16; unpaired surrogates become U+FFFD.
 std::string utf16_to_utf8(std::u16string_view text);
 // The same, appended to `out` (no string of its own for long texts); with

@@ -208,6 +208,9 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     // The file keeps fewer bits than the in-memory types: the warning shows the value as taken.
     EXPECT_NE(r.err.find("boots_id of 2 is 4294967295, stored in"), std::string::npos) << r.err;
+    // A signed field's value is shown signed, and what the file keeps of its bits.
+    EXPECT_NE(r.err.find("physique[0] of 2 is -2147483648, stored in 4 bits as 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("physique[1] of 2 is 2147483647, stored in 4 bits as 15"), std::string::npos) << r.err;
 }
 
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {

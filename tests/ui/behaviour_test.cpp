@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/control_ids.h"
-#include "ui/shortcut_keys.h"
-#include "ui/team_colours.h"
-#include "ui/win_text.h"
+#include "ui/commands/shortcut_keys.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/team_colours.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui::testing {
 namespace {

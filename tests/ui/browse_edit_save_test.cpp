@@ -15,10 +15,10 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
-#include "ui/commands.h"
-#include "ui/control_ids.h"
-#include "ui/form_hooks.h"
-#include "ui/shortcut_keys.h"
+#include "ui/browse/browsing.h"
+#include "ui/commands/shortcut_keys.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "tests/support/fixture_builder.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/win_text.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui::testing {
 

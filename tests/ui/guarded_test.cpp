@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/edit_steps.h"
-#include "ui/guarded.h"
-#include "ui/stat_dialogs.h"
+#include "ui/app/guarded.h"
+#include "ui/dialogs/stat_dialogs.h"
+#include "ui/editing/edit_steps.h"
 
 namespace fe::ui::testing {
 namespace {

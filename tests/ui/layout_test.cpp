@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/behaviours.h"
-#include "ui/control_builder.h"
+#include "ui/window/behaviours.h"
+#include "ui/window/control_builder.h"
 
 namespace fe::ui::testing {
 namespace {

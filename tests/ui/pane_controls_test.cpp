@@ -7,7 +7,11 @@
 #include <string>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/control_table.h"
+#include "ui/form/appearance_pane_table.h"
+#include "ui/form/control_table.h"
+#include "ui/form/main_pane_table.h"
+#include "ui/form/stats_pane_table.h"
+#include "ui/form/team_pane_table.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -25,8 +25,9 @@
 #include "tools/player_templates.h"
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
-#include "ui/control_ids.h"
-#include "ui/form_hooks.h"
+#include "ui/commands/editor_view.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -116,7 +117,7 @@ protected:
     // The decrypted payload of an EDIT file (empty when it does not load).
     std::vector<std::uint8_t> payload_of(const std::filesystem::path& path) {
         EditorState state;
-        if (load_edit_file(state, *app->crypter, kGeneration, path, nullptr) != kLoadOk) return {};
+        if (load_edit_file(state, *app->crypter, path, {.generations = {kGeneration}, .view = nullptr}).code != kLoadOk) return {};
         const MutablePayload payload = loaded_payload(state);
         std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
         release_file(state, *app->crypter);
@@ -125,7 +126,7 @@ protected:
     // What the core makes of the fixture file with `edit` applied to its records.
     std::vector<std::uint8_t> core_payload(const std::function<void(EditorState&)>& edit) {
         EditorState state;
-        EXPECT_EQ(load_edit_file(state, *app->crypter, kGeneration, file_, nullptr), kLoadOk);
+        EXPECT_EQ(load_edit_file(state, *app->crypter, file_, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
         edit(state);
         encode_records(state, loaded_payload(state));
         const MutablePayload payload = loaded_payload(state);
@@ -312,7 +313,7 @@ TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         if (app->file_loaded()) release_file(app->state, *app->crypter);
-        app->view.load_failed(0);
+        EditorView(*app).load_failed(0);
         modal = ScriptedModalServices{};
         switch (scenario.start) {
             case Start::NoFile: break;
@@ -385,6 +386,7 @@ TEST_F(ScenarioTest, AWriteThatFailsIsReportedAndChangesNothingOnDisk) {
         const std::wstring& message = modal.messages[0];
         EXPECT_EQ(modal.captions[0], L"Error!");
         EXPECT_NE(message.find(write.target.filename().wstring()), std::wstring::npos) << message;
+        EXPECT_NE(message.find(L"\r\n" + write.target.wstring() + L"\r\n"), std::wstring::npos) << message;  // in full
         EXPECT_NE(message.find(L"The file on disk was not changed."), std::wstring::npos) << message;
         EXPECT_EQ(message.find(L".saving-"), std::wstring::npos) << message;  // no temporary file named
         if (write.target.parent_path() == missing) {
@@ -408,9 +410,9 @@ TEST_F(ScenarioTest, AnotherLoadShowsItsListFromTheTop) {
     // Loaded as the loader reports a load, without encrypting a file first.
     const auto load_big = [&] {
         install_records(*app, many);
-        app->view.load_beginning(kGeneration);
-        app->view.decoding_generation(kGeneration);
-        app->view.load_completed();
+        EditorView(*app).load_beginning(kGeneration);
+        EditorView(*app).decoding_generation(kGeneration);
+        EditorView(*app).load_completed();
     };
     load_big();
     SendMessageW(list, LVM_ENSUREVISIBLE, SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) - 1, FALSE);
@@ -564,7 +566,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
     std::filesystem::copy_file(file_, saved);
     load(saved);
     EditorState records;
-    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+    ASSERT_EQ(load_edit_file(records, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
     EditorModel model(records);
     std::string actions;  // for a failure's message
     const auto check_saved = [&](int step) {
@@ -574,7 +576,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
         const MutablePayload expected = loaded_payload(records);
         if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
         EditorState gui;  // say which record differs
-        ASSERT_EQ(load_edit_file(gui, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+        ASSERT_EQ(load_edit_file(gui, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
         for (std::size_t index = 0; index < gui.Players.size(); ++index) {
             for (const FieldInfo& field : player_fields()) {
                 if (field.name == "modified") continue;
@@ -660,7 +662,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 if (below(2) == 0) {  // and loaded again
                     load(saved);
                     release_file(records, *app->crypter);
-                    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+                    ASSERT_EQ(load_edit_file(records, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
                     model.loaded();
                 }
                 break;

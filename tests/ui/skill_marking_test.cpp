@@ -1,6 +1,6 @@
 // The marking pass over the skill and COM-style captions.
 #include "tests/ui/ui_fixture.h"
-#include "ui/skill_marking.h"
+#include "ui/form/skill_marking.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
-#include "ui/app_main.h"
-#include "ui/main_window.h"
-#include "ui/shortcut_keys.h"
+#include "ui/commands/shortcut_keys.h"
+#include "ui/window/app_main.h"
+#include "ui/window/main_window.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -13,10 +13,10 @@
 #include "resources/resource_ids.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
-#include "ui/commands.h"
-#include "ui/control_ids.h"
-#include "ui/form_hooks.h"
-#include "ui/squad_commands.h"
+#include "ui/commands/commands.h"
+#include "ui/commands/squad_commands.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
 namespace {

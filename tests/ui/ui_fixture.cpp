@@ -1,9 +1,9 @@
 #include "tests/ui/ui_fixture.h"
 
-#include "ui/control_builder.h"
-#include "ui/file_opening.h"
-#include "ui/main_window.h"
-#include "ui/win_text.h"
+#include "ui/commands/file_opening.h"
+#include "ui/win32/win_text.h"
+#include "ui/window/control_builder.h"
+#include "ui/window/main_window.h"
 
 #include <commctrl.h>
 

@@ -8,9 +8,9 @@
 #include <cwchar>
 #include <string>
 
-#include "ui/app.h"
-#include "ui/main_window.h"
-#include "ui/skill_marking.h"
+#include "ui/app/app.h"
+#include "ui/form/skill_marking.h"
+#include "ui/window/main_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const int tab = __argc > 1 ? int(std::wcstol(__wargv[1], nullptr, 10)) : 0;

@@ -1,0 +1,375 @@
+#include "ui/browse/browsing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/text.h"
+#include "tools/record_operations.h"
+#include "tools/team_members.h"
+#include "ui/app/app.h"
+#include "ui/editing/edit_steps.h"
+#include "ui/editing/form_commit.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
+#include "ui/win32/win_text.h"
+
+namespace fe::ui {
+namespace {
+
+HWND player_list(const App& app) { return GetDlgItem(app.main, id::kPlayerList); }
+HWND team_selector(const App& app) { return GetDlgItem(app.main, id::kTeamSelector); }
+constexpr int kSearchChars = 64;
+
+std::wstring name_of(const PlayerEntry& player) {
+    const std::u16string_view name = text16_view(player.name, std::size(player.name));
+    return {name.begin(), name.end()};
+}
+
+// The list is virtual: a row's text is always its record's name, so a
+// changed record only needs its row redrawn.
+void redraw_row(App& app, int row) {
+    SendMessageW(player_list(app), LVM_REDRAWITEMS, WPARAM(row), LPARAM(row));
+}
+
+// Rows hold player indices in ascending order, so a player's row is found
+// by bisection.
+int row_of_player(const App& app, int player_index) {
+    const std::vector<int>& rows = app.browse.RowToPlayer;
+    const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
+    return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
+}
+
+// Filling the virtual list is setting its row count; the texts come from
+// the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
+void fill_rows(App& app, std::vector<int> players) {
+    HWND list = player_list(app);
+    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
+    app.browse.RowToPlayer = std::move(players);
+    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
+    // A new list starts at its top, whatever the old one was scrolled to.
+    if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    InvalidateRect(list, nullptr, TRUE);
+    // Rows can bring up the vertical scroll bar without resizing the list:
+    // fit the column to the narrower client as well.
+    PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+}
+
+// The text of a row the list is about to draw.
+void supply_row_text(const App& app, NMLVDISPINFOW& request) {
+    LVITEMW& item = request.item;
+    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+    item.pszText[0] = L'\0';
+    const EditorState& state = app.state;
+    if (item.iItem < 0 || item.iItem >= int(app.browse.RowToPlayer.size())) return;
+    const int player = app.browse.RowToPlayer[std::size_t(item.iItem)];
+    if (!state.valid_player(player)) return;
+    lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
+}
+
+void select_row(App& app, int row) {
+    HWND list = player_list(app);
+    SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
+}
+
+// The rows of the "ALL" list (team < 0) or of a team, narrowed to the
+// search box's matches.
+std::vector<int> rows_for(App& app, int team) {
+    std::vector<int> players;
+    if (team >= 0) {
+        players = team_members(app.state, team);
+    } else {
+        for (int index = 0; index < app.state.PlayerCount; ++index) {
+            if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
+        }
+    }
+    return app.search.filter(app.state, std::move(players));
+}
+
+void fill_list_for_all(App& app) {
+    fill_rows(app, rows_for(app, -1));
+    app.browse.CurrentTeam = -1;
+    app.browse.SelectedRow = -1;
+}
+
+bool commit_shown_forms(App& app, int player_index);
+
+void fill_list_for_team(App& app, int team) {
+    fill_rows(app, rows_for(app, team));
+    app.browse.CurrentTeam = team;
+    if (app.browse.RowToPlayer.empty()) {
+        // No row will take the remembered player's edits: store them now,
+        // before the cleared form replaces them.
+        if (app.browse.PendingCommit) commit_shown_forms(app, app.browse.PendingCommitPlayer);
+        app.browse.PendingCommit = false;
+        app.browse.SelectedRow = -1;
+        ShowPlayer(app, -1);
+        return;
+    }
+    app.browse.SelectedRow = -1;
+    select_row(app, 0);  // the item-changed notification commits and shows
+    app.browse.SelectedRow = 0;
+}
+
+void fill_team_selector(App& app) {
+    EditorState& state = app.state;
+    HWND selector = team_selector(app);
+    SendMessageW(selector, CB_RESETCONTENT, 0, 0);
+    SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(L"ALL"));
+    app.browse.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
+    app.browse.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
+    int items = 0;
+    for (int team = 0; team < state.TeamCount; ++team) {
+        const TeamEntry& entry = state.Teams[std::size_t(team)];
+        if (!entry.shown) continue;
+        const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
+        SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+        app.browse.ComboToTeam[std::size_t(items)] = team;
+        app.browse.TeamToCombo[std::size_t(team)] = items++;
+    }
+    app.browse.ComboToTeam.resize(std::size_t(items));
+    SendMessageW(selector, CB_SETCURSEL, 0, 0);
+    app.browse.CurrentTeam = -1;
+}
+
+void refresh_selector_item(App& app, int team) {
+    const int item = app.browse.TeamToCombo[std::size_t(team)] + 1;
+    if (item <= 0) return;
+    HWND selector = team_selector(app);
+    const LRESULT current = SendMessageW(selector, CB_GETCURSEL, 0, 0);
+    const TeamEntry& entry = app.state.Teams[std::size_t(team)];
+    const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
+    SendMessageW(selector, CB_DELETESTRING, WPARAM(item), 0);
+    SendMessageW(selector, CB_INSERTSTRING, WPARAM(item), LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+    SendMessageW(selector, CB_SETCURSEL, WPARAM(current), 0);
+}
+
+// The player and team forms of `player_index`, with the player's row and the
+// team's selector item following a changed record; true when the player's
+// record changed.
+bool commit_shown_forms(App& app, int player_index) {
+    const CommittedForm committed = commit_forms(app, player_index);
+    if (committed.player) {
+        const int row = row_of_player(app, player_index);
+        if (row >= 0) redraw_row(app, row);
+    }
+    if (committed.team >= 0) refresh_selector_item(app, committed.team);
+    return committed.player;
+}
+
+void on_row_selected(App& app, int row) {
+    if (row < 0 || row >= int(app.browse.RowToPlayer.size())) return;
+    if (app.browse.PendingCommit) {
+        commit_shown_forms(app, app.browse.PendingCommitPlayer);
+        app.browse.PendingCommit = false;
+    } else {
+        if (row == app.browse.SelectedRow) return;
+        if (app.browse.SelectedRow >= 0) commit_shown_forms(app, ShownPlayerIndex(app));
+    }
+    app.browse.SelectedRow = row;
+    ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
+}
+
+void on_list_item_changed(App& app, const NMLISTVIEW& change) {
+    // Only a row gaining the selection matters; the row losing it would stop
+    // at "same row" anyway, and text updates must not re-enter the commit.
+    const bool gained = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
+                        !(change.uOldState & LVIS_SELECTED);
+    if (gained) on_row_selected(app, change.iItem);
+}
+
+// After an undo or redo replaced records: the selector names of `teams`
+// and the list follow them, and `focus_player` is picked and shown.
+void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams) {
+    EditorState& state = app.state;
+    for (int team : teams) {
+        if (state.valid_team(team) && std::size_t(team) < app.browse.TeamToCombo.size()) refresh_selector_item(app, team);
+    }
+    // Squads may have changed: the list is rebuilt, the step's player picked
+    // without a commit (the form is about to show its restored record).
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
+    const int row = row_of_player(app, player);
+    app.browse.PendingCommit = false;
+    app.browse.SelectedRow = row;
+    if (row >= 0) select_row(app, row);
+    ShowPlayer(app, player);
+    if (row < 0 && player >= 0) {
+        app.browse.PendingCommitPlayer = player;
+        app.browse.PendingCommit = true;
+    }
+}
+
+std::vector<int> teams_of(const HistoryStep& step) {
+    std::vector<int> teams;
+    for (const auto& change : step.teams) teams.push_back(change.index);
+    return teams;
+}
+
+void move_in_history(App& app, bool forward) {
+    if (!app.file_loaded()) return;
+    CommitShownRecords(app);
+    const HistoryStep* step = forward ? app.history.redo(app.state) : app.history.undo(app.state);
+    if (step) show_records_after_history_move(app, step->focus_player, teams_of(*step));
+}
+
+}  // namespace
+
+int SelectedPlayerIndex(const App& app) {
+    const EditorState& state = app.state;
+    if (app.browse.SelectedRow < 0 || app.browse.SelectedRow >= int(app.browse.RowToPlayer.size())) return -1;
+    const int player = app.browse.RowToPlayer[std::size_t(app.browse.SelectedRow)];
+    return state.valid_player(player) ? player : -1;
+}
+
+ShownTeam shown_team(const App& app) {
+    ShownTeam shown;
+    shown.player = SelectedPlayerIndex(app);
+    if (!app.state.valid_player(shown.player)) return ShownTeam{};
+    const PlayerEntry& player = app.state.Players[std::size_t(shown.player)];
+    shown.team = player.team_index;
+    shown.player_id = player.player_id;
+    return shown;
+}
+
+void ShowCurrentPlayerAgain(App& app) {
+    const int player = ShownPlayerIndex(app);
+    if (player >= 0) ShowPlayer(app, player);
+}
+
+void CommitShownRecords(App& app) {
+    if (!app.file_loaded()) return;
+    const int player = ShownPlayerIndex(app);
+    // The form then shows what was stored. Only after the team's commit too:
+    // showing the player shows its stored team, over the team form's edits.
+    if (commit_shown_forms(app, player)) ShowPlayer(app, player);
+}
+
+void fill_after_load(App& app) {
+    EditorState& state = app.state;
+    app.history.clear();  // the steps belong to the records of the file before
+    // A new file starts unfiltered.
+    app.search.set_text(L"");
+    SetDlgItemTextW(app.main, id::kSearchBox, L"");
+    fill_list_for_all(app);
+    fill_team_selector(app);
+    const auto first = std::find_if(state.Players.begin(), state.Players.end(),
+                                    [](const PlayerEntry& player) { return player.shown != 0; });
+    const int first_shown = first == state.Players.end() ? -1 : int(first - state.Players.begin());
+    ShowPlayer(app, first_shown);
+    // The first player's form edits are committed when a row is picked,
+    // as for a player remembered across a list rebuild.
+    app.browse.PendingCommitPlayer = first_shown;
+    app.browse.PendingCommit = first_shown >= 0;
+}
+
+void on_team_selected(App& app) {
+    const int item = int(SendMessageW(team_selector(app), CB_GETCURSEL, 0, 0));
+    if (item < 0 || item > int(app.browse.ComboToTeam.size())) return;
+    const int target = item == 0 ? -1 : app.browse.ComboToTeam[std::size_t(item - 1)];
+    if (target == app.browse.CurrentTeam) return;
+    // The shown player's edits go to it at the next row pick (the player
+    // shown after a load included).
+    app.browse.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.browse.PendingCommit = app.browse.PendingCommitPlayer >= 0;
+    if (target < 0) fill_list_for_all(app);
+    else fill_list_for_team(app, target);
+}
+
+void on_browse_notify(App& app, NMHDR& header) {
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_GETDISPINFOW) {
+        supply_row_text(app, reinterpret_cast<NMLVDISPINFOW&>(header));
+        return;
+    }
+    if (!app.file_loaded()) return;
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_ITEMCHANGED) {
+        on_list_item_changed(app, reinterpret_cast<const NMLISTVIEW&>(header));
+    }
+    if (header.idFrom == UINT_PTR(id::kSquadOrderSpin) && header.code == UDN_DELTAPOS) {
+        reorder_shown_player(app, reinterpret_cast<const NMUPDOWN&>(header).iDelta);
+    }
+}
+
+void on_search_changed(App& app) {
+    if (!app.search.set_text(item_text(app.main, id::kSearchBox, kSearchChars)) || !app.file_loaded()) return;
+    const int shown = ShownPlayerIndex(app);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    const int row = row_of_player(app, shown);
+    if (row >= 0) {
+        // The shown player stays picked while it matches; its edits stay in
+        // the form and go to it at the next switch, as for any picked row.
+        app.browse.PendingCommit = false;
+        app.browse.SelectedRow = row;
+        select_row(app, row);
+        return;
+    }
+    // As on a team switch: the shown player's edits wait for the next pick.
+    app.browse.SelectedRow = -1;
+    app.browse.PendingCommitPlayer = shown;
+    app.browse.PendingCommit = shown >= 0;
+}
+
+void UndoLastStep(App& app) { move_in_history(app, false); }
+void RedoNextStep(App& app) { move_in_history(app, true); }
+
+void select_first_search_match(App& app) {
+    if (app.file_loaded() && !app.browse.RowToPlayer.empty()) select_row(app, 0);
+}
+
+void focus_search_box(App& app) {
+    HWND box = GetDlgItem(app.main, id::kSearchBox);
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+}
+
+void make_shown_player_captain(App& app) {
+    EditorState& state = app.state;
+    if (!app.file_loaded() || app.browse.SelectedRow < 0) return;
+    CheckDlgButton(app.main, id::kIsCaptain, BST_CHECKED);
+    const int shown = SelectedPlayerIndex(app);
+    const int team = state.valid_player(shown) ? state.Players[std::size_t(shown)].team_index : -1;
+    if (!state.valid_team(team)) return;
+    const TeamEntry before = state.Teams[std::size_t(team)];
+    if (set_captain(state, shown)) note_team_change(app, team, before, state.Teams[std::size_t(team)]);
+}
+
+void reorder_shown_player(App& app, int delta) {
+    EditorState& state = app.state;
+    const int row = app.browse.SelectedRow;
+    const int neighbour = delta < 0 ? row - 1 : row + 1;
+    if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(app.browse.RowToPlayer.size())) return;
+    const int selected = app.browse.RowToPlayer[std::size_t(row)];
+    const int other = app.browse.RowToPlayer[std::size_t(neighbour)];
+    if (!can_exchange_players(state, selected, other)) return;
+    UndoStep step(app, UndoStep::Reach::Noted);  // the commit and the exchange: one step
+    commit_player_form(app, selected);
+    const PlayerEntry selected_before = state.Players[std::size_t(selected)];
+    const PlayerEntry other_before = state.Players[std::size_t(other)];
+    exchange_players(state, selected, other);
+    note_player_change(app, selected, selected_before, state.Players[std::size_t(selected)]);
+    note_player_change(app, other, other_before, state.Players[std::size_t(other)]);
+    ShowPlayer(app, selected);
+    redraw_row(app, row);
+    redraw_row(app, neighbour);
+    select_row(app, row);
+}
+
+void select_neighbour_row(App& app, int step) {
+    EditorState& state = app.state;
+    if (!app.file_loaded() || state.PlayerCount == 0 || app.browse.SelectedRow < 0) return;
+    const int target = app.browse.SelectedRow + step;
+    if (target < 0 || target >= int(app.browse.RowToPlayer.size())) return;
+    select_row(app, target);
+}
+
+void RefreshTeamPlayerList(App& app) {
+    if (!app.file_loaded() || !app.state.valid_team(app.browse.CurrentTeam)) return;
+    app.browse.PendingCommitPlayer = ShownPlayerIndex(app);
+    app.browse.PendingCommit = app.browse.PendingCommitPlayer >= 0;
+    fill_list_for_team(app, app.browse.CurrentTeam);
+}
+
+}  // namespace fe::ui

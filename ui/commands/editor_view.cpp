@@ -1,0 +1,39 @@
+#include "ui/commands/editor_view.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "ui/app/app.h"
+#include "ui/browse/browsing.h"
+#include "ui/form/control_ids.h"
+#include "ui/form/generation_settings.h"
+
+namespace fe::ui {
+
+void EditorView::load_beginning(int) {
+    // The previous file's rows, teams and selection go with its records.
+    app_.browse = BrowseState{};
+    apply_base_state(app_);
+}
+
+void EditorView::decoding_generation(int generation) { apply_generation_settings(app_, generation); }
+
+void EditorView::load_completed() { fill_after_load(app_); }
+
+void EditorView::load_failed(int) {
+    // The records are gone: nothing is selected and the form is nobody's.
+    app_.browse.RowToPlayer.clear();
+    app_.browse.ComboToTeam.clear();
+    app_.browse.TeamToCombo.clear();
+    app_.browse.CurrentTeam = -1;
+    app_.browse.SelectedRow = -1;
+    app_.browse.PendingCommit = false;
+    app_.FormPlayer = -1;
+    app_.history.clear();
+    SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
+    SendDlgItemMessageW(app_.main, id::kTeamSelector, CB_RESETCONTENT, 0, 0);
+}
+
+void EditorView::commit_shown_records(EditorState&) { CommitShownRecords(app_); }
+
+}  // namespace fe::ui
