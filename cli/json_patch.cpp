@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "aatf/league_recipe.h"
+#include "edit_io/generation_traits.h"
 #include "model/record_json.h"
 #include "platform/file_replacement.h"
 #include "tools/record_operations.h"
@@ -51,6 +53,18 @@ void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits,
     }
 }
 
+// Warns when an ability lies outside the values the game gives abilities.
+void warn_if_outside_ability_range(PlayerField field, const PlayerEntry& player, CommandResult& result) {
+    if (!aatf::is_ability(field)) return;
+    const AbilityRange range = ability_range();
+    const std::uint32_t value = get_element(&player, player_field(field), 0);
+    if (range.contains(value)) return;
+    result.warn("warning: " + std::string(player_field(field).name) + " of " + std::to_string(player.player_id) + " is " +
+                std::to_string(value) + ", outside the abilities' " + std::to_string(range.low) + ".." +
+                std::to_string(range.high));
+}
+void warn_if_outside_ability_range(TeamField, const TeamEntry&, CommandResult&) {}
+
 template <typename Entry>
 bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, const PatchTarget& target,
                   const GenerationCodec& codec, CommandResult& result) {
@@ -64,6 +78,7 @@ bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, 
         using FieldEnum = std::conditional_t<std::is_same_v<Entry, PlayerEntry>, PlayerField, TeamField>;
         const auto field_enum = static_cast<FieldEnum>(field - target.fields.data());
         warn_if_masked(*field, &record, codec.stored_bits(field_enum), id, result);
+        warn_if_outside_ability_range(field_enum, record, result);
     }
     return true;
 }

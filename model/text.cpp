@@ -165,6 +165,19 @@ std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes) {
     return out;
 }
 
+std::u16string widen_8bit(const char* bytes, std::size_t capacity) {
+    std::u16string text;
+    for (std::size_t i = 0; i < capacity && bytes[i] != '\0'; ++i) text += widen_8bit(bytes[i]);
+    return text;
+}
+
+bool fits_8bit(std::u16string_view text) {
+    for (char16_t unit : text) {
+        if (unit > 0xFF) return false;
+    }
+    return true;
+}
+
 std::u16string_view text16_view(const char16_t* text, std::size_t capacity) {
     std::size_t n = 0;
     while (n < capacity && text[n] != 0) ++n;

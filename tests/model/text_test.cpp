@@ -35,6 +35,21 @@ TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
     EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
 }
 
+// 8-bit texts: each byte is the character of its value; a character beyond
+// U+00FF is stored as '?', and fits_8bit tells it apart.
+TEST(Text, EightBitTextsAreLatin1AndAnythingElseIsAQuestionMark) {
+    const char bytes[] = {'M', char(0xFC), 'L', '\0', 'X'};
+    EXPECT_EQ(widen_8bit(bytes, sizeof bytes), u"M\u00fcL");
+    EXPECT_EQ(widen_8bit(bytes, 2), u"M\u00fc");
+    EXPECT_EQ(widen_8bit(char(0xFF)), u'\u00ff');
+    EXPECT_EQ(narrow_8bit(u'\u00e9'), char(0xE9));
+    EXPECT_EQ(narrow_8bit(u'\u0141'), '?');
+    EXPECT_EQ(narrow_8bit(u'A'), 'A');
+    EXPECT_TRUE(fits_8bit(u"M\u00fcLLER \u00ff"));
+    EXPECT_FALSE(fits_8bit(u"\u0141UKASZ"));
+    EXPECT_TRUE(fits_8bit(u""));
+}
+
 TEST(Text, ValidUtf8ReplacesEachByteOutsideAWellFormedSequence) {
     const struct {
         std::string bytes;
