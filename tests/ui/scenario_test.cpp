@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -161,7 +162,27 @@ void fpc_on_form(PlayerEntry& p, int generation) {
     }
 }
 
-enum class Start { NoFile, AllNoRow, TeamRow2, TeamFirstRow, EmptySquad, FailedLoad };
+void fpc_off_form(PlayerEntry& p) {
+    p.sleeves = 1;
+    p.sock_length = 0;
+    p.shirttail = 1;
+    if (p.boots_id == fpc_boots_id(kGeneration)) p.boots_id = 0;
+    if (p.gloves_id == fpc_gloves_id(kGeneration)) p.gloves_id = 0;
+}
+
+// The states a command can meet. A search that hides the shown player (Ann)
+// leaves no row selected, but the Team menu still works on Ann's team.
+enum class Start {
+    NoFile,
+    JustLoaded,
+    TeamRow2,
+    TeamFirstRow,
+    EmptySquad,
+    FailedLoad,
+    TeamSearchHidesShown,  // Alpha chosen, Ann shown, the search lists Cid only
+    TeamSearchFindsNobody,
+    AllSearchHidesShown,   // "ALL" chosen, Ann shown, the search lists Eve only
+};
 
 struct Scenario {
     const char* name;
@@ -181,25 +202,71 @@ TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
         {"save without a file", Start::NoFile, nothing, nullptr, L""},
         {"FPC without a file", Start::NoFile, [&] { command(IDM_TEAM_SET_FPC); }, nullptr, L""},
         {"fix without a file", Start::NoFile, [&] { command(IDM_DATABASE_FIX); }, nullptr, L""},
-        {"just loaded, nothing touched", Start::AllNoRow, nothing, unchanged, L""},
-        {"set FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_SET_FPC); }, unchanged, L""},
-        {"remove FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_REMOVE_FPC); }, unchanged, L""},
-        {"edited flag with no row: the form only", Start::AllNoRow, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
-         [](EditorState& s) { commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; }); }, L""},
-        {"visual flags with no row: the form only", Start::AllNoRow, [&] { key(selector, 'F', true); },
+        {"just loaded, nothing touched", Start::JustLoaded, nothing, unchanged, L""},
+        // Just loaded, "ALL" is chosen and Ann shown: the Team menu works on her team.
+        {"set FPC just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_SET_FPC); },
          [](EditorState& s) {
+             set_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [](PlayerEntry& p) { fpc_on_form(p, kGeneration); });
+         },
+         L""},
+        {"remove FPC just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_REMOVE_FPC); },
+         [](EditorState& s) {
+             remove_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, fpc_off_form);
+         },
+         L""},
+        {"edited flag just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
+         [](EditorState& s) {
+             set_edited_flag(s, 0, 1);
+             commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; });
+         },
+         L""},
+        {"visual flags (Ctrl+F) just after a load", Start::JustLoaded, [&] { key(selector, 'F', true); },
+         [](EditorState& s) {
+             clear_visual_flags(s, 0, 1);
              commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
          },
          L""},
-        {"save squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged,
-         L"Please select a team to be saved."},
-        {"load squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
-         L"Please select a team to overwrite."},
-        {"update stats with no team", Start::AllNoRow, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
-         L"Please select a team to update."},
-        {"fix database", Start::AllNoRow, [&] { command(IDM_DATABASE_FIX); }, [](EditorState& s) { fix_database(s); },
+        {"edited flag, the shown player hidden by the search", Start::TeamSearchHidesShown,
+         [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
+         [](EditorState& s) {
+             set_edited_flag(s, 0, 1);
+             commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; });
+         },
          L""},
-        {"compare with the same file", Start::AllNoRow,
+        {"set FPC, the search finds nobody", Start::TeamSearchFindsNobody, [&] { command(IDM_TEAM_SET_FPC); },
+         [](EditorState& s) {
+             set_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [](PlayerEntry& p) { fpc_on_form(p, kGeneration); });
+         },
+         L""},
+        {"visual flags (Ctrl+F in the name), the search finds nobody", Start::TeamSearchFindsNobody,
+         [&] { key(control(main(), id::kPlayerName), 'F', true); },
+         [](EditorState& s) {
+             clear_visual_flags(s, 0, 1);
+             commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
+         },
+         L""},
+        {"remove FPC in ALL, the shown player hidden by the search", Start::AllSearchHidesShown,
+         [&] { command(IDM_TEAM_REMOVE_FPC); },
+         [](EditorState& s) {
+             remove_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, fpc_off_form);
+         },
+         L""},
+        // In the Find box Ctrl+F is the box's own key: it selects the text.
+        {"Ctrl+F in the Find box", Start::TeamSearchHidesShown, [&] { key(control(main(), id::kSearchBox), 'F', true); },
+         unchanged, L""},
+        {"save squad with no team", Start::JustLoaded, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged,
+         L"Please select a team to be saved."},
+        {"load squad with no team", Start::JustLoaded, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
+         L"Please select a team to overwrite."},
+        {"update stats with no team", Start::JustLoaded, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
+         L"Please select a team to update."},
+        {"fix database", Start::JustLoaded, [&] { command(IDM_DATABASE_FIX); }, [](EditorState& s) { fix_database(s); },
+         L""},
+        {"compare with the same file", Start::JustLoaded,
          [&] {
              DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_REPORT_OK); }});
              modal.file_answer = file_.wstring();
@@ -320,7 +387,17 @@ TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
                 load(file_);
                 load(garbage);
                 break;
-            case Start::AllNoRow: load(file_); break;
+            case Start::JustLoaded: load(file_); break;
+            case Start::TeamSearchHidesShown:
+            case Start::TeamSearchFindsNobody:
+                load(file_);
+                choose_team(kAlpha);
+                SetDlgItemTextW(main(), id::kSearchBox, scenario.start == Start::TeamSearchHidesShown ? L"cid" : L"zzz");
+                break;
+            case Start::AllSearchHidesShown:
+                load(file_);
+                SetDlgItemTextW(main(), id::kSearchBox, L"eve");
+                break;
             case Start::TeamRow2:
                 load(file_);
                 choose_team(kAlpha);
@@ -437,11 +514,12 @@ public:
         }
         team_ = selected_ = -1;
         form_player_ = -1;
-        for (int index : rows_) {
-            show(index);
-            break;
+        pending_ = false;
+        // The first listed player is shown, and its row selected.
+        if (!rows_.empty()) {
+            show(rows_[0]);
+            selected_ = 0;
         }
-        pending_ = form_player_ >= 0;
     }
     void choose_team(int team) {
         if (team == team_) return;
@@ -452,6 +530,12 @@ public:
             rows_.clear();
             for (int index = 0; index < e_.PlayerCount; ++index) {
                 if (e_.Players[std::size_t(index)].shown) rows_.push_back(index);
+            }
+            // The shown player's row is selected; its edits stay in the form.
+            const auto row = std::find(rows_.begin(), rows_.end(), form_player_);
+            if (row != rows_.end()) {
+                selected_ = int(row - rows_.begin());
+                pending_ = false;
             }
             return;
         }
@@ -479,14 +563,16 @@ public:
     void edit(const std::function<void(PlayerEntry&)>& change) {
         if (form_player_ >= 0) change(form_);
     }
-    // A team command: the form's half always, the team-mates' only with a row selected.
+    // A team command works on the chosen team, or with "ALL" on the shown
+    // player's: the shown player through the form, its team-mates directly.
+    // The FPC commands need such a team; the flag commands change the form anyway.
     void team_command(const std::function<void(PlayerEntry&)>& form_change,
-                      int (*team_mates)(EditorState&, int, std::uint32_t), bool needs_row) {
-        if (needs_row && selected_ < 0) return;
+                      int (*team_mates)(EditorState&, int, std::uint32_t), bool needs_team) {
+        const std::uint32_t id = form_player_ >= 0 ? e_.Players[std::size_t(form_player_)].player_id : 0;
+        const int team = team_ >= 0 ? team_ : form_player_ >= 0 ? e_.Index.squad_place(id).team_index : -1;
+        if (needs_team && team < 0) return;
         edit(form_change);
-        if (selected_ < 0) return;
-        const std::uint32_t id = e_.Players[std::size_t(form_player_)].player_id;
-        team_mates(e_, e_.Index.squad_place(id).team_index, id);
+        if (team >= 0) team_mates(e_, team, id);
     }
     void fix_database() {
         fe::fix_database(e_);
@@ -545,14 +631,6 @@ void apply_template_to_form(PlayerEntry& p, PlayerTemplate which) {
     p.skills[kMaliciaSkill] = 1;
     p.skills[aatf::kLongThrowSkill] = 0;
     store_text16(p.name, std::size(p.name), template_name(text16_view(p.name, std::size(p.name)), which));
-}
-
-void fpc_off_form(PlayerEntry& p) {
-    p.sleeves = 1;
-    p.sock_length = 0;
-    p.shirttail = 1;
-    if (p.boots_id == fpc_boots_id(kGeneration)) p.boots_id = 0;
-    if (p.gloves_id == fpc_gloves_id(kGeneration)) p.gloves_id = 0;
 }
 
 TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
