@@ -2,7 +2,6 @@
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"
-#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -21,18 +20,30 @@ CommandResult write_output(const std::string& output, const std::vector<std::uin
     return {};
 }
 
+// The payload of the file a detecting load accepted.
+CommandResult decrypt_detected(const CrypterLibrary& crypter, const CryptOptions& options) {
+    EditorState state;
+    const int error = load_edit_file(state, crypter, options.input, {}).code;
+    if (error) return CommandResult::load_failure(error);
+    const MutablePayload payload = loaded_payload(state);
+    const std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
+    release_file(state, crypter);
+    return write_output(options.output, bytes);
+}
+
+// With a named generation only the key has to fit: the payload is written
+// whether its records decode or not.
 CommandResult decrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
+    if (options.generation == 0) return decrypt_detected(crypter, options);
     std::vector<std::uint8_t> file_bytes;
     if (!read_whole_file(options.input, file_bytes)) return CommandResult::load_failure(kLoadFileUnreadable);
-    const int generation = options.generation != 0 ? options.generation : detect_generation(crypter, file_bytes);
-    if (generation == 0) return CommandResult::load_failure(kLoadNoGenerationFits);
     std::size_t length = 0;
     int error = 0;
-    FileDescriptor descriptor = decrypt_file(crypter, generation, file_bytes, &length, &error);
+    FileDescriptor descriptor = decrypt_file(crypter, options.generation, file_bytes, &length, &error);
     if (!descriptor) return CommandResult::load_failure(error);
     const std::uint8_t* payload = descriptor_payload(descriptor);
     std::vector<std::uint8_t> bytes(payload, payload + length);
-    crypter.set_for(generation).destroy(descriptor);
+    crypter.set_for(options.generation).destroy(descriptor);
     return write_output(options.output, bytes);
 }
 

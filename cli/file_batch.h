@@ -15,7 +15,7 @@
 #include "cli/command_result.h"
 #include "cli/file_runner.h"
 #include "tools/file_reports.h"
-#include "tools/thread_pool.h"
+#include "support/thread_pool.h"
 
 namespace fe::cli {
 

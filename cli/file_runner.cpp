@@ -4,7 +4,6 @@
 #include <new>
 
 #include "edit_io/edit_file.h"
-#include "edit_io/generation_detection.h"
 #include "edit_io/load_errors.h"
 
 namespace fe::cli {
@@ -45,12 +44,12 @@ LoadedFile::LoadedFile(const CrypterLibrary& crypter, int generation, std::files
                        const FileLock* held_lock, LoadPurpose purpose)
     : crypter_(crypter), path_(std::move(path)), held_lock_(held_lock), purpose_(purpose) {
     try {
-        if (purpose_ == LoadPurpose::Editing) {
-            load_error_ = load_edit_file_of_any_generation(state_, crypter_, generation, path_);
-        } else {
-            std::string* hash = purpose_ == LoadPurpose::ReadingWithHash ? &sha256_ : nullptr;
-            load_error_ = read_edit_records_of_any_generation(state_, crypter_, generation, path_, hash);
-        }
+        LoadRequest request{.generations = generations_named(generation)};
+        request.keep_file = purpose_ == LoadPurpose::Editing;
+        request.hash = purpose_ == LoadPurpose::ReadingWithHash;
+        LoadResult result = load_edit_file(state_, crypter_, path_, request);
+        load_error_ = result.code;
+        sha256_ = std::move(result.sha256);
     } catch (...) {
         release_file(state_, crypter_);
         load_error_ = kLoadOutOfMemory;
@@ -67,7 +66,7 @@ std::string LoadedFile::sha256() const {
 CommandResult LoadedFile::save(const std::filesystem::path& output) {
     SaveOutcome outcome;
     try {
-        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, nullptr, held_lock_);
+        outcome = save_edit_file(state_, crypter_, output.empty() ? path_ : output, {.held_lock = held_lock_});
     } catch (...) {
         outcome.saved = false;
         outcome.error = fault_text(std::current_exception());
@@ -104,7 +103,7 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work) {
         std::optional<FileLock> lock;
         if (!task.write_target.empty()) {
             std::string error;
-            lock = FileLock::acquire(task.write_target, &error);
+            lock = FileLock::acquire(task.write_target, &error, task.lock_wait);
             if (!lock) return CommandResult::failure(kExitWriteFailed, "nothing saved: " + error);
         }
         LoadedFile file(crypter, task.generation, task.file, lock ? &*lock : nullptr, task.purpose);
@@ -114,8 +113,8 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work) {
 }
 
 CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
-                       const FileWork& edit) {
-    const FileTask task{generation, file, output.empty() ? file : output};
+                       const FileWork& edit, std::chrono::milliseconds lock_wait) {
+    const FileTask task{generation, file, output.empty() ? file : output, LoadPurpose::Editing, lock_wait};
     return run_on_file(task, [&](LoadedFile& loaded) {
         CommandResult result = edit(loaded);
         if (result.ok()) result.merge(loaded.save(output));

@@ -10,8 +10,8 @@
 
 #include "cli/command_result.h"
 #include "edit_io/crypter_binding.h"
-#include "edit_io/file_lock.h"
 #include "model/editor_state.h"
+#include "platform/file_lock.h"
 
 namespace fe::cli {
 
@@ -22,7 +22,7 @@ const CrypterLibrary* shared_crypter(std::string* error);
 // What a command does with the file it loads.
 enum class LoadPurpose {
     Editing,             // the payload is kept, so that the file can be saved
-    Reading,             // the records only (read_edit_records): nothing to save from
+    Reading,             // the records only (LoadRequest::keep_file false): nothing to save from
     ReadingWithHash,     // the same, and the SHA-256 of the bytes as read
 };
 
@@ -80,6 +80,8 @@ struct FileTask {
     std::filesystem::path write_target;
     // Commands that never save load the records only.
     LoadPurpose purpose = LoadPurpose::Editing;
+    // How long a writer waits for another program's lock on its target.
+    std::chrono::milliseconds lock_wait = kDefaultLockWait;
 };
 
 using FileWork = std::function<CommandResult(LoadedFile&)>;
@@ -99,7 +101,7 @@ CommandResult run_on_file(const FileTask& task, const FileWork& work);
 // saves to `output` (FILE itself when empty), holding the lock on what is
 // written for the whole run. The edit's output and messages come first.
 CommandResult run_edit(int generation, const std::filesystem::path& file, const std::filesystem::path& output,
-                       const FileWork& edit);
+                       const FileWork& edit, std::chrono::milliseconds lock_wait = kDefaultLockWait);
 
 // What every command that changes one file is given: --pes N (0: detect),
 // FILE and -o/--output.

@@ -7,9 +7,11 @@
 #   cmake -DFE_TREE=<source tree> [-DFE_STAMP=<file>] -P check_layer_includes.cmake
 #
 # Layers, each allowed its own folder and the ones before it:
-#   model <- edit_io <- aatf <- tools
-# crypter/ is a library of its own and includes only itself. Everything else
-# (ui/, cli/, tests/, bench/, fuzz/) may include anything.
+#   support <- platform <- model <- edit_io <- aatf <- tools <- check
+# Of these only platform/ talks to the operating system: an operating-system
+# header (<windows.h>, <unistd.h>, <sys/...>, ...) anywhere else in the core
+# is refused. crypter/ is a library of its own and includes only itself.
+# Everything else (ui/, cli/, tests/, bench/, fuzz/) may include anything.
 # Every refused include is listed as "FILE: refused #include NAME: WHY"
 # and the script fails; on success it touches FE_STAMP when given.
 
@@ -20,11 +22,18 @@ if(NOT FE_TREE)
 endif()
 file(REAL_PATH "${FE_TREE}" tree)
 
-set(allowed_model model)
-set(allowed_edit_io model edit_io)
-set(allowed_aatf model edit_io aatf)
-set(allowed_tools model edit_io aatf tools)
+set(layers support platform model edit_io aatf tools check)
+set(os_layer platform)
+set(below "")
+foreach(layer IN LISTS layers)
+    list(APPEND below ${layer})
+    set(allowed_${layer} ${below})
+endforeach()
 set(allowed_crypter crypter)
+# The headers of the operating system's own interfaces (Win32 and POSIX).
+set(os_header "^(windows|win[a-z0-9]*|shlwapi|shlobj|shellapi|commctrl|commdlg|objbase|ole2|io|direct|process|\
+unistd|fcntl|dlfcn|dirent|pthread|poll|termios|spawn|sched|semaphore|signal|pwd|grp|netdb|syslog|aio|mqueue)\\.h$\
+|^(sys|arpa|netinet|net|linux|asm|mach)/")
 
 # The folder of the tree that PATH lies in, or "" when it lies outside.
 function(top_folder path out)
@@ -40,6 +49,10 @@ endfunction()
 # Why the include NAME in FILE of FOLDER is refused, or "" when it is fine.
 function(refusal file folder name out)
     set(${out} "" PARENT_SCOPE)
+    if(folder IN_LIST layers AND NOT folder STREQUAL os_layer AND name MATCHES "${os_header}")
+        set(${out} "an operating-system header (only ${os_layer}/ may include one)" PARENT_SCOPE)
+        return()
+    endif()
     if(IS_ABSOLUTE "${name}" OR name MATCHES "^[A-Za-z]:")
         set(${out} "an absolute path (write it as folder/file)" PARENT_SCOPE)
         return()
@@ -64,7 +77,7 @@ function(refusal file folder name out)
 endfunction()
 
 set(refused "")
-foreach(folder model edit_io aatf tools crypter)
+foreach(folder IN LISTS layers ITEMS crypter)
     set(files "")
     foreach(ending h hpp c cpp def inc)
         file(GLOB_RECURSE found LIST_DIRECTORIES false "${tree}/${folder}/*.${ending}")

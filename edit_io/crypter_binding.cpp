@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "edit_io/generation_traits.h"
-#include "edit_io/shared_library.h"
+#include "platform/shared_library.h"
 
 namespace fe {
 namespace {

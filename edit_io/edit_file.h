@@ -1,6 +1,7 @@
 // Loading an encrypted EDIT file into EditorState, and saving it back.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,10 +9,10 @@
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
-#include "edit_io/file_lock.h"
-#include "edit_io/file_replacement.h"
 #include "edit_io/generation_codec.h"
 #include "model/editor_state.h"
+#include "platform/file_lock.h"
+#include "platform/file_replacement.h"
 
 namespace fe {
 
@@ -56,43 +57,43 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t
 // Reads an EDIT file for loading: 0, kLoadFileUnreadable or kLoadFileTooLarge.
 int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
 
-// The load command after the user picked `path` for `generation`: sets
-// GameVersion and BackupPending, releases the previous file, decrypts and
-// decodes the new one. Returns 0 or the failure code; after a failure no
-// file is loaded and the record arrays are empty.
-int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation,
-                   const std::filesystem::path& path, LoadView* view = nullptr);
+// What a load is to do. Every load reads the file once (again only when a
+// key decrypted it and its payload then failed, so that the next key finds
+// the bytes as they were read), checks every count and record against the
+// payload, and after a failure leaves no file and empty record arrays.
+struct LoadRequest {
+    // The generations to try, in order; the first whose key decrypts the
+    // file and whose decoding accepts its payload is loaded. Empty: every
+    // generation, 21 down to 16, so that the newest wins if a library lets
+    // several keys decrypt. With one generation, GameVersion becomes it and
+    // a failure is that generation's; with several, GameVersion is the loaded
+    // one (after a failure, what it was) and the view hears of a generation
+    // only once its key decrypted the file.
+    std::vector<int> generations;
+    // Keep the file for saving: the descriptor with its payload and the
+    // file's bytes stay in the state, and BackupPending is set. Without it
+    // only the records are kept and no descriptor is held: the payload's
+    // pages are handed back as the player records are decoded, so that the
+    // peak is about one copy of the file beside the records.
+    bool keep_file = true;
+    // Hash the file's bytes as read (LoadResult::sha256).
+    bool hash = false;
+    LoadView* view = nullptr;
+};
 
-// For commands that only read the records (nothing can be saved from it):
-// loads `path` for `generation` with the checks and failure codes of
-// load_edit_file, but keeps neither the file's bytes nor the payload. The
-// payload is decrypted in the one buffer the file is read into, where the
-// library can, and its pages are handed back as the player records are
-// decoded, so that the peak is about one copy of the file beside the
-// records. Afterwards GameVersion, PayloadLength, the records and their
-// look-ups are set and no descriptor is held; after a failure the record
-// arrays are empty. With `sha256` it also gets the SHA-256 (hex) of the
-// bytes as read (empty after a failure).
-int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
-                      const std::filesystem::path& path, std::string* sha256 = nullptr);
+// The generations a `--pes N` names: N alone, or every one when N is 0.
+std::vector<int> generations_named(int generation);
 
-// read_edit_records keeping only the player records `keep` accepts (all of
-// them when it is null): every record is still decoded and checked, so it
-// fails where read_edit_records fails, but the players not kept are never
-// held together. PlayerCount and the look-ups cover the kept players.
-int read_edit_records_keeping(EditorState& state, const CrypterLibrary& crypter, int generation,
-                              const std::filesystem::path& path, const PlayerKeep* keep,
-                              std::string* sha256 = nullptr);
+struct LoadResult {
+    int code = 0;        // 0 or the failure code (a LoadError, or a fault's or exception's code)
+    std::string sha256;  // with `hash`, the SHA-256 (hex) of the file as read; empty after a failure
+};
 
-// read_edit_records for the first of `generations` that loads the file. The
-// file is read and hashed once for all of them: a key that does not fit
-// leaves the bytes as they were read. Only after a key decrypted the file
-// and its payload failed the checks is the file read again, and then it must
-// hash as before (else it changed meanwhile: kLoadFileUnreadable). Returns 0,
-// the file's own failure when no key could help, else kLoadNoGenerationFits.
-int read_edit_records_of_first_fitting(EditorState& state, const CrypterLibrary& crypter,
-                                       std::span<const int> generations, const std::filesystem::path& path,
-                                       std::string* sha256 = nullptr);
+// Loads `path` as `request` says. The codes: the file's own when no key
+// could help (unreadable, too large, a save's leftover); else, with several
+// generations, kLoadNoGenerationFits when no key decrypted the file.
+LoadResult load_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
+                          const LoadRequest& request);
 
 // The SHA-256 (hex) of the loaded file's bytes. While the file bytes are as
 // read (a library without in-place decryption) they are hashed directly.
@@ -108,17 +109,14 @@ void release_file(EditorState& state, const CrypterLibrary& crypter);
 // The decrypted payload of the loaded file (empty when none is loaded).
 MutablePayload loaded_payload(const EditorState& state);
 
-// Decrypts `file_bytes` into a new descriptor of the generation's set; the
-// length-aware entry point is used when the library has it. Returns the
-// descriptor (null on failure) and the payload length.
-FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<const std::uint8_t> file_bytes,
+// Decrypts `file_bytes` into a new descriptor of the generation's set,
+// where they lie when the library offers that (the descriptor's payload is
+// then inside `file_bytes`, which must outlive the descriptor), else into the
+// library's own copy; the length-aware entry point is used when the library
+// has it. Returns the descriptor (null on failure, with the error) and the
+// payload length.
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error);
-// The same, decrypting `file_bytes` where they lie when the library offers
-// that (no second copy of the payload): the descriptor's payload is then
-// inside `file_bytes`, which must outlive the descriptor. With a library of
-// only the required exports it is decrypt_file.
-FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
-                                     std::size_t* payload_length, int* error);
 
 }  // namespace fe
 
@@ -145,8 +143,8 @@ struct SaveOutcome {
 void encode_records(const EditorState& state, MutablePayload payload);
 
 // The save pipeline: commit, encode, encrypt, then under the target's
-// FileLock (`held_lock` when the caller already holds the lock of `path`,
-// else one taken here): refuse a target that is a link, a folder or
+// FileLock (`options.held_lock` when the caller already holds the lock of
+// `path`, else one taken here): refuse a target that is a link, a folder or
 // read-only, remove temporary files an interrupted save left, write the
 // image to a new temporary file beside `path`, and while BackupPending copy
 // an existing target to "<path>.BACKUP" the same way (its own temporary file,
@@ -154,8 +152,17 @@ void encode_records(const EditorState& state, MutablePayload payload);
 // replace the target. A backup that cannot be made stops the save. After any
 // failure the target and its backup are each the old or the new complete
 // file, no temporary file is left, and `error` says what went wrong.
+struct SaveOptions {
+    SaveView* view = nullptr;
+    // The caller's lock on the target, if it holds one already.
+    const FileLock* held_lock = nullptr;
+    // How long to wait for another program's lock on the target.
+    std::chrono::milliseconds lock_wait = kDefaultLockWait;
+    // Fault injection for the target's and the backup's writes (tests).
+    FileWriteSeam writes = {};
+};
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
-                           SaveView* view = nullptr, const FileLock* held_lock = nullptr);
+                           const SaveOptions& options = {});
 
 // The encrypted image of the loaded payload (for commands that write it elsewhere).
 bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);

@@ -6,13 +6,14 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <utility>
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
-#include "edit_io/large_buffers.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "model/generation.h"
+#include "platform/large_buffers.h"
 
 namespace fe {
 
@@ -44,14 +45,13 @@ void index_and_link(DecodedRecords& records) {
     });
 }
 
-int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
-                   const PlayerKeep* keep) {
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     std::size_t player_count = 0;
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    if (!keep) reserve_large(out.players, player_count);  // a few kept players grow the array as they come
-    if (int error = codec.read_player_section(payload, player_count, out.players, progress, keep)) return error;
+    reserve_large(out.players, player_count);
+    if (int error = codec.read_player_section(payload, player_count, out.players, progress)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
     std::size_t cursor = codec.format().teams_start;
@@ -68,14 +68,13 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     return kLoadOk;
 }
 
-int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
-                         const PlayerKeep* keep = nullptr) {
+int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
     out = DecodedRecords{};
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return kLoadNoCodec;
     int result = kLoadOk;
     try {
-        result = decode_checked(*codec, payload, out, progress, keep);
+        result = decode_checked(*codec, payload, out, progress);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -209,43 +208,34 @@ FileDescriptor decrypt_with(const CrypterLibrary& crypter, int generation, std::
 
 }  // namespace
 
-FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<const std::uint8_t> file_bytes,
+FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error) {
     *payload_length = 0;
-    const auto decrypt = [&](const CrypterSet& set, FileDescriptor descriptor, std::uint32_t size, const void* key) {
-        if (set.decrypt_with_length) {
-            set.decrypt_with_length(descriptor, file_bytes.data(), size, key);
+    const CrypterSet& set = crypter.set_for(generation);
+    const bool in_place = set.decrypt_in_place && set.payload_length;
+    const auto decrypt = [&](const CrypterSet& s, FileDescriptor descriptor, std::uint32_t size, const void* key) {
+        if (in_place) {
+            s.decrypt_in_place(descriptor, file_bytes.data(), size, key);
+        } else if (s.decrypt_with_length) {
+            s.decrypt_with_length(descriptor, file_bytes.data(), size, key);
         } else {
-            set.decrypt(descriptor, file_bytes.data(), key);
+            s.decrypt(descriptor, file_bytes.data(), key);
         }
     };
     FileDescriptor descriptor = decrypt_with(crypter, generation, file_bytes.size(), error, decrypt);
     if (!descriptor) return nullptr;
     // A library that cannot tell the payload length is trusted to have
     // produced no more than the file's own size.
-    const CrypterSet& set = crypter.set_for(generation);
-    *payload_length = set.payload_length ? set.payload_length(descriptor) : file_bytes.size();
-    return descriptor;
-}
-
-FileDescriptor decrypt_file_in_place(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
-                                     std::size_t* payload_length, int* error) {
-    const CrypterSet& set = crypter.set_for(generation);
-    if (!set.decrypt_in_place || !set.payload_length) return decrypt_file(crypter, generation, file_bytes, payload_length, error);
-    *payload_length = 0;
-    const auto decrypt = [&](const CrypterSet& s, FileDescriptor descriptor, std::uint32_t size, const void* key) {
-        s.decrypt_in_place(descriptor, file_bytes.data(), size, key);
-    };
-    FileDescriptor descriptor = decrypt_with(crypter, generation, file_bytes.size(), error, decrypt);
-    if (!descriptor) return nullptr;
-    // The payload must lie inside the file bytes, or its reads would leave them.
-    const std::uint8_t* payload = descriptor_payload(descriptor);
-    const std::uint8_t* end = file_bytes.data() + file_bytes.size();
-    const std::size_t length = set.payload_length(descriptor);
-    if (payload < file_bytes.data() || payload > end || length > static_cast<std::size_t>(end - payload)) {
-        set.destroy(descriptor);
-        *error = kLoadDecryptFailed;
-        return nullptr;
+    const std::size_t length = set.payload_length ? set.payload_length(descriptor) : file_bytes.size();
+    if (in_place) {
+        // The payload must lie inside the file bytes, or its reads would leave them.
+        const std::uint8_t* payload = descriptor_payload(descriptor);
+        const std::uint8_t* end = file_bytes.data() + file_bytes.size();
+        if (payload < file_bytes.data() || payload > end || length > static_cast<std::size_t>(end - payload)) {
+            set.destroy(descriptor);
+            *error = kLoadDecryptFailed;
+            return nullptr;
+        }
     }
     *payload_length = length;
     return descriptor;
@@ -308,26 +298,6 @@ void adopt_records(EditorState& state, DecodedRecords&& records) {
     state.TeamCount = static_cast<int>(state.Teams.size());
 }
 
-int load_into(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
-              LoadView* view) {
-    if (view) view->load_beginning(generation);
-    if (!codec_for(generation)) return kLoadNoCodec;
-    // A temporary file of ours may be cut short or never have been finished.
-    if (is_save_leftover(path)) return kLoadSaveLeftover;
-    if (int error = read_edit_file(path, state.FileBytes)) return error;
-    int error = kLoadOk;
-    state.Descriptor = decrypt_file_in_place(crypter, generation, state.FileBytes, &state.PayloadLength, &error);
-    if (!state.Descriptor) return error;
-    state.DescriptorGeneration = generation;
-    state.KeyObject = crypter.key_for(generation);
-    if (view) view->decoding_generation(generation);
-
-    DecodedRecords records;
-    if (int decode_error = decode_payload(generation, loaded_payload(state), records)) return decode_error;
-    adopt_records(state, std::move(records));
-    return kLoadOk;
-}
-
 // Gives the payload's pages back to the system behind the decoding, a
 // quarter of a megabyte at a time, so that the records growing and the
 // payload shrinking never count at their full sizes together.
@@ -350,128 +320,156 @@ private:
     std::size_t released_ = 0;
 };
 
-// Destroys a descriptor when the scope ends, however it ends.
+// Destroys a descriptor when the scope ends, unless it was handed on.
 struct DescriptorOwner {
     const CrypterSet& set;
     FileDescriptor descriptor;
     ~DescriptorOwner() {
         if (descriptor) set.destroy(descriptor);
     }
+    FileDescriptor release() { return std::exchange(descriptor, nullptr); }
 };
 
-// Decodes the records of the file read into `file` for `generation`.
-// `*bytes_spent` turns true once `file` no longer holds the bytes as read: a
-// key decrypted them (in place, or into the library's copy, for which the
-// buffer is given up). With `keep`, only the players it accepts are kept.
-int records_from(EditorState& state, const CrypterLibrary& crypter, int generation, FileBuffer& file,
-                 bool* bytes_spent, const PlayerKeep* keep) {
+// Where the file's bytes are read to: the state's FileBytes when the file is
+// kept for saving, else a buffer of their own that nothing fills before the
+// read (and that is given up once the library decrypted into a copy).
+class FileStore {
+public:
+    FileStore(EditorState& state, bool keep_file) : state_(state), keep_file_(keep_file) {}
+
+    int read(const std::filesystem::path& path) {
+        drop();
+        if (keep_file_) return read_edit_file(path, state_.FileBytes);
+        return read_edit_file_into(path, buffer_);
+    }
+    std::span<std::uint8_t> bytes() { return keep_file_ ? std::span<std::uint8_t>(state_.FileBytes) : buffer_.bytes(); }
+    bool holds(const std::uint8_t* at) {
+        const std::span<std::uint8_t> all = bytes();
+        return at >= all.data() && at < all.data() + all.size();
+    }
+    void drop() {
+        if (keep_file_) {
+            std::vector<std::uint8_t>().swap(state_.FileBytes);
+        } else {
+            buffer_ = {};
+        }
+    }
+
+private:
+    EditorState& state_;
+    bool keep_file_;
+    FileBuffer buffer_;
+};
+
+// Passes on to the view only what a generation whose key decrypted the file
+// does: trying a key that does not fit is no load the view should show.
+class FittingKeyView final : public LoadView {
+public:
+    explicit FittingKeyView(LoadView* view) : view_(view) {}
+    void decoding_generation(int generation) override {
+        if (!view_) return;
+        view_->load_beginning(generation);
+        view_->decoding_generation(generation);
+    }
+
+private:
+    LoadView* view_;
+};
+
+// One generation's try on the bytes in `file`. `*bytes_spent` turns true once
+// `file` no longer holds the bytes as read: a key decrypted them (in place,
+// or into the library's copy).
+int try_generation(EditorState& state, const CrypterLibrary& crypter, const LoadRequest& request, int generation,
+                   FileStore& file, LoadView* view, bool* bytes_spent) {
     if (!codec_for(generation)) return kLoadNoCodec;
     std::size_t length = 0;
     int error = kLoadOk;
-    const DescriptorOwner owner{crypter.set_for(generation),
-                                decrypt_file_in_place(crypter, generation, file.bytes(), &length, &error)};
+    DescriptorOwner owner{crypter.set_for(generation), decrypt_file(crypter, generation, file.bytes(), &length, &error)};
     if (!owner.descriptor) return error;  // the bytes are as they were
     *bytes_spent = true;
+    if (view) view->decoding_generation(generation);
     std::uint8_t* payload = descriptor_payload(owner.descriptor);
-    const bool in_place = payload >= file.data.get() && payload < file.data.get() + file.size;
-    if (!in_place) file = {};  // the library decrypted into a copy of its own
+    const bool in_place = file.holds(payload);
+    if (!request.keep_file && !in_place) file.drop();  // the library decrypted into a copy of its own
     ReleaseBehind release({payload, length});
+    DecodeProgress* progress = !request.keep_file && in_place ? &release : nullptr;
 
     DecodedRecords records;
-    if (int decode_error =
-            decode_with_progress(generation, {payload, length}, records, in_place ? &release : nullptr, keep))
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress))
         return decode_error;
     adopt_records(state, std::move(records));
     state.PayloadLength = length;
+    if (request.keep_file) {
+        state.Descriptor = owner.release();
+        state.DescriptorGeneration = generation;
+        state.KeyObject = crypter.key_for(generation);
+    }
     return kLoadOk;
 }
 
 // Reads the file once and tries each generation on its bytes, reading it
-// again only after a fitting key was spent on a payload that failed.
-int read_records_trying(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
-                        const std::filesystem::path& path, std::string* sha256, const PlayerKeep* keep) {
+// again only after a fitting key was spent on a payload that failed (and then
+// it must hash as before, else it changed meanwhile).
+int load_trying(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
+                const LoadRequest& request, std::span<const int> generations, LoadView* view, std::string* sha256) {
+    if (generations.size() == 1 && !codec_for(generations.front())) return kLoadNoCodec;
+    // A temporary file of ours may be cut short or never have been finished.
     if (is_save_leftover(path)) return kLoadSaveLeftover;
-    FileBuffer file;
-    if (int error = read_edit_file_into(path, file)) return error;
-    const std::string hash = sha256 ? sha256_hex(file.bytes()) : std::string();
+    FileStore file(state, request.keep_file);
+    if (int error = file.read(path)) return error;
+    if (request.hash) *sha256 = sha256_hex(file.bytes());
     bool bytes_spent = false;
     int result = kLoadNoGenerationFits;
     for (int generation : generations) {
         if (bytes_spent) {
-            file = {};
-            if (int error = read_edit_file_into(path, file)) return error;
-            if (sha256 && sha256_hex(file.bytes()) != hash) return kLoadFileUnreadable;
+            if (int error = file.read(path)) return error;
+            if (request.hash && sha256_hex(file.bytes()) != *sha256) return kLoadFileUnreadable;
             bytes_spent = false;
         }
-        state.GameVersion = generation;
-        result = records_from(state, crypter, generation, file, &bytes_spent, keep);
+        if (generations.size() > 1) state.GameVersion = generation;
+        result = try_generation(state, crypter, request, generation, file, view, &bytes_spent);
         if (result == kLoadOk || fails_for_every_generation(result)) break;
-    }
-    if (result == kLoadOk && sha256) *sha256 = hash;
-    return result;
-}
-
-int read_records_guarded(EditorState& state, const CrypterLibrary& crypter, std::span<const int> generations,
-                         const std::filesystem::path& path, std::string* sha256, const PlayerKeep* keep = nullptr) {
-    release_file(state, crypter);
-    if (sha256) sha256->clear();
-    int result = kLoadOk;
-    try {
-        result = read_records_trying(state, crypter, generations, path, sha256, keep);
-    } catch (const std::bad_alloc&) {
-        result = kLoadOutOfMemory;
-    }
-    if (result != kLoadOk) {
-        release_file(state, crypter);
-        if (sha256) sha256->clear();
     }
     return result;
 }
 
 }  // namespace
 
-int read_edit_records(EditorState& state, const CrypterLibrary& crypter, int generation,
-                      const std::filesystem::path& path, std::string* sha256) {
-    return read_edit_records_keeping(state, crypter, generation, path, nullptr, sha256);
+std::vector<int> generations_named(int generation) {
+    if (generation != 0) return {generation};
+    return {kGenerationsNewestFirst.begin(), kGenerationsNewestFirst.end()};
 }
 
-int read_edit_records_keeping(EditorState& state, const CrypterLibrary& crypter, int generation,
-                              const std::filesystem::path& path, const PlayerKeep* keep, std::string* sha256) {
-    state.GameVersion = generation;
-    if (!codec_for(generation)) {
-        release_file(state, crypter);
-        if (sha256) sha256->clear();
-        return kLoadNoCodec;
-    }
-    return read_records_guarded(state, crypter, {&generation, 1}, path, sha256, keep);
-}
-
-int read_edit_records_of_first_fitting(EditorState& state, const CrypterLibrary& crypter,
-                                       std::span<const int> generations, const std::filesystem::path& path,
-                                       std::string* sha256) {
-    const int result = read_records_guarded(state, crypter, generations, path, sha256);
-    return result == kLoadOk || fails_for_every_generation(result) ? result : kLoadNoGenerationFits;
-}
-
-int load_edit_file(EditorState& state, const CrypterLibrary& crypter, int generation, const std::filesystem::path& path,
-                   LoadView* view) {
-    state.GameVersion = generation;
-    state.BackupPending = true;
+LoadResult load_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
+                          const LoadRequest& request) {
+    const std::vector<int> generations =
+        request.generations.empty() ? generations_named(0) : request.generations;
+    const bool detecting = generations.size() > 1;
+    const int previous_generation = state.GameVersion;
+    if (!detecting) state.GameVersion = generations.front();
+    if (request.keep_file) state.BackupPending = true;
     release_file(state, crypter);
+    FittingKeyView fitting_key_view(request.view);
+    LoadView* view = detecting ? &fitting_key_view : request.view;
+    if (view && !detecting) view->load_beginning(generations.front());
 
-    int result = kLoadOk;
+    LoadResult result;
     try {
-        result = load_into(state, crypter, generation, path, view);
+        result.code = load_trying(state, crypter, path, request, generations, view, &result.sha256);
     } catch (const std::bad_alloc&) {
-        result = kLoadOutOfMemory;
+        result.code = kLoadOutOfMemory;
     }
-    if (result != kLoadOk) {
+    if (detecting && result.code != kLoadOk && !fails_for_every_generation(result.code))
+        result.code = kLoadNoGenerationFits;
+    if (result.code != kLoadOk) {
         release_file(state, crypter);
-        if (view) view->load_failed(result);
+        result.sha256.clear();
+        if (detecting) state.GameVersion = previous_generation;
+        if (request.view) request.view->load_failed(result.code);
         return result;
     }
-    if (view) view->load_completed();
-    return kLoadOk;
+    if (request.view) request.view->load_completed();
+    return result;
 }
 
 }  // namespace fe

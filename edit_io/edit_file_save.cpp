@@ -37,12 +37,13 @@ std::filesystem::path backup_path_for(const std::filesystem::path& path) {
 
 // The backup copy of the target as it is now, written like any file we
 // replace: a complete copy is renamed over the old backup, or nothing changes.
-bool write_backup(const std::filesystem::path& path, const ExistingFile& target, std::string* error) {
+bool write_backup(const std::filesystem::path& path, const ExistingFile& target, std::string* error,
+                  const FileWriteSeam& seam) {
     const std::filesystem::path backup = backup_path_for(path);
     std::vector<std::uint8_t> bytes;
     std::string why;
     std::optional<StagedFile> staged;
-    if (read_file_no_follow(path, bytes, &why)) staged = StagedFile::write(backup, bytes, target, &why);
+    if (read_file_no_follow(path, bytes, &why)) staged = StagedFile::write(backup, bytes, target, &why, seam);
     if (!staged || !staged->commit(&why)) {
         *error = "the backup " + path_text(backup) + " could not be made, so nothing was saved: " + why;
         return false;
@@ -53,16 +54,16 @@ bool write_backup(const std::filesystem::path& path, const ExistingFile& target,
 }  // namespace
 
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
-                           SaveView* view, const FileLock* held_lock) {
+                           const SaveOptions& options) {
     SaveOutcome outcome;
     if (!state.Descriptor) {
         outcome.error = "no EDIT file is loaded";
         return outcome;
     }
-    if (view) view->commit_shown_records(state);
+    if (options.view) options.view->commit_shown_records(state);
     std::optional<FileLock> own_lock;
-    if (!held_lock || !held_lock->covers(path)) {
-        own_lock = FileLock::acquire(path, &outcome.error);
+    if (!options.held_lock || !options.held_lock->covers(path)) {
+        own_lock = FileLock::acquire(path, &outcome.error, options.lock_wait);
         if (!own_lock) return outcome;
     }
     encode_records(state, loaded_payload(state));
@@ -74,12 +75,12 @@ SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, co
     const std::optional<ExistingFile> target = check_replaceable(path, &outcome.error);
     if (!target) return outcome;
     remove_save_leftovers(path);  // ours alone: we hold the lock
-    std::optional<StagedFile> staged = StagedFile::write(path, image, *target, &outcome.error);
+    std::optional<StagedFile> staged = StagedFile::write(path, image, *target, &outcome.error, options.writes);
     if (!staged) return outcome;
     // The backup is taken once the new image is safely on disk, just before
     // it replaces the target, and only over an existing file.
     if (state.BackupPending && target->exists) {
-        if (!write_backup(path, *target, &outcome.error)) return outcome;
+        if (!write_backup(path, *target, &outcome.error, options.writes)) return outcome;
         state.BackupPending = false;
         outcome.backup_made = true;
     }

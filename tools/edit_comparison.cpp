@@ -120,12 +120,28 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
     return out;
 }
 
-// Whether the players of a common slot differ; a slot whose player has no
-// record on either side does not.
-bool players_differ(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b, int slot) {
-    const PlayerEntry* pa = slot_player(a, team_a, slot);
-    const PlayerEntry* pb = slot_player(b, team_b, slot);
-    return pa && pb && !pa->equals(*pb);
+// Of two paired teams, the squad slots both fill (squad_size counts the
+// non-zero slots, never more than the 40 there are).
+int common_slots(const TeamEntry& team_a, const TeamEntry& team_b) {
+    return std::min({team_a.squad_size, team_b.squad_size, kSquadSlots});
+}
+
+// The first record carrying the slot's player's ID, or null.
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
+    const int index = records.index.player_by_id(team.squad_ids[slot]);
+    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
+}
+
+// The first common slot from `from` on whose players differ, or -1; a slot
+// whose player has no record on either side does not count as a change.
+int next_changed_slot(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b,
+                      int from) {
+    for (int slot = from; slot < common_slots(team_a, team_b); ++slot) {
+        const PlayerEntry* pa = slot_player(a, team_a, slot);
+        const PlayerEntry* pb = slot_player(b, team_b, slot);
+        if (pa && pb && !pa->equals(*pb)) return slot;
+    }
+    return -1;
 }
 
 std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t b) {
@@ -134,13 +150,6 @@ std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t
 }
 
 }  // namespace
-
-int common_slots(int squad_size_a, int squad_size_b) { return std::min({squad_size_a, squad_size_b, kSquadSlots}); }
-
-const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
-    const int index = records.index.player_by_id(team.squad_ids[slot]);
-    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
-}
 
 std::u16string team_changes_report(const TeamChanges& team) {
     std::u16string block = u"Changes for " + team.team_name + u":\r\n";
@@ -159,9 +168,16 @@ std::u16string team_changes_report(const TeamChanges& team) {
 }
 
 ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b) {
-    return outline_team_pairs(a.teams, b.teams, [&](std::size_t t, int slot) {
-        return players_differ(a, a.teams[t], b, b.teams[t], slot);
-    });
+    ComparisonOutline outline;
+    outline.team_count_a = a.teams.size();
+    outline.team_count_b = b.teams.size();
+    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
+        const TeamEntry& team_a = a.teams[t];
+        const TeamEntry& team_b = b.teams[t];
+        if (team_a.squad_size != team_b.squad_size || next_changed_slot(a, team_a, b, team_b, 0) >= 0)
+            outline.teams.push_back(t);
+    }
+    return outline;
 }
 
 TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index) {
@@ -173,9 +189,8 @@ TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b,
     changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
     changes.squad_size_a = team_a.squad_size;
     changes.squad_size_b = team_b.squad_size;
-    const auto differs = [&](int slot) { return players_differ(a, team_a, b, team_b, slot); };
-    for (int slot = next_differing_slot(team_a.squad_size, team_b.squad_size, 0, differs); slot >= 0;
-         slot = next_differing_slot(team_a.squad_size, team_b.squad_size, slot + 1, differs)) {
+    for (int slot = next_changed_slot(a, team_a, b, team_b, 0); slot >= 0;
+         slot = next_changed_slot(a, team_a, b, team_b, slot + 1)) {
         const PlayerEntry& pa = *slot_player(a, team_a, slot);
         changes.players.push_back({slot, pa.player_id, field_changes(generation, pa, *slot_player(b, team_b, slot))});
     }
@@ -213,21 +228,12 @@ ComparisonOutcome compare_with_file(const EditorState& state, const CrypterLibra
     // Any exception while B is read or compared is reported as a failed
     // allocation, as loading reports it.
     try {
-        std::vector<std::uint8_t> file_bytes;
-        outcome.error = read_edit_file(path_b, file_bytes);
-        if (outcome.error) return outcome;
-        std::size_t payload_length = 0;
-        FileDescriptor descriptor =
-            decrypt_file_in_place(crypter, generation, file_bytes, &payload_length, &outcome.error);
-        if (!descriptor) return outcome;
-        DecodedRecords records_b;
-        outcome.error = decode_payload(generation, ConstPayload(descriptor_payload(descriptor), payload_length), records_b);
-        crypter.set_for(generation).destroy(descriptor);  // decode_payload returns a failed allocation as its code
+        EditorState b;
+        outcome.error = load_edit_file(b, crypter, path_b, {.generations = {generation}, .keep_file = false}).code;
         if (outcome.error == 0) {
-            outcome.comparison =
-                compare_records(generation, records_of(state), {records_b.players, records_b.teams, records_b.index});
+            outcome.comparison = compare_records(generation, records_of(state), records_of(b));
             outcome.report = comparison_report(outcome.comparison);
-            }
+        }
     } catch (...) {
         outcome = ComparisonOutcome{};
         outcome.error = kLoadOutOfMemory;

@@ -5,7 +5,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "model/text.h"
 
 namespace fe {

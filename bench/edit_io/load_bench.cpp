@@ -78,7 +78,7 @@ BENCHMARK_F(FullFile, ReadTheFile)(benchmark::State& state) {
 BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
     for (auto _ : state) {
         EditorState editor;
-        benchmark::DoNotOptimize(load_edit_file(editor, *crypter, 21, path));
+        benchmark::DoNotOptimize(load_edit_file(editor, *crypter, path, {.generations = {21}}).code);
         release_file(editor, *crypter);
     }
 }
@@ -87,13 +87,13 @@ BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
 BENCHMARK_F(FullFile, ReadTheRecordsOnly)(benchmark::State& state) {
     for (auto _ : state) {
         EditorState editor;
-        benchmark::DoNotOptimize(read_edit_records(editor, *crypter, 21, path));
+        benchmark::DoNotOptimize(load_edit_file(editor, *crypter, path, {.generations = {21}, .keep_file = false}).code);
     }
 }
 
 BENCHMARK_F(FullFile, SaveEveryRecord)(benchmark::State& state) {
     EditorState editor;
-    load_edit_file(editor, *crypter, 21, path);
+    load_edit_file(editor, *crypter, path, {.generations = {21}});
     for (PlayerEntry& p : editor.Players) p.modified = 1;
     for (TeamEntry& t : editor.Teams) t.modified = 1;
     for (auto _ : state) benchmark::DoNotOptimize(save_edit_file(editor, *crypter, folder / "saved").saved);

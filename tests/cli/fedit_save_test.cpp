@@ -51,7 +51,7 @@ protected:
     std::vector<int> attacks(const fs::path& path) const {
         EditorState state;
         std::vector<int> atk;
-        if (load_edit_file(state, *crypter_, 17, path) == 0) {
+        if (load_edit_file(state, *crypter_, path, {.generations = {17}}).code == 0) {
             for (const PlayerEntry& p : state.Players) atk.push_back(p.atk);
         }
         release_file(state, *crypter_);

@@ -115,14 +115,14 @@ TEST_F(FileRunnerTest, AnEditThatFailsIsNotSavedAndOneThatWorksIs) {
 TEST_F(FileRunnerTest, AWriterWaitsForTheLockThenGivesUpWithExit4) {
     std::optional<FileLock> other = FileLock::acquire(file_, nullptr);
     ASSERT_TRUE(other);
-    const std::chrono::milliseconds usual = FileLock::default_wait();
-    FileLock::set_default_wait(std::chrono::milliseconds(50));
     bool ran = false;
-    const CommandResult result = run_edit(21, file_, {}, [&](LoadedFile&) {
-        ran = true;
-        return CommandResult{};
-    });
-    FileLock::set_default_wait(usual);
+    const CommandResult result = run_edit(
+        21, file_, {},
+        [&](LoadedFile&) {
+            ran = true;
+            return CommandResult{};
+        },
+        std::chrono::milliseconds(50));
     EXPECT_FALSE(ran);
     EXPECT_EQ(result.code, 4);
     ASSERT_EQ(result.messages.size(), 1u);

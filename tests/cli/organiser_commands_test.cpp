@@ -7,7 +7,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/run_program.h"

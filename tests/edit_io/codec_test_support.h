@@ -421,7 +421,7 @@ inline void expect_encrypted_file_round_trip(int generation) {
     ASSERT_TRUE(write_file_atomically(path, image, &error)) << error;
 
     EditorState state;
-    ASSERT_EQ(load_edit_file(state, *crypter, generation, path), 0);
+    ASSERT_EQ(load_edit_file(state, *crypter, path, {.generations = {generation}}).code, 0);
     ASSERT_EQ(state.TeamCount, 8);
     state.Players[3].weight = 91;
     state.Players[3].modified = 1;
@@ -432,7 +432,7 @@ inline void expect_encrypted_file_round_trip(int generation) {
     EXPECT_TRUE(std::filesystem::exists(path.string() + ".BACKUP"));
 
     EditorState again;
-    ASSERT_EQ(load_edit_file(again, *crypter, generation, path), 0);
+    ASSERT_EQ(load_edit_file(again, *crypter, path, {.generations = {generation}}).code, 0);
     EXPECT_EQ(again.Players[3].weight, 91);
     EXPECT_EQ(again.Teams[2].captain_slot, 5);
     release_file(again, *crypter);

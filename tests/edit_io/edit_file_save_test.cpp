@@ -24,8 +24,8 @@ using namespace fixtures;  // Bytes, bytes_of, put_file, names_in
 struct FailingStep {
     int fail_at = 0;
     int steps = 0;
-    void install() {
-        set_file_write_seam({[this](FileStep) { return ++steps != fail_at; }, {}});
+    FileWriteSeam seam() {
+        return {[this](FileStep) { return ++steps != fail_at; }, {}};
     }
 };
 
@@ -41,14 +41,12 @@ protected:
         ASSERT_FALSE(old_image_.empty());
     }
     void TearDown() override {
-        set_file_write_seam({});
-        FileLock::set_default_wait(default_wait_);
         release_file(state_, *crypter_);
     }
 
     // Loads `target` and edits one player, as the editor does before a save.
     void load_and_edit(const fs::path& target) {
-        ASSERT_EQ(load_edit_file(state_, *crypter_, 17, target), 0);
+        ASSERT_EQ(load_edit_file(state_, *crypter_, target, {.generations = {17}}).code, 0);
         state_.Players[0].atk = 77;
         state_.Players[0].modified = 1;
     }
@@ -58,14 +56,11 @@ protected:
     SaveOutcome save_with_fault(const fs::path& target, int fail_at, int* steps = nullptr) {
         state_.BackupPending = true;
         FailingStep fault{fail_at};
-        fault.install();
-        const SaveOutcome outcome = save_edit_file(state_, *crypter_, target);
-        set_file_write_seam({});
+        const SaveOutcome outcome = save_edit_file(state_, *crypter_, target, {.writes = fault.seam()});
         if (steps) *steps = fault.steps;
         return outcome;
     }
 
-    const std::chrono::milliseconds default_wait_ = FileLock::default_wait();
     EditorState state_;
     Bytes old_image_;
     const Bytes old_backup_{'o', 'l', 'd', ' ', 'b', 'a', 'c', 'k', 'u', 'p'};
@@ -235,9 +230,9 @@ TEST_F(EditFileSaveTest, LeftoversOfInterruptedSavesAreRemovedAndNeverLoaded) {
         for (const std::string& name : set) put_file(folder_ / name, old_image_);
     }
     EditorState other;
-    EXPECT_EQ(load_edit_file(other, *crypter_, 17, folder_ / "EDIT.friendlies-save-00000000deadbeef.tmp"),
+    EXPECT_EQ(load_edit_file(other, *crypter_, folder_ / "EDIT.friendlies-save-00000000deadbeef.tmp", {.generations = {17}}).code,
               kLoadSaveLeftover);
-    EXPECT_EQ(load_edit_file(other, *crypter_, 17, folder_ / "EDIT.saving-7"), kLoadSaveLeftover);
+    EXPECT_EQ(load_edit_file(other, *crypter_, folder_ / "EDIT.saving-7", {.generations = {17}}).code, kLoadSaveLeftover);
 
     load_and_edit(target);
     ASSERT_TRUE(save_edit_file(state_, *crypter_, target).saved);
@@ -254,15 +249,14 @@ TEST_F(EditFileSaveTest, ASecondWriterIsToldAndWritesNothing) {
     std::optional<FileLock> held = FileLock::acquire(target, &error);
     ASSERT_TRUE(held) << error;
 
-    FileLock::set_default_wait(std::chrono::milliseconds(0));
-    const SaveOutcome blocked = save_edit_file(state_, *crypter_, target);
+    const SaveOutcome blocked = save_edit_file(state_, *crypter_, target, {.lock_wait = std::chrono::milliseconds(0)});
     EXPECT_FALSE(blocked.saved);
     EXPECT_NE(blocked.error.find("EDIT is being saved by another program"), std::string::npos) << blocked.error;
     EXPECT_EQ(bytes_of(target), old_image_);
     EXPECT_TRUE(state_.BackupPending);
 
     // The holder saves with the lock it holds.
-    EXPECT_TRUE(save_edit_file(state_, *crypter_, target, nullptr, &*held).saved);
+    EXPECT_TRUE(save_edit_file(state_, *crypter_, target, {.held_lock = &*held}).saved);
     held.reset();
     EXPECT_EQ(names_in(folder_.path()), (std::set<std::string>{"EDIT", "EDIT.BACKUP"}));
 }

@@ -7,7 +7,7 @@
 
 #include "edit_io/bit_stream.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "model/text.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(EditFileTest, LoadsRecordsLinksPlayersAndTellsTheView) {
     RecordingView view;
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, write_fixture(small_league()), &view), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, write_fixture(small_league()), {.generations = {21}, .view = &view}).code, 0);
     EXPECT_EQ(view.events, "begin21 decode21 completed");
     EXPECT_TRUE(state_.has_file());
     EXPECT_TRUE(state_.BackupPending);
@@ -130,9 +130,9 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
         {sparse_file("largest", 10524800 + 766 * 628 + 65536), 21, kLoadDecryptFailed},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(load_edit_file(state_, *crypter_, 21, good), 0);
+        ASSERT_EQ(load_edit_file(state_, *crypter_, good, {.generations = {21}}).code, 0);
         RecordingView view;
-        EXPECT_EQ(load_edit_file(state_, *crypter_, c.generation, c.path, &view), c.code) << c.path;
+        EXPECT_EQ(load_edit_file(state_, *crypter_, c.path, {.generations = {c.generation}, .view = &view}).code, c.code) << c.path;
         EXPECT_FALSE(state_.has_file());
         EXPECT_EQ(state_.PlayerCount, 0);
         EXPECT_TRUE(state_.Players.empty());
@@ -152,8 +152,8 @@ TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
     const auto eight_exports = CrypterLibrary::bind(default_crypter_path(), &error, CrypterLibrary::Extras::Ignore);
     ASSERT_TRUE(eight_exports) << error;
     EditorState copied;
-    ASSERT_EQ(load_edit_file(copied, *eight_exports, 21, path), 0);
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(copied, *eight_exports, path, {.generations = {21}}).code, 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);
 
     // Ours decrypts the file's own bytes: the payload follows the 24-byte image header.
     EXPECT_EQ(loaded_payload(state_).data(), state_.FileBytes.data() + 24);
@@ -179,11 +179,11 @@ TEST_F(EditFileTest, TheLoadedFilesHashIsOfItsBytesAsOnDisk) {
     const auto eight_exports = CrypterLibrary::bind(default_crypter_path(), &error, CrypterLibrary::Extras::Ignore);
     ASSERT_TRUE(eight_exports) << error;
     EditorState copied;
-    ASSERT_EQ(load_edit_file(copied, *eight_exports, 21, path), 0);
+    ASSERT_EQ(load_edit_file(copied, *eight_exports, path, {.generations = {21}}).code, 0);
     EXPECT_EQ(loaded_file_sha256(copied, path), expected);
     release_file(copied, *eight_exports);
 
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);  // decrypted in place
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);  // decrypted in place
     EXPECT_EQ(loaded_file_sha256(state_, path), expected);
     // Replaced since the load (a header byte differs): no hash for bytes that were not checked.
     std::vector<std::uint8_t> changed = on_disk;
@@ -207,8 +207,9 @@ TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
     for (const auto& c : cases) {
         const std::filesystem::path path = write_fixture(c.fixture);
         EditorState read;
-        std::string sha;
-        ASSERT_EQ(read_edit_records(read, *crypter_, 21, path, &sha), 0) << c.what;
+        const LoadResult result = load_edit_file(read, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
+        ASSERT_EQ(result.code, 0) << c.what;
+        const std::string& sha = result.sha256;
         EXPECT_FALSE(read.has_file()) << c.what;
         EXPECT_TRUE(read.FileBytes.empty()) << c.what;
         EXPECT_EQ(sha, sha256_hex(file_bytes(path))) << c.what;
@@ -227,7 +228,7 @@ TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
         EXPECT_EQ(read.Players.back().squad_slot, c.last_slot) << c.what;
         EXPECT_EQ(read.Index.player_by_id(3), 2) << c.what;
 
-        ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0) << c.what;
+        ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0) << c.what;
         EXPECT_EQ(read.PayloadLength, state_.PayloadLength) << c.what;
         for (std::size_t k = 0; k < read.Players.size(); ++k) {
             const PlayerEntry& a = read.Players[k];
@@ -237,39 +238,6 @@ TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
         }
         for (std::size_t k = 0; k < read.Teams.size(); ++k)
             ASSERT_TRUE(read.Teams[k].equals(state_.Teams[k])) << c.what << ", team " << k;
-    }
-}
-
-TEST_F(EditFileTest, ReadingCanKeepJustTheWantedPlayersDecodedInFull) {
-    // PES16 keeps the appearance in a section of its own, PES21 in the record.
-    for (const int generation : {16, 21}) {
-        const std::filesystem::path path = write_fixture(fixtures::demo_league(generation));
-        EditorState whole;
-        ASSERT_EQ(read_edit_records(whole, *crypter_, generation, path), 0) << generation;
-        const PlayerKeep keep = [](const PlayerEntry& player) {
-            return player.player_id == 100002 || player.player_id == 100722 || player.player_id == 190001;
-        };
-        EditorState kept;
-        std::string sha;
-        ASSERT_EQ(read_edit_records_keeping(kept, *crypter_, generation, path, &keep, &sha), 0) << generation;
-        EXPECT_EQ(sha, sha256_hex(file_bytes(path)));
-        ASSERT_EQ(kept.PlayerCount, 3) << generation;
-        ASSERT_EQ(kept.Players.size(), 3u) << generation;
-        const std::uint32_t ids[] = {100002, 100722, 190001};  // in file order
-        for (std::size_t k = 0; k < 3; ++k) {
-            const PlayerEntry& a = kept.Players[k];
-            const PlayerEntry& b = whole.Players[static_cast<std::size_t>(whole.Index.player_by_id(ids[k]))];
-            EXPECT_EQ(a.player_id, ids[k]) << generation;
-            EXPECT_TRUE(a.equals(b) && a.shown == b.shown && a.team_index == b.team_index && a.squad_slot == b.squad_slot)
-                << generation << ", player " << ids[k];
-            EXPECT_EQ(a.physique[13], 7) << generation;  // the appearance, decoded
-            EXPECT_EQ(kept.Index.player_by_id(ids[k]), static_cast<int>(k)) << generation;
-        }
-        EXPECT_EQ(kept.Index.player_by_id(100003), -1) << generation;
-        ASSERT_EQ(kept.TeamCount, 8) << generation;
-        for (std::size_t t = 0; t < 8; ++t) EXPECT_TRUE(kept.Teams[t].equals(whole.Teams[t])) << generation << ", team " << t;
-        release_file(whole, *crypter_);
-        release_file(kept, *crypter_);
     }
 }
 
@@ -287,9 +255,13 @@ TEST_F(EditFileTest, ReadingFailsAsLoadingDoesAndLeavesNoRecords) {
     };
     for (const auto& c : cases) {
         EditorState state;
-        std::string sha;
-        ASSERT_EQ(read_edit_records(state, *crypter_, 21, path, &sha), 0) << c.what;
-        EXPECT_EQ(read_edit_records(state, *crypter_, c.generation, c.file, &sha), c.code) << c.what;
+        const LoadRequest reading{.generations = {21}, .keep_file = false, .hash = true};
+        ASSERT_EQ(load_edit_file(state, *crypter_, path, reading).code, 0) << c.what;
+        LoadRequest failing = reading;
+        failing.generations = {c.generation};
+        const LoadResult result = load_edit_file(state, *crypter_, c.file, failing);
+        EXPECT_EQ(result.code, c.code) << c.what;
+        const std::string& sha = result.sha256;
         EXPECT_TRUE(state.Players.empty() && state.Teams.empty()) << c.what;
         EXPECT_EQ(state.PlayerCount + state.TeamCount, 0) << c.what;
         EXPECT_EQ(state.Index.player_by_id(1), -1) << c.what;
@@ -322,14 +294,14 @@ TEST_F(EditFileTest, BoundedReadsRefuseLargerFilesWithoutReadingThem) {
 
 TEST_F(EditFileTest, SavingWritesEditsAndKeepsEverythingElse) {
     const std::filesystem::path path = write_fixture(small_league());
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);
     const std::vector<std::uint8_t> before(loaded_payload(state_).begin(), loaded_payload(state_).end());
     state_.Players[2].atk = 99;
     state_.Players[2].modified = 1;
     ASSERT_TRUE(save_edit_file(state_, *crypter_, path).saved);
 
     EditorState reloaded;
-    ASSERT_EQ(load_edit_file(reloaded, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(reloaded, *crypter_, path, {.generations = {21}}).code, 0);
     EXPECT_EQ(reloaded.Players[2].atk, 99);
     const MutablePayload after = loaded_payload(reloaded);
     ASSERT_EQ(after.size(), before.size());
@@ -348,7 +320,7 @@ TEST_F(EditFileTest, BackupIsMadeOncePerLoadBeforeTheFirstOverwrite) {
     std::filesystem::path backup = path;
     backup += ".BACKUP";
 
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);
     state_.Players[0].modified = 1;
     state_.Players[0].atk = 50;
     const SaveOutcome first = save_edit_file(state_, *crypter_, path);
@@ -364,7 +336,7 @@ TEST_F(EditFileTest, BackupIsMadeOncePerLoadBeforeTheFirstOverwrite) {
     EXPECT_NE(file_bytes(path), saved_once);
 
     // A save to a new path makes no backup and leaves the flag for a later overwrite.
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);
     const std::filesystem::path fresh = folder_ / "fresh";
     EXPECT_FALSE(save_edit_file(state_, *crypter_, fresh).backup_made);
     EXPECT_TRUE(state_.BackupPending);
@@ -373,7 +345,7 @@ TEST_F(EditFileTest, BackupIsMadeOncePerLoadBeforeTheFirstOverwrite) {
 
 TEST_F(EditFileTest, FailedSaveLeavesTargetAndBackupAsTheyWere) {
     const std::filesystem::path path = write_fixture(small_league());
-    ASSERT_EQ(load_edit_file(state_, *crypter_, 21, path), 0);
+    ASSERT_EQ(load_edit_file(state_, *crypter_, path, {.generations = {21}}).code, 0);
     state_.Players[0].modified = 1;
 
     // The folder does not exist: nothing can be written.

@@ -1,11 +1,9 @@
 // Telling a file's generation by the key that decrypts it and the loader's checks.
-#include "edit_io/generation_detection.h"
-
 #include <gtest/gtest.h>
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
-#include "edit_io/sha256.h"
+#include "support/sha256.h"
 #include "tests/crypter/crypter_harness.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/temp_folder.h"
@@ -19,11 +17,26 @@ std::vector<std::uint8_t> demo_image(int generation) {
     return fixtures::encrypt_payload(crypter(), generation, fixtures::build_payload(fixtures::demo_league(generation)));
 }
 
+// The generation a detecting load of the file at `path` finds (0: none).
+int detected_generation_of_file(const std::filesystem::path& path) {
+    EditorState state;
+    const int code = load_edit_file(state, crypter(), path, {.generations = {}, .keep_file = false}).code;
+    return code == kLoadOk ? state.GameVersion : 0;
+}
+
+// The same for `bytes` written to a file.
+int detected_generation(const std::vector<std::uint8_t>& bytes) {
+    fixtures::TempFolder folder;
+    std::string error;
+    EXPECT_TRUE(write_file_atomically(folder / "EDIT", bytes, &error)) << error;
+    return detected_generation_of_file(folder / "EDIT");
+}
+
 TEST(GenerationDetection, FindsEveryGenerationOfTheDemoLeague) {
     for (int generation : crypter_test::kGenerations) {
         const std::vector<std::uint8_t> image = demo_image(generation);
         ASSERT_FALSE(image.empty()) << generation;
-        EXPECT_EQ(detect_generation(crypter(), image), generation);
+        EXPECT_EQ(detected_generation(image), generation);
     }
 }
 
@@ -43,15 +56,15 @@ TEST(GenerationDetection, FindsNoneForBytesNoGenerationAccepts) {
         {"truncated image", truncated},
         {"payload the loader rejects", short_payload},
     };
-    for (const auto& c : cases) EXPECT_EQ(detect_generation(crypter(), c.bytes), 0) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(detected_generation(c.bytes), 0) << c.what;
 }
 
 TEST(GenerationDetection, ReadsTheFileFirst) {
     fixtures::TempFolder folder;
     std::string error;
     ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(17), &error)) << error;
-    EXPECT_EQ(detect_generation_of_file(crypter(), folder / "EDIT"), 17);
-    EXPECT_EQ(detect_generation_of_file(crypter(), folder / "missing"), 0);
+    EXPECT_EQ(detected_generation_of_file(folder / "EDIT"), 17);
+    EXPECT_EQ(detected_generation_of_file(folder / "missing"), 0);
 }
 
 TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
@@ -73,7 +86,7 @@ TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
     };
     for (const auto& c : cases) {
         EditorState state;
-        EXPECT_EQ(load_edit_file_of_any_generation(state, crypter(), c.named, folder / c.file), c.result) << c.file;
+        EXPECT_EQ(load_edit_file(state, crypter(), folder / c.file, {.generations = generations_named(c.named)}).code, c.result) << c.file;
         EXPECT_EQ(state.has_file(), c.generation_loaded != 0) << c.file;
         if (c.generation_loaded != 0) {
             EXPECT_EQ(state.GameVersion, c.generation_loaded);
@@ -123,7 +136,7 @@ TEST(GenerationDetection, TheViewHearsOnlyTheGenerationWhoseKeyFits) {
         EditorState state;
         state.GameVersion = 20;  // the file loaded before
         RecordingView view;
-        load_edit_file_of_any_generation(state, crypter(), c.named, folder / c.file, &view);
+        load_edit_file(state, crypter(), folder / c.file, {.generations = generations_named(c.named), .view = &view});
         EXPECT_EQ(view.events, c.events);
         EXPECT_EQ(state.GameVersion, c.generation_afterwards);
         release_file(state, crypter());
@@ -136,11 +149,11 @@ TEST(GenerationDetection, ReadingTheRecordsFindsEveryGenerationAsLoadingDoes) {
         std::string error;
         ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(generation), &error)) << error;
         EditorState read;
-        ASSERT_EQ(read_edit_records_of_any_generation(read, crypter(), 0, folder / "EDIT"), kLoadOk) << generation;
+        ASSERT_EQ(load_edit_file(read, crypter(), folder / "EDIT", {.generations = generations_named(0), .keep_file = false}).code, kLoadOk) << generation;
         EXPECT_EQ(read.GameVersion, generation);
         EXPECT_EQ(read.TeamCount, 8);  // the demo league
         EditorState loaded;
-        ASSERT_EQ(load_edit_file(loaded, crypter(), generation, folder / "EDIT"), kLoadOk) << generation;
+        ASSERT_EQ(load_edit_file(loaded, crypter(), folder / "EDIT", {.generations = {generation}}).code, kLoadOk) << generation;
         ASSERT_EQ(read.PlayerCount, loaded.PlayerCount) << generation;
         for (std::size_t k = 0; k < read.Players.size(); ++k)
             EXPECT_TRUE(read.Players[k].equals(loaded.Players[k])) << generation << ", player " << k;
@@ -149,7 +162,7 @@ TEST(GenerationDetection, ReadingTheRecordsFindsEveryGenerationAsLoadingDoes) {
     EditorState junk;
     std::string error;
     ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
-    EXPECT_EQ(read_edit_records_of_any_generation(junk, crypter(), 0, folder / "junk"), kLoadNoGenerationFits);
+    EXPECT_EQ(load_edit_file(junk, crypter(), folder / "junk", {.generations = generations_named(0), .keep_file = false}).code, kLoadNoGenerationFits);
 }
 
 // The file is read and hashed once for every key tried: a PES16 file is tried
@@ -172,8 +185,9 @@ TEST(GenerationDetection, ReadingTheRecordsHashesTheBytesOnDiskWhicheverKeyFits)
         std::string error;
         ASSERT_TRUE(write_file_atomically(folder / c.file, c.bytes, &error)) << error;
         EditorState state;
-        std::string hash = "stale";
-        ASSERT_EQ(read_edit_records_of_any_generation(state, crypter(), 0, folder / c.file, &hash), c.result);
+        const LoadResult result = load_edit_file(state, crypter(), folder / c.file, {.generations = {}, .keep_file = false, .hash = true});
+        ASSERT_EQ(result.code, c.result);
+        const std::string& hash = result.sha256;
         // sha256_hex is held to published digests in its own tests.
         EXPECT_EQ(hash, c.result == kLoadOk ? sha256_hex(c.bytes) : "");
         if (c.result == kLoadOk) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string_view>
 
+#include "model/record_fields.h"
 #include "model/team_entry.h"
 
 namespace fe {
@@ -60,6 +63,23 @@ TEST(PlayerEntry, EqualityIgnoresFlagsAndBookkeeping) {
         PlayerEntry other = base;
         mutate(other);
         EXPECT_FALSE(base.equals(other));
+    }
+}
+
+TEST(PlayerEntry, EveryFieldButTheFlagsAndBookkeepingTakesPartInEquality) {
+    const std::set<std::string_view> not_compared = {
+        "spare_flag",  "copy_flag_1", "copy_flag_2", "copy_flag_3", "copy_flag_4", "copy_flag_5",
+        "copy_flag_6", "copy_flag_7", "modified",    "shown",       "team_index",  "squad_slot"};
+    const PlayerEntry base = sample_player();
+    for (const FieldInfo& field : player_fields()) {
+        PlayerEntry changed = base;
+        if (field.is_text()) {
+            set_element(&changed, field, 0, 'Z');
+        } else {  // the last element, so that the whole array counts
+            const int last = field.count - 1;
+            set_element(&changed, field, last, get_element(&base, field, last) + 1);
+        }
+        EXPECT_EQ(!changed.equals(base), !not_compared.contains(field.name)) << field.name;
     }
 }
 

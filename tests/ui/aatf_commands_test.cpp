@@ -62,7 +62,7 @@ protected:
         const std::filesystem::path path = folder_ / "EDIT00000000";
         const auto image = fixtures::encrypt_payload(*app->crypter, fixture.generation, fixtures::build_payload(fixture));
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        EXPECT_EQ(load_edit_file(app->state, *app->crypter, fixture.generation, path, &app->view), 0);
+        EXPECT_EQ(load_edit_file(app->state, *app->crypter, path, {.generations = {fixture.generation}, .view = &app->view}).code, 0);
         real_file_ = true;
         return path;
     }

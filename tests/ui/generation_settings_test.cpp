@@ -104,7 +104,7 @@ TEST_F(GenerationTest, AFileThatDoesNotDecryptLeavesTheBaseState) {
         for (int i = 0; i < 4096; ++i) out.put(char(i * 37));
     }
     load_notified(20);
-    EXPECT_NE(load_edit_file(app->state, *crypter, 19, garbage, &app->view), 0);
+    EXPECT_NE(load_edit_file(app->state, *crypter, garbage, {.generations = {19}, .view = &app->view}).code, 0);
     std::filesystem::remove(garbage);
     EXPECT_FALSE(enabled(app->StatsPane, 1629));
     EXPECT_FALSE(enabled(app->StatsPane, 1296));

@@ -117,7 +117,7 @@ protected:
     // The decrypted payload of an EDIT file (empty when it does not load).
     std::vector<std::uint8_t> payload_of(const std::filesystem::path& path) {
         EditorState state;
-        if (load_edit_file(state, *app->crypter, kGeneration, path, nullptr) != kLoadOk) return {};
+        if (load_edit_file(state, *app->crypter, path, {.generations = {kGeneration}, .view = nullptr}).code != kLoadOk) return {};
         const MutablePayload payload = loaded_payload(state);
         std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
         release_file(state, *app->crypter);
@@ -126,7 +126,7 @@ protected:
     // What the core makes of the fixture file with `edit` applied to its records.
     std::vector<std::uint8_t> core_payload(const std::function<void(EditorState&)>& edit) {
         EditorState state;
-        EXPECT_EQ(load_edit_file(state, *app->crypter, kGeneration, file_, nullptr), kLoadOk);
+        EXPECT_EQ(load_edit_file(state, *app->crypter, file_, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
         edit(state);
         encode_records(state, loaded_payload(state));
         const MutablePayload payload = loaded_payload(state);
@@ -642,7 +642,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
     std::filesystem::copy_file(file_, saved);
     load(saved);
     EditorState records;
-    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+    ASSERT_EQ(load_edit_file(records, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
     EditorModel model(records);
     std::string actions;  // for a failure's message
     const auto check_saved = [&](int step) {
@@ -652,7 +652,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
         const MutablePayload expected = loaded_payload(records);
         if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
         EditorState gui;  // say which record differs
-        ASSERT_EQ(load_edit_file(gui, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+        ASSERT_EQ(load_edit_file(gui, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
         for (std::size_t index = 0; index < gui.Players.size(); ++index) {
             for (const FieldInfo& field : player_fields()) {
                 if (field.name == "modified") continue;
@@ -738,7 +738,7 @@ TEST_F(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 if (below(2) == 0) {  // and loaded again
                     load(saved);
                     release_file(records, *app->crypter);
-                    ASSERT_EQ(load_edit_file(records, *app->crypter, kGeneration, saved, nullptr), kLoadOk);
+                    ASSERT_EQ(load_edit_file(records, *app->crypter, saved, {.generations = {kGeneration}, .view = nullptr}).code, kLoadOk);
                     model.loaded();
                 }
                 break;

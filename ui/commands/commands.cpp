@@ -73,7 +73,7 @@ void save_file(App& app) {
     std::wstring path;
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
-    const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, &app.view);
+    const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, {.view = &app.view});
     if (outcome.saved) app.history.file_written();
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "edit_io/generation_detection.h"
+#include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "model/generation.h"
 #include "resources/resource_ids.h"
@@ -19,8 +19,9 @@ namespace {
 int load(App& app, int generation, const std::wstring& path) {
     int code = kLoadOutOfMemory;
     try {
-        code = load_edit_file_of_any_generation(app.state, *app.crypter, generation, std::filesystem::path(path),
-                                                &app.view);
+        code = load_edit_file(app.state, *app.crypter, std::filesystem::path(path),
+                              {.generations = generations_named(generation), .view = &app.view})
+                   .code;
     } catch (...) {
         release_file(app.state, *app.crypter);
         app.view.load_failed(code);

@@ -1,0 +1,52 @@
+// The operating-system calls that replacing a file makes, one implementation
+// per system (file_replacement_posix.cpp, file_replacement_win32.cpp); the
+// rules around them (names, order of steps, clean-up) are in
+// file_replacement.cpp. Only the platform layer includes this.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_replacement.h"
+
+namespace fe::native {
+
+// A file descriptor or HANDLE.
+using Handle = std::intptr_t;
+inline constexpr Handle kNoHandle = -1;
+
+// Files are read and written a MiB at a time.
+inline constexpr std::size_t kChunk = 1 << 20;
+
+inline void report(std::string* error, std::string message) {
+    if (error != nullptr) *error = std::move(message);
+}
+
+// The reason of the last failed call, as the system words it.
+std::string last_error();
+// Makes the next last_error() say the disk is full (for a step a test fails).
+void fail_as_disk_full();
+
+enum class Created { ok, exists, failed };
+// Creates `path` exclusively (never opening an existing name, a link
+// included) for writing, with the permissions and group of `like`.
+Created create_new(const std::filesystem::path& path, const ExistingFile& like, Handle& handle);
+bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size);
+bool flush_handle(Handle handle);
+bool close_handle(Handle handle);
+// Renames `from` over `to`, replacing a link at `to` itself.
+bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
+void remove_path(const std::filesystem::path& path);
+// check_replaceable.
+std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error);
+// Opens `path` for reading without following a link at it.
+Handle open_no_follow(const std::filesystem::path& path);
+// Reads the whole regular file behind `handle`.
+bool read_all(Handle handle, std::vector<std::uint8_t>& bytes);
+// flush_folder_of.
+void flush_folder(const std::filesystem::path& folder);
+
+}  // namespace fe::native

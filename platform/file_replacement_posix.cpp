@@ -1,0 +1,121 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/file_replacement_native.h"
+
+namespace fe::native {
+
+std::string last_error() { return std::strerror(errno); }
+void fail_as_disk_full() { errno = ENOSPC; }
+
+Created create_new(const std::filesystem::path& path, const ExistingFile& like, Handle& handle) {
+    // O_EXCL fails on any existing name, a dangling link included; O_NOFOLLOW
+    // is a second guard.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, like.exists ? 0600 : 0666);
+    handle = file;
+    if (file < 0) return errno == EEXIST ? Created::exists : Created::failed;
+    if (!like.exists) return Created::ok;
+    // The group first: changing it may clear set-ID bits, which we never copy anyway.
+    if (fchown(file, static_cast<uid_t>(-1), static_cast<gid_t>(like.group)) != 0) {
+        // Not a member of the file's group: the replacement keeps ours.
+    }
+    if (fchmod(file, static_cast<mode_t>(like.permissions)) == 0) return Created::ok;
+    const int saved = errno;
+    ::close(file);
+    ::unlink(path.c_str());
+    errno = saved;
+    handle = kNoHandle;
+    return Created::failed;
+}
+
+bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(static_cast<int>(handle), data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool flush_handle(Handle handle) { return ::fsync(static_cast<int>(handle)) == 0; }
+bool close_handle(Handle handle) { return ::close(static_cast<int>(handle)) == 0; }
+
+bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void remove_path(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) != 0) {
+        if (errno == ENOENT) return ExistingFile{};
+        report(error, "cannot inspect " + path_text(target) + ": " + last_error());
+        return std::nullopt;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        report(error, path_text(target) + " is a symbolic link; save to the file it points to instead");
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        report(error, path_text(target) + " is a folder");
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        report(error, path_text(target) + " is not a regular file");
+        return std::nullopt;
+    }
+    // No write bit for anyone is a read-only file, also for a user (root) whom
+    // the system would let write it.
+    if ((info.st_mode & 0222) == 0) {
+        report(error, path_text(target) + " is read-only");
+        return std::nullopt;
+    }
+    const int probe = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) {
+        report(error, "cannot open " + path_text(target) + " for writing: " + last_error());
+        return std::nullopt;
+    }
+    ::close(probe);
+    ExistingFile existing;
+    existing.exists = true;
+    existing.permissions = info.st_mode & 0777;
+    existing.group = info.st_gid;
+    return existing;
+}
+
+Handle open_no_follow(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+bool read_all(Handle handle, std::vector<std::uint8_t>& bytes) {
+    const int file = static_cast<int>(handle);
+    struct stat info;
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file, bytes.data() + done, std::min(bytes.size() - done, kChunk));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+void flush_folder(const std::filesystem::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);  // best effort: some file systems refuse it
+    ::close(handle);
+}
+
+}  // namespace fe::native

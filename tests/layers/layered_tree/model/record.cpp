@@ -1,0 +1,1 @@
+// A source of the probe tree for the check of compiled sources.

@@ -1,0 +1,3 @@
+// The bottom layer includes nothing of the layers above it.
+#pragma once
+#include "model/record.h"
