@@ -67,6 +67,7 @@ struct App {
     HWND TeamPane = nullptr;
     HWND scroll_bar = nullptr;
     std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
+    HWND focus_to_restore = nullptr;  // the control that had the keyboard focus last (main_window.cpp)
 
     OwnedFont UiFont;            // the one font of every control, made anew on every resize
     OwnedIcon large_icon;        // the main window's icons (WM_SETICON does not take them over)

@@ -440,7 +440,7 @@ TEST_F(SearchBoxTest, TheShownPlayersRowIsSelectedWheneverTheListHasIt) {
     }
     EXPECT_EQ(SendDlgItemMessageW(main(), 1104, CB_GETCURSEL, 0, 0), 2);  // Gamma
     EXPECT_EQ(text(main(), 1128), L"Gamma");
-    EXPECT_EQ(app->state.Players[3].height, fixtures::make_player(4, u"Dan").height);
+    EXPECT_EQ(app->state.Players[3].height, 174);  // as loaded
 }
 
 // Commands that work on the shown player's row say why they cannot while the

@@ -27,6 +27,9 @@ void show_records_after_history_move(App& app, int focus_player, const std::vect
 void select_first_search_match(App& app);
 // Ctrl+E.
 void focus_search_box(App& app);
+// When the search hides the shown player (so that no row is selected), says
+// so, for a command that needs the player's row; true when it did.
+bool say_if_hidden_by_search(App& app);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);
 // Moves the shown player one row up (delta < 0) or down, exchanging the two records' data.

@@ -79,21 +79,24 @@ inline std::uint32_t parse_id(const std::wstring& text) {
     return value > 0xFFFFFFFFull ? 0u : std::uint32_t(value);
 }
 
-// The selected row's player, its team and ID: the team a team operation
-// works on. With no row selected there is none, even while the form shows
-// a player (after a load, or after a list rebuild).
+// The team a team operation works on: the chosen team, or with "ALL" the
+// shown player's; and the shown player, whom the operation changes through
+// the form. A search that hides the shown player changes neither.
 struct ShownTeam {
-    int player = -1;         // index into Players, -1 when nobody is shown
-    int team = -1;           // the player's team_index
+    int player = -1;         // index into Players, -1 when the form shows nobody
+    int team = -1;           // -1: no team to work on
     std::uint32_t player_id = 0;
 };
 inline ShownTeam shown_team(const App& app) {
+    const EditorState& state = app.state;
     ShownTeam shown;
-    shown.player = SelectedPlayerIndex(app);
-    if (!app.state.valid_player(shown.player)) return ShownTeam{};
-    const PlayerEntry& player = app.state.Players[std::size_t(shown.player)];
-    shown.team = player.team_index;
-    shown.player_id = player.player_id;
+    shown.player = ShownPlayerIndex(app);
+    if (state.valid_player(shown.player)) {
+        shown.player_id = state.Players[std::size_t(shown.player)].player_id;
+        shown.team = state.Players[std::size_t(shown.player)].team_index;
+    }
+    if (state.valid_team(app.browse.CurrentTeam)) shown.team = app.browse.CurrentTeam;
+    if (!state.valid_team(shown.team)) shown.team = -1;
     return shown;
 }
 
