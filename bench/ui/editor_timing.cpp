@@ -22,7 +22,7 @@
 #include "resources/resource_ids.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
 #include "ui/window/main_window.h"

@@ -14,6 +14,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
 #include "ui/commands/commands.h"
+#include "ui/commands/editor_view.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -62,7 +63,8 @@ protected:
         const std::filesystem::path path = folder_ / "EDIT00000000";
         const auto image = fixtures::encrypt_payload(*app->crypter, fixture.generation, fixtures::build_payload(fixture));
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-        EXPECT_EQ(load_edit_file(app->state, *app->crypter, path, {.generations = {fixture.generation}, .view = &app->view}).code, 0);
+        EditorView view(*app);
+        EXPECT_EQ(load_edit_file(app->state, *app->crypter, path, {.generations = {fixture.generation}, .view = &view}).code, 0);
         real_file_ = true;
         return path;
     }

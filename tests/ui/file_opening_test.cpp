@@ -14,8 +14,8 @@
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
+#include "ui/app/recent_files.h"
 #include "ui/commands/file_opening.h"
-#include "ui/commands/recent_files.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -10,6 +10,7 @@
 #include "tests/support/demo_league.h"
 #include "tests/ui/command_fixture.h"
 #include "ui/browse/browsing.h"
+#include "ui/commands/editor_view.h"
 #include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
@@ -25,9 +26,9 @@ protected:
     // a load (which shows the first player).
     void load(const fixtures::EditFixture& fixture) {
         install_records(*app, fixture);
-        app->view.load_beginning(fixture.generation);
-        app->view.decoding_generation(fixture.generation);
-        app->view.load_completed();
+        EditorView(*app).load_beginning(fixture.generation);
+        EditorView(*app).decoding_generation(fixture.generation);
+        EditorView(*app).load_completed();
     }
     // The names of the fields in which the form's read-back of player
     // `index`, right after showing it, differs from the stored record.

@@ -7,6 +7,7 @@
 
 #include "edit_io/edit_file.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/commands/editor_view.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 class GenerationTest : public MainWindowTest {
 protected:
     void load_notified(int generation) {
-        app->view.load_beginning(generation);
-        app->view.decoding_generation(generation);
+        EditorView(*app).load_beginning(generation);
+        EditorView(*app).decoding_generation(generation);
     }
     bool enabled(HWND pane, int id) { return IsWindowEnabled(control(pane, id)) != FALSE; }
     LRESULT items(HWND pane, int id) { return SendMessageW(control(pane, id), CB_GETCOUNT, 0, 0); }
@@ -104,7 +105,8 @@ TEST_F(GenerationTest, AFileThatDoesNotDecryptLeavesTheBaseState) {
         for (int i = 0; i < 4096; ++i) out.put(char(i * 37));
     }
     load_notified(20);
-    EXPECT_NE(load_edit_file(app->state, *crypter, garbage, {.generations = {19}, .view = &app->view}).code, 0);
+    EditorView view(*app);
+    EXPECT_NE(load_edit_file(app->state, *crypter, garbage, {.generations = {19}, .view = &view}).code, 0);
     std::filesystem::remove(garbage);
     EXPECT_FALSE(enabled(app->StatsPane, 1629));
     EXPECT_FALSE(enabled(app->StatsPane, 1296));

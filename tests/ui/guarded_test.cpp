@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/ui/ui_fixture.h"
+#include "ui/app/guarded.h"
 #include "ui/dialogs/stat_dialogs.h"
 #include "ui/editing/edit_steps.h"
-#include "ui/win32/guarded.h"
 
 namespace fe::ui::testing {
 namespace {

@@ -26,8 +26,9 @@
 #include "tools/player_templates.h"
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
-#include "ui/browse/browsing.h"
+#include "ui/commands/editor_view.h"
 #include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -379,7 +380,7 @@ TEST_F(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         if (app->file_loaded()) release_file(app->state, *app->crypter);
-        app->view.load_failed(0);
+        EditorView(*app).load_failed(0);
         modal = ScriptedModalServices{};
         switch (scenario.start) {
             case Start::NoFile: break;
@@ -485,9 +486,9 @@ TEST_F(ScenarioTest, AnotherLoadShowsItsListFromTheTop) {
     // Loaded as the loader reports a load, without encrypting a file first.
     const auto load_big = [&] {
         install_records(*app, many);
-        app->view.load_beginning(kGeneration);
-        app->view.decoding_generation(kGeneration);
-        app->view.load_completed();
+        EditorView(*app).load_beginning(kGeneration);
+        EditorView(*app).decoding_generation(kGeneration);
+        EditorView(*app).load_completed();
     };
     load_big();
     SendMessageW(list, LVM_ENSUREVISIBLE, SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) - 1, FALSE);

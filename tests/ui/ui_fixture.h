@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
 
 namespace fe::ui::testing {
 

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <string>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/skill_marking.h"
 #include "ui/window/main_window.h"
 

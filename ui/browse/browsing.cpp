@@ -6,8 +6,10 @@
 #include "model/text.h"
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/editing/edit_steps.h"
+#include "ui/editing/form_commit.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
 #include "ui/win32/win_text.h"
@@ -140,7 +142,7 @@ void fill_list_for_all(App& app) {
     select_shown_row(app);
 }
 
-bool commit_forms(App& app, int player_index);
+bool commit_shown_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
     fill_rows(app, rows_for(app, team));
@@ -150,7 +152,7 @@ void fill_list_for_team(App& app, int team) {
         // before another player replaces them. When the search hides the
         // whole team the form still shows one of it, its first player, so
         // that the form, the team commands and the selector agree.
-        if (app.browse.PendingCommit) commit_forms(app, app.browse.PendingCommitPlayer);
+        if (app.browse.PendingCommit) commit_shown_forms(app, app.browse.PendingCommitPlayer);
         app.browse.PendingCommit = false;
         const std::vector<int> members = team_members(app.state, team);
         ShowPlayer(app, members.empty() ? -1 : members.front());
@@ -183,21 +185,6 @@ void fill_team_selector(App& app) {
     app.browse.CurrentTeam = -1;
 }
 
-// Commits the form of player `player_index` into its record; true when the
-// record changed. A changed name marks the player edited. Only the player
-// the form shows, and only after its form was changed: viewing a player
-// never rewrites it.
-bool commit_player_form(App& app, int player_index) {
-    if (player_index != app.FormPlayer || !PlayerFormChanged(app)) return false;
-    PlayerEntry copy = ReadPlayerForm(app, player_index);
-    PlayerEntry& stored = app.state.Players[std::size_t(player_index)];
-    if (copy.equals(stored)) return false;
-    mark_player_edit(copy, stored);
-    note_player_change(app, player_index, stored, copy);
-    stored = copy;
-    return true;
-}
-
 void refresh_selector_item(App& app, int team) {
     const int item = app.browse.TeamToCombo[std::size_t(team)] + 1;
     if (item <= 0) return;
@@ -210,41 +197,27 @@ void refresh_selector_item(App& app, int team) {
     SendMessageW(selector, CB_SETCURSEL, WPARAM(current), 0);
 }
 
-void commit_team_form(App& app, int player_index) {
-    if (player_index != app.FormPlayer || !TeamFormChanged(app)) return;
-    TeamEntry scratch;
-    if (!ReadTeamForm(app, player_index, scratch)) return;
-    const int team = app.state.Players[std::size_t(player_index)].team_index;
-    TeamEntry& stored = app.state.Teams[std::size_t(team)];
-    if (scratch.equals(stored)) return;
-    mark_team_edit(scratch, stored);
-    note_team_change(app, team, stored, scratch);
-    stored = scratch;
-    refresh_selector_item(app, team);
-}
-
-// The player and team forms of `player_index`, with the player's row text
-// following a changed record; true when the player's record changed.
-bool commit_forms(App& app, int player_index) {
-    if (!app.state.valid_player(player_index)) return false;
-    UndoStep step(app, UndoStep::Reach::FormCommit);  // player and team: one step
-    const bool player_changed = commit_player_form(app, player_index);
-    if (player_changed) {
+// The player and team forms of `player_index`, with the player's row and the
+// team's selector item following a changed record; true when the player's
+// record changed.
+bool commit_shown_forms(App& app, int player_index) {
+    const CommittedForm committed = commit_forms(app, player_index);
+    if (committed.player) {
         const int row = row_of_player(app, player_index);
         if (row >= 0) redraw_row(app, row);
     }
-    commit_team_form(app, player_index);
-    return player_changed;
+    if (committed.team >= 0) refresh_selector_item(app, committed.team);
+    return committed.player;
 }
 
 void on_row_selected(App& app, int row) {
     if (row < 0 || row >= int(app.browse.RowToPlayer.size())) return;
     if (app.browse.PendingCommit) {
-        commit_forms(app, app.browse.PendingCommitPlayer);
+        commit_shown_forms(app, app.browse.PendingCommitPlayer);
         app.browse.PendingCommit = false;
     } else {
         if (row == app.browse.SelectedRow) return;
-        if (app.browse.SelectedRow >= 0) commit_forms(app, ShownPlayerIndex(app));
+        if (app.browse.SelectedRow >= 0) commit_shown_forms(app, ShownPlayerIndex(app));
     }
     app.browse.SelectedRow = row;
     ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
@@ -258,19 +231,57 @@ void on_list_item_changed(App& app, const NMLISTVIEW& change) {
     if (gained) on_row_selected(app, change.iItem);
 }
 
-}  // namespace
-
-int ShownPlayerIndex(const App& app) {
-    // The form may still show the player of the previous list (or the first
-    // player after a load) while no row is picked.
-    return app.state.valid_player(app.FormPlayer) ? app.FormPlayer : -1;
+// After an undo or redo replaced records: the selector names of `teams`
+// and the list follow them, and `focus_player` is picked and shown.
+void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams) {
+    EditorState& state = app.state;
+    for (int team : teams) {
+        if (state.valid_team(team) && std::size_t(team) < app.browse.TeamToCombo.size()) refresh_selector_item(app, team);
+    }
+    // Squads may have changed: the list is rebuilt, for the step's player's
+    // team when the chosen one does not have it, and the player picked
+    // without a commit (the form shows its restored record).
+    const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
+    choose_list_of(app, player);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    app.browse.PendingCommit = false;
+    ShowPlayer(app, player);
+    select_shown_row(app);
 }
+
+std::vector<int> teams_of(const HistoryStep& step) {
+    std::vector<int> teams;
+    for (const auto& change : step.teams) teams.push_back(change.index);
+    return teams;
+}
+
+void move_in_history(App& app, bool forward) {
+    if (!app.file_loaded()) return;
+    CommitShownRecords(app);
+    const HistoryStep* step = forward ? app.history.redo(app.state) : app.history.undo(app.state);
+    if (step) show_records_after_history_move(app, step->focus_player, teams_of(*step));
+}
+
+}  // namespace
 
 int SelectedPlayerIndex(const App& app) {
     const EditorState& state = app.state;
     if (app.browse.SelectedRow < 0 || app.browse.SelectedRow >= int(app.browse.RowToPlayer.size())) return -1;
     const int player = app.browse.RowToPlayer[std::size_t(app.browse.SelectedRow)];
     return state.valid_player(player) ? player : -1;
+}
+
+ShownTeam shown_team(const App& app) {
+    const EditorState& state = app.state;
+    ShownTeam shown;
+    shown.player = ShownPlayerIndex(app);
+    if (state.valid_player(shown.player)) {
+        shown.player_id = state.Players[std::size_t(shown.player)].player_id;
+        shown.team = state.Players[std::size_t(shown.player)].team_index;
+    }
+    if (state.valid_team(app.browse.CurrentTeam)) shown.team = app.browse.CurrentTeam;
+    if (!state.valid_team(shown.team)) shown.team = -1;
+    return shown;
 }
 
 void ShowCurrentPlayerAgain(App& app) {
@@ -283,7 +294,7 @@ void CommitShownRecords(App& app) {
     const int player = ShownPlayerIndex(app);
     // The form then shows what was stored. Only after the team's commit too:
     // showing the player shows its stored team, over the team form's edits.
-    if (commit_forms(app, player)) ShowPlayer(app, player);
+    if (commit_shown_forms(app, player)) ShowPlayer(app, player);
 }
 
 void fill_after_load(App& app) {
@@ -336,21 +347,8 @@ void on_search_changed(App& app) {
     select_shown_row(app);
 }
 
-void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams) {
-    EditorState& state = app.state;
-    for (int team : teams) {
-        if (state.valid_team(team) && std::size_t(team) < app.browse.TeamToCombo.size()) refresh_selector_item(app, team);
-    }
-    // Squads may have changed: the list is rebuilt, for the step's player's
-    // team when the chosen one does not have it, and the player picked
-    // without a commit (the form shows its restored record).
-    const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
-    choose_list_of(app, player);
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
-    app.browse.PendingCommit = false;
-    ShowPlayer(app, player);
-    select_shown_row(app);
-}
+void UndoLastStep(App& app) { move_in_history(app, false); }
+void RedoNextStep(App& app) { move_in_history(app, true); }
 
 void select_first_search_match(App& app) {
     if (app.file_loaded() && !app.browse.RowToPlayer.empty()) select_row(app, 0);
@@ -364,7 +362,7 @@ void focus_search_box(App& app) {
 
 bool say_if_hidden_by_search(App& app) {
     if (app.browse.SelectedRow >= 0 || ShownPlayerIndex(app) < 0 || !app.search.active()) return false;
-    app.modal->message_box(app.main, kHiddenBySearch, nullptr, MB_ICONWARNING | MB_OK);
+    warn(app, kHiddenBySearch);
     return true;
 }
 

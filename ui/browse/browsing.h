@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace fe::ui {
@@ -20,9 +21,12 @@ void on_browse_notify(App& app, NMHDR& header);
 // The search box's text changed: the list shows the matching players of the
 // chosen team (or of "ALL"); the shown player's edits wait for the next pick.
 void on_search_changed(App& app);
-// After an undo or redo replaced records: the selector names of `teams`
-// and the list follow them, and `focus_player` is picked and shown.
-void show_records_after_history_move(App& app, int focus_player, const std::vector<int>& teams);
+// Edit > Undo and Redo: the form's pending edits are committed first (as a
+// step of their own), then the records of the last step are put back; the
+// selector names and the list follow them, and the step's player is picked
+// and shown.
+void UndoLastStep(App& app);
+void RedoNextStep(App& app);
 // Enter in the search box: the first match is picked like a clicked row.
 void select_first_search_match(App& app);
 // Ctrl+E.
@@ -42,13 +46,20 @@ void RefreshTeamPlayerList(App& app);
 // Commits the shown player's form and the team form into the records
 // (an edit is stored only when the form differs from the record).
 void CommitShownRecords(App& app);
-// The player the panes show, or -1 when the form is cleared. After a load
-// or a list rebuild it can be a player no row is selected for.
-int ShownPlayerIndex(const App& app);
 // The player of the selected row (RowToPlayer[SelectedRow]), or -1: whose
 // team the team commands work on.
 int SelectedPlayerIndex(const App& app);
 // Shows the shown player again after a tool changed records (nothing when none is shown).
 void ShowCurrentPlayerAgain(App& app);
+
+// The team a team operation works on: the chosen team, or with "ALL" the
+// shown player's; and the shown player, whom the operation changes through
+// the form. A search that hides the shown player changes neither.
+struct ShownTeam {
+    int player = -1;         // index into Players, -1 when the form shows nobody
+    int team = -1;           // -1: no team to work on
+    std::uint32_t player_id = 0;
+};
+ShownTeam shown_team(const App& app);
 
 }  // namespace fe::ui

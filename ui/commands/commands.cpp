@@ -7,9 +7,10 @@
 #include "model/text.h"
 #include "resources/resource_ids.h"
 #include "tools/record_operations.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
+#include "ui/commands/editor_view.h"
 #include "ui/commands/file_opening.h"
 #include "ui/commands/player_templates_ui.h"
 #include "ui/commands/squad_commands.h"
@@ -73,7 +74,8 @@ void save_file(App& app) {
     std::wstring path;
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
-    const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, {.view = &app.view});
+    EditorView view(app);
+    const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, {.view = &view});
     if (outcome.saved) app.history.file_written();
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }

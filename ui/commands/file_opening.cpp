@@ -10,21 +10,24 @@
 #include "edit_io/load_errors.h"
 #include "model/generation.h"
 #include "resources/resource_ids.h"
-#include "ui/app.h"
-#include "ui/commands/command_support.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
+#include "ui/commands/editor_view.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {
 
 int load(App& app, int generation, const std::wstring& path) {
     int code = kLoadOutOfMemory;
+    EditorView view(app);
     try {
         code = load_edit_file(app.state, *app.crypter, std::filesystem::path(path),
-                              {.generations = generations_named(generation), .view = &app.view})
+                              {.generations = generations_named(generation), .view = &view})
                    .code;
     } catch (...) {
         release_file(app.state, *app.crypter);
-        app.view.load_failed(code);
+        view.load_failed(code);
     }
     if (code == kLoadOk) {
         app.recent.add(std::filesystem::path(path), app.state.GameVersion);

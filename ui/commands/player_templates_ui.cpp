@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 

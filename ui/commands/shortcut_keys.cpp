@@ -8,7 +8,7 @@
 
 #include "resources/resource_ids.h"
 #include "tools/record_operations.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/browse/browsing.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/player_templates_ui.h"

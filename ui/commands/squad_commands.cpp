@@ -7,10 +7,12 @@
 #include "edit_io/edit_file.h"
 #include "resources/resource_ids.h"
 #include "tools/squad_file.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
+#include "ui/form/record_form.h"
 #include "ui/dialogs/ok_cancel_dialog.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {

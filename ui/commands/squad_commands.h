@@ -16,10 +16,4 @@ void LoadSquadSettings(App& app);
 // choice; Cancel leaves it as it was.
 bool RunImportChoice(App& app, HWND owner);
 
-// The choice made last (both set before the first import).
-struct ImportChoice {
-    bool ImportGameplay = true;    // "Player gameplay settings"
-    bool ImportAesthetics = true;  // "Player aesthetic settings"
-};
-
 }  // namespace fe::ui

@@ -8,9 +8,9 @@
 #include "tools/record_operations.h"
 #include "tools/roster_export.h"
 #include "tools/team_stat_update.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "resources/resource_ids.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
-#include "ui/win32/guarded.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {

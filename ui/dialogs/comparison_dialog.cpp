@@ -3,10 +3,11 @@
 #include <string>
 
 #include "tools/edit_comparison.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
 #include "ui/dialogs/aatf_report_window.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {

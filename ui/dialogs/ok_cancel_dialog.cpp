@@ -1,7 +1,7 @@
 #include "ui/dialogs/ok_cancel_dialog.h"
 
 #include "resources/resource_ids.h"
-#include "ui/win32/guarded.h"
+#include "ui/app/guarded.h"
 
 namespace fe::ui {
 namespace {

@@ -9,12 +9,11 @@
 
 #include "resources/resource_ids.h"
 #include "tools/record_operations.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/form/control_ids.h"
-#include "ui/win32/guarded.h"
 #include "ui/win32/win32_handles.h"
 #include "ui/win32/win_text.h"
 

@@ -6,11 +6,11 @@
 
 #include "aatf/aatf_report.h"
 #include "resources/resource_ids.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/command_support.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/dialogs/ok_cancel_dialog.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {

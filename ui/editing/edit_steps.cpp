@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/app.h"
-#include "ui/browse/browsing.h"
+#include "ui/app/app.h"
+#include "ui/form/record_form.h"
 
 namespace fe::ui {
 namespace {
@@ -40,19 +40,6 @@ void record_open_step(App& app) {
     }
 }
 
-std::vector<int> teams_of(const HistoryStep& step) {
-    std::vector<int> teams;
-    for (const auto& change : step.teams) teams.push_back(change.index);
-    return teams;
-}
-
-void move_in_history(App& app, bool forward) {
-    if (!app.file_loaded()) return;
-    CommitShownRecords(app);
-    const HistoryStep* step = forward ? app.history.redo(app.state) : app.history.undo(app.state);
-    if (step) show_records_after_history_move(app, step->focus_player, teams_of(*step));
-}
-
 }  // namespace
 
 UndoStep::UndoStep(App& app, Reach reach) : app_(app), outermost_(app.open_steps == 0) {
@@ -85,8 +72,5 @@ void note_team_change(App& app, int index, const TeamEntry& before, const TeamEn
     UndoStep step(app, UndoStep::Reach::Noted);
     app.open_step.add_team(index, before, after);
 }
-
-void UndoLastStep(App& app) { move_in_history(app, false); }
-void RedoNextStep(App& app) { move_in_history(app, true); }
 
 }  // namespace fe::ui

@@ -32,10 +32,4 @@ private:
 void note_player_change(App& app, int index, const PlayerEntry& before, const PlayerEntry& after);
 void note_team_change(App& app, int index, const TeamEntry& before, const TeamEntry& after);
 
-// Edit > Undo and Redo: the form's pending edits are committed first (as a
-// step of their own), then the records of the last step are put back and
-// its player is shown.
-void UndoLastStep(App& app);
-void RedoNextStep(App& app);
-
 }  // namespace fe::ui

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "edit_io/generation_traits.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/pane_texts.h"
 #include "ui/win32/win_text.h"

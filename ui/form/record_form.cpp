@@ -13,7 +13,7 @@
 #include "edit_io/generation_traits.h"
 #include "model/text.h"
 #include "tools/player_templates.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 
@@ -509,6 +509,12 @@ void ShowPlayer(App& app, int player_index) {
     }
     app.FormPlayer = player_index;
     app.shown_form = capture_form(app);
+}
+
+int ShownPlayerIndex(const App& app) {
+    // The form may still show the player of the previous list (or the first
+    // player after a load) while no row is picked.
+    return app.state.valid_player(app.FormPlayer) ? app.FormPlayer : -1;
 }
 
 bool PlayerFormChanged(const App& app) { return capture_player_form(app) != app.shown_form.player; }

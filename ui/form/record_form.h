@@ -15,6 +15,9 @@ struct App;
 // Shows player `player_index` (an index into Players) and its team in the
 // panes; -1 clears the player fields and shows the current team's.
 void ShowPlayer(App& app, int player_index);
+// The player the panes show, or -1 when the form is cleared. After a load
+// or a list rebuild it can be a player no row is selected for.
+int ShownPlayerIndex(const App& app);
 // The stored record `player_index` with every control of the form read over
 // it; the copy's `modified` is 1.
 PlayerEntry ReadPlayerForm(const App& app, int player_index);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 

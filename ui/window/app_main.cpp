@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/text.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/commands/file_opening.h"
 #include "ui/dialogs/stat_dialogs.h"
 #include "ui/form/skill_marking.h"

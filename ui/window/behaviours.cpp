@@ -6,13 +6,13 @@
 #include <iterator>
 #include <optional>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/motion_randomizer.h"
 #include "ui/form/team_colours.h"
-#include "ui/win32/guarded.h"
 
 namespace fe::ui {
 namespace {

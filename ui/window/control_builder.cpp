@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/window/behaviours.h"
 
 namespace fe::ui {

@@ -9,15 +9,16 @@
 #include <cmath>
 #include <utility>
 
+#include "edit_io/edit_file.h"
 #include "resources/resource_ids.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/form/control_ids.h"
-#include "ui/win32/guarded.h"
 #include "ui/win32/win32_handles.h"
 #include "ui/window/behaviours.h"
 #include "ui/window/pane_builders.h"

@@ -6,14 +6,14 @@
 #include <array>
 
 #include "resources/resource_ids.h"
-#include "ui/app.h"
+#include "ui/app/app.h"
+#include "ui/app/guarded.h"
 #include "ui/form/appearance_pane_table.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/control_table.h"
 #include "ui/form/main_pane_table.h"
 #include "ui/form/stats_pane_table.h"
 #include "ui/form/team_pane_table.h"
-#include "ui/win32/guarded.h"
 #include "ui/window/behaviours.h"
 #include "ui/window/control_builder.h"
 

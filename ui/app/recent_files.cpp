@@ -1,4 +1,4 @@
-#include "ui/commands/recent_files.h"
+#include "ui/app/recent_files.h"
 
 #include <windows.h>
 #include <shlobj.h>

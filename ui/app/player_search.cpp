@@ -1,4 +1,4 @@
-#include "ui/browse/player_search.h"
+#include "ui/app/player_search.h"
 
 #include <windows.h>
 

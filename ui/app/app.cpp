@@ -1,4 +1,4 @@
-#include "ui/app.h"
+#include "ui/app/app.h"
 
 namespace fe::ui {
 namespace {
@@ -16,14 +16,6 @@ void attach_app(HWND main, App* app) {
 App* find_app(HWND window) {
     HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
     return root ? static_cast<App*>(GetPropW(root, kAppProperty)) : nullptr;
-}
-
-HWND App::pane_for_tab(int tab_index) const {
-    switch (tab_index) {
-        case 0: return StatsPane;
-        case 1: return AppearancePane;
-        default: return TeamPane;
-    }
 }
 
 }  // namespace fe::ui

@@ -1,9 +1,9 @@
-#include "ui/window/editor_view.h"
+#include "ui/commands/editor_view.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include "ui/app.h"
+#include "ui/app/app.h"
 #include "ui/browse/browsing.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/generation_settings.h"

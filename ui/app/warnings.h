@@ -1,24 +1,16 @@
-// Small helpers the menu commands share: wide text for the Win32 calls,
-// the warning boxes of unmet conditions, and who the shown player is.
+// The warning boxes of the commands and dialogs, owned by the main window and
+// shown through the App's modal services: unmet conditions and failed writes.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
-#include <cwchar>
 #include <string>
 #include <string_view>
 
-#include "model/text.h"
-#include "ui/app.h"
-#include "ui/browse/browsing.h"
+#include "ui/app/app.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
-
-// wchar_t is UTF-16 on Windows: the units carry over one to one.
-inline std::wstring to_wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-inline std::wstring widen_utf8(std::string_view text) { return to_wide(utf8_to_utf16(text)); }
-inline std::u16string to_u16(std::wstring_view text) { return std::u16string(text.begin(), text.end()); }
 
 // A warning owned by the main window; no caption text means the system's own.
 inline void warn(App& app, const std::wstring& text, const wchar_t* caption = nullptr, UINT icon = MB_ICONWARNING) {
@@ -70,34 +62,6 @@ inline void report_write_failure(App& app, const std::wstring& path, std::string
                            L"The file could not be saved:\r\n" + path + L"\r\n\r\nReason: " +
                                plain_write_reason(error) + L".\r\n\r\nThe file on disk was not changed.",
                            L"Error!", MB_ICONWARNING | MB_OK);
-}
-
-// Unsigned decimal text the C library's way: text that is not a number, or
-// a number no 32-bit ID can hold, reads as 0 (no player has ID 0).
-inline std::uint32_t parse_id(const std::wstring& text) {
-    const unsigned long long value = std::wcstoull(text.c_str(), nullptr, 10);
-    return value > 0xFFFFFFFFull ? 0u : std::uint32_t(value);
-}
-
-// The team a team operation works on: the chosen team, or with "ALL" the
-// shown player's; and the shown player, whom the operation changes through
-// the form. A search that hides the shown player changes neither.
-struct ShownTeam {
-    int player = -1;         // index into Players, -1 when the form shows nobody
-    int team = -1;           // -1: no team to work on
-    std::uint32_t player_id = 0;
-};
-inline ShownTeam shown_team(const App& app) {
-    const EditorState& state = app.state;
-    ShownTeam shown;
-    shown.player = ShownPlayerIndex(app);
-    if (state.valid_player(shown.player)) {
-        shown.player_id = state.Players[std::size_t(shown.player)].player_id;
-        shown.team = state.Players[std::size_t(shown.player)].team_index;
-    }
-    if (state.valid_team(app.browse.CurrentTeam)) shown.team = app.browse.CurrentTeam;
-    if (!state.valid_team(shown.team)) shown.team = -1;
-    return shown;
 }
 
 }  // namespace fe::ui

@@ -1,10 +1,10 @@
-#include "ui/win32/guarded.h"
+#include "ui/app/guarded.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "ui/app.h"
-#include "ui/commands/command_support.h"
+#include "ui/app/app.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui {
 namespace {

@@ -1,0 +1,32 @@
+// What the form (ui/form/record_form.cpp) keeps about the player it shows.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fe::ui {
+
+// The form's controls by parent window and ID.
+using FormControls = std::unordered_map<std::uint64_t, HWND>;
+
+// The raw contents of the form's controls (texts, check states, list items,
+// slider positions) as ShowPlayer left them: a commit stores nothing unless
+// the form has changed since (a user's edit or a command's form change).
+struct FormSnapshot {
+    std::vector<std::wstring> player;
+    std::vector<std::wstring> team;
+};
+
+struct FormState {
+    int FormPlayer = -1;     // the PlayerEntry index the form shows; -1 when it is cleared
+    FormSnapshot shown_form;  // the form as ShowPlayer left it
+    // Looked up once each and checked on every use; a cache, so the form's
+    // const readers fill it too.
+    mutable FormControls form_controls;
+};
+
+}  // namespace fe::ui
