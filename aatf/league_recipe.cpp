@@ -43,6 +43,14 @@ const PositionInfo* position_info(std::uint8_t reg_pos) {
 
 const GroupInfo& group_info(PositionGroup group) { return kGroups[static_cast<std::size_t>(group)]; }
 
+PositionGroup rating_group(int rating_index) {
+    for (PositionGroup group : {G::Blue, G::Green, G::Red}) {
+        const GroupInfo& info = group_info(group);
+        if (rating_index >= info.first_rating && rating_index <= info.last_rating) return group;
+    }
+    return G::None;
+}
+
 using C = CardCost;
 using R = CardRule;
 
@@ -218,6 +226,10 @@ const std::array<const AbilityRule*, kAbilityCount>& abilities_in_pane_order() {
         return out;
     }();
     return kInPaneOrder;
+}
+
+bool is_ability(PlayerField field) {
+    return std::any_of(kAbilities.begin(), kAbilities.end(), [field](const AbilityRule& rule) { return rule.field == field; });
 }
 
 // No man marking is stored as 255 in every entry.

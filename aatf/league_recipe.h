@@ -50,6 +50,9 @@ struct GroupInfo {
 // The position registered as `reg_pos`, or null when the value names none.
 const PositionInfo* position_info(std::uint8_t reg_pos);
 const GroupInfo& group_info(PositionGroup group);  // group must not be None
+// The colour group of a rating (an element of playable_positions): the
+// group whose ratings hold it, None for the goalkeeper's.
+PositionGroup rating_group(int rating_index);
 
 // ---- Skill cards and COM styles ---------------------------------------------
 
@@ -181,6 +184,8 @@ struct AbilityRule {
 extern const std::array<AbilityRule, kAbilityCount> kAbilities;
 // kAbilities in the Stats pane's order.
 const std::array<const AbilityRule*, kAbilityCount>& abilities_in_pane_order();
+// True when `field` is one of the 25 abilities.
+bool is_ability(PlayerField field);
 
 // ---- Budget and bounds -----------------------------------------------------------
 

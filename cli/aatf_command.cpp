@@ -76,7 +76,7 @@ JsonEntry json_report(const FileJob& job, const AatfOptions& options) {
     }
     const CheckedTeams checked = check_chosen_teams(*job.file, options, false);
     if (!checked.result.messages.empty()) {
-        head["error"] = {{"code", nullptr}, {"message", checked.result.messages.front().text}};
+        head["error"] = {{"code", nullptr}, {"message", valid_utf8(checked.result.messages.front().text)}};
         head["teams"] = nullptr;
         return {head.dump(), checked.result.code};
     }

@@ -41,7 +41,8 @@ struct Tally {
     }
     Json json() const { return {{"clean", clean}, {"findings", findings}, {"load_failed", load_failed}}; }
     std::string text() const {
-        return "checked " + std::to_string(clean + findings + load_failed) + " submissions: " + std::to_string(clean) +
+        const int checked = clean + findings + load_failed;
+        return "checked " + std::to_string(checked) + (checked == 1 ? " submission: " : " submissions: ") + std::to_string(clean) +
                " clean, " + std::to_string(findings) + " with findings, " + std::to_string(load_failed) +
                " not loaded\n";
     }

@@ -1,5 +1,7 @@
 // export-tsv: every roster as tab-separated text, to a file or, for one or
 // several EDIT files, to stdout.
+#include <filesystem>
+
 #include "cli/command.h"
 #include "cli/file_batch.h"
 #include "tools/roster_export.h"
@@ -15,8 +17,12 @@ struct ExportTsvOptions {
 };
 
 CommandResult export_rosters(const EditorState& state, const std::string& output) {
+    // Named in full in a failure: the default lies in whatever folder fedit was started in.
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::absolute(output, ec);
+    if (ec) target = output;
     std::string error;
-    if (!write_roster_file(state, output, &error)) return CommandResult::failure(kExitWriteFailed, error);
+    if (!write_roster_file(state, target, &error)) return CommandResult::failure(kExitWriteFailed, error);
     return {};
 }
 

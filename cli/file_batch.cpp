@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "model/text.h"
 
 namespace fe::cli {
 
@@ -23,7 +24,7 @@ CommandResult headed(const std::string& file, CommandResult result, bool first) 
 JsonEntry json_fault(const FileJob& job, const std::exception_ptr& fault) {
     const CommandResult failure = internal_fault_result(fault);
     Json json = file_json(job.facts);
-    json["error"] = {{"code", nullptr}, {"message", failure.messages.front().text}};
+    json["error"] = {{"code", nullptr}, {"message", valid_utf8(failure.messages.front().text)}};
     return {json.dump(), failure.code};
 }
 

@@ -1,9 +1,12 @@
 #include "cli/json_patch.h"
 
-#include <fstream>
 #include <type_traits>
+#include <vector>
 
+#include "aatf/league_recipe.h"
+#include "edit_io/generation_traits.h"
 #include "model/record_json.h"
+#include "platform/file_replacement.h"
 #include "tools/record_operations.h"
 
 namespace fe::cli {
@@ -43,10 +46,24 @@ void warn_if_masked(const FieldInfo& field, const void* record, int stored_bits,
         if ((value & mask) == value) continue;
         std::string name(field.name);
         if (field.is_array) name += "[" + std::to_string(i) + "]";
-        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + std::to_string(value) + ", stored in " +
+        const std::string given =
+            field.is_signed() ? std::to_string(static_cast<std::int32_t>(value)) : std::to_string(value);
+        result.warn("warning: " + name + " of " + std::to_string(id) + " is " + given + ", stored in " +
                     std::to_string(stored_bits) + " bits as " + std::to_string(value & mask));
     }
 }
+
+// Warns when an ability lies outside the values the game gives abilities.
+void warn_if_outside_ability_range(PlayerField field, const PlayerEntry& player, CommandResult& result) {
+    if (!aatf::is_ability(field)) return;
+    const AbilityRange range = ability_range();
+    const std::uint32_t value = get_element(&player, player_field(field), 0);
+    if (range.contains(value)) return;
+    result.warn("warning: " + std::string(player_field(field).name) + " of " + std::to_string(player.player_id) + " is " +
+                std::to_string(value) + ", outside the abilities' " + std::to_string(range.low) + ".." +
+                std::to_string(range.high));
+}
+void warn_if_outside_ability_range(TeamField, const TeamEntry&, CommandResult&) {}
 
 template <typename Entry>
 bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, const PatchTarget& target,
@@ -61,6 +78,7 @@ bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, 
         using FieldEnum = std::conditional_t<std::is_same_v<Entry, PlayerEntry>, PlayerField, TeamField>;
         const auto field_enum = static_cast<FieldEnum>(field - target.fields.data());
         warn_if_masked(*field, &record, codec.stored_bits(field_enum), id, result);
+        warn_if_outside_ability_range(field_enum, record, result);
     }
     return true;
 }
@@ -148,27 +166,20 @@ bool parse_patch(std::string_view text, nlohmann::json& document, std::string* e
 
 bool read_patch_file(const std::filesystem::path& path, nlohmann::json& document, std::string* error) {
     const std::string name = path.string();
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        *error = name + " is a folder, not a patch file";
-        return false;
+    std::vector<std::uint8_t> bytes;
+    switch (read_regular_file(path, kMaxPatchBytes, bytes)) {
+        case ReadStatus::ok: break;
+        case ReadStatus::folder: *error = name + " is a folder, not a patch file"; return false;
+        case ReadStatus::not_regular:
+            *error = name + " is not a regular file (a pipe or a device), not a patch file";
+            return false;
+        case ReadStatus::too_large:
+            *error = name + " is larger than a patch can be (" + std::to_string(kMaxPatchBytes >> 20) + " MB)";
+            return false;
+        case ReadStatus::missing:
+        case ReadStatus::failed: *error = "cannot read " + name; return false;
     }
-    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, ec) : 0;
-    std::ifstream in(path, std::ios::binary);
-    if (ec || !in || !std::filesystem::is_regular_file(status)) {
-        *error = "cannot read " + name;
-        return false;
-    }
-    if (size > kMaxPatchBytes) {
-        *error = name + " is larger than a patch can be (" + std::to_string(kMaxPatchBytes >> 20) + " MB)";
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), static_cast<std::streamsize>(size))) {
-        *error = "cannot read " + name;
-        return false;
-    }
+    const std::string text(bytes.begin(), bytes.end());
     std::string why;
     if (!parse_patch(text, document, &why)) {
         *error = name + " is " + why;

@@ -7,7 +7,7 @@
 #   cmake -DFE_TREE=<source tree> [-DFE_STAMP=<file>] -P check_layer_includes.cmake
 #
 # Layers, each allowed its own folder and the ones before it:
-#   support <- platform <- model <- edit_io <- aatf <- tools <- check
+#   support <- platform <- model <- edit_io <- aatf <- tools <- check <- session
 # Of these only platform/ talks to the operating system: an operating-system
 # header (<windows.h>, <unistd.h>, <sys/...>, ...) anywhere else in the core
 # is refused. crypter/ is a library of its own and includes only itself.
@@ -22,7 +22,7 @@ if(NOT FE_TREE)
 endif()
 file(REAL_PATH "${FE_TREE}" tree)
 
-set(layers support platform model edit_io aatf tools check)
+set(layers support platform model edit_io aatf tools check session)
 set(os_layer platform)
 set(below "")
 foreach(layer IN LISTS layers)

@@ -248,6 +248,8 @@ void release_file(EditorState& state, const CrypterLibrary& crypter) {
     state.PayloadLength = 0;
     state.FileBytes.clear();
     state.FileBytes.shrink_to_fit();
+    state.LoadedPayload.clear();
+    state.LoadedPayload.shrink_to_fit();
     state.Players.clear();
     state.Teams.clear();
     state.PlayerCount = 0;

@@ -16,6 +16,9 @@ void encode_records(const EditorState& state, MutablePayload payload) {
     for (const TeamEntry& team : state.Teams) codec->write_squad_list(payload, cursor, team);
     cursor = f.tactics_start;
     for (const TeamEntry& team : state.Teams) codec->write_tactics(payload, cursor, team);
+    if (state.LoadedPayload.size() == payload.size()) {
+        codec->keep_loaded_records(payload, state.LoadedPayload, state.Players.size(), state.Teams.size());
+    }
 }
 
 bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image) {

@@ -126,6 +126,20 @@ int GenerationCodec::read_player_section(ConstPayload payload, std::size_t count
     return 0;
 }
 
+void GenerationCodec::keep_loaded_records(MutablePayload payload, ConstPayload loaded, std::size_t players,
+                                          std::size_t teams) const {
+    const auto keep = [&](const CompiledLayout& plan, std::size_t start, std::size_t count) {
+        const std::size_t size = plan.record_size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t at = start + k * size;
+            if (size == 0 || at + size > payload.size() || at + size > loaded.size()) return;
+            plan.keep_loaded_bytes(payload.data() + at, loaded.data() + at);
+        }
+    };
+    keep(player_plan_, format_.players_start, players);
+    keep(team_plan_, format_.teams_start, teams);
+}
+
 void GenerationCodec::write_player_section(MutablePayload payload, const std::vector<PlayerEntry>& players) const {
     std::size_t cursor = format_.players_start;
     for (const PlayerEntry& entry : players) write_player(payload, cursor, entry);

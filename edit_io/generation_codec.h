@@ -92,6 +92,12 @@ public:
     virtual int read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
                                     DecodeProgress* progress = nullptr) const;
     virtual void write_player_section(MutablePayload payload, const std::vector<PlayerEntry>& players) const;
+    // After a write: each of the first `players` player and `teams` team
+    // records that is as in `loaded` (the payload as it was loaded) but for
+    // what follows its texts' terminators takes its loaded bytes again, so
+    // that a record put back to its loaded state saves the bytes it was
+    // loaded with. Only these records hold texts.
+    void keep_loaded_records(MutablePayload payload, ConstPayload loaded, std::size_t players, std::size_t teams) const;
 
     // Bits the generation stores for a field (the widest row that writes it),
     // 0 when it does not store the field, -1 for a text field.

@@ -80,6 +80,16 @@ inline constexpr std::uint8_t kCustomSkinColour = 7;
 // other field and for an unsupported generation.
 int motion_count(int generation, PlayerField motion);
 
+// The values the game gives an ability (the 25 stats of the Stats pane):
+// 40..99 in every generation. The form's spins, the stat tools and fedit
+// apply's warning keep to it.
+struct AbilityRange {
+    int low;
+    int high;
+    bool contains(std::int64_t value) const { return value >= low && value <= high; }
+};
+AbilityRange ability_range();
+
 // The playing-style list of `generation` (GenerationTraits::play_style_list);
 // a generation before PES16 or after PES21 counts as the nearest one.
 int play_style_list(int generation);

@@ -58,7 +58,7 @@ std::string encoded_text(const unsigned char* member, bool wide, std::size_t cap
         const std::u16string_view text = text16_view(units, std::min<std::size_t>(capacity, std::size(units)));
         if (encoding == TextEncoding::Utf8) return utf8_prefix(text, max_text_bytes);
         std::string bytes;
-        for (char16_t unit : text.substr(0, max_text_bytes)) bytes.push_back(static_cast<char>(unit < 0x100 ? unit : '?'));
+        for (char16_t unit : text.substr(0, max_text_bytes)) bytes.push_back(narrow_8bit(unit));
         return bytes;
     }
     const char* chars = reinterpret_cast<const char*>(member);
@@ -67,6 +67,28 @@ std::string encoded_text(const unsigned char* member, bool wide, std::size_t cap
 }
 
 }  // namespace
+
+namespace {
+
+// The text of a window: its bytes up to the first zero, at most `max_bytes`.
+std::string_view window_text(const std::uint8_t* start, std::size_t max_bytes) {
+    const auto* chars = reinterpret_cast<const char*>(start);
+    return {chars, static_cast<std::size_t>(std::find(chars, chars + max_bytes, '\0') - chars)};
+}
+
+}  // namespace
+
+void CompiledLayout::keep_loaded_bytes(std::uint8_t* record, const std::uint8_t* loaded) const {
+    if (std::equal(record, record + record_size_, loaded)) return;
+    std::vector<std::uint8_t> tails_as_loaded(record, record + record_size_);
+    for (const Text& text : texts_) {
+        const std::size_t window = std::max<std::size_t>(text.max_bytes, text.clear_to);
+        if (text.byte + window > record_size_) continue;
+        if (window_text(record + text.byte, text.max_bytes) != window_text(loaded + text.byte, text.max_bytes)) continue;
+        std::copy(loaded + text.byte, loaded + text.byte + window, tails_as_loaded.begin() + text.byte);
+    }
+    if (std::equal(tails_as_loaded.begin(), tails_as_loaded.end(), loaded)) std::copy(loaded, loaded + record_size_, record);
+}
 
 void CompiledLayout::encode(const void* entry, std::uint8_t* record, bool with_read_only) const {
     const auto* base = static_cast<const unsigned char*>(entry);

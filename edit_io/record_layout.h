@@ -291,6 +291,11 @@ public:
     // `with_read_only` also writes the rows the editor never writes back
     // (for building files that hold such values).
     void encode(const void* entry, std::uint8_t* record, bool with_read_only = false) const;
+    // When `record` equals `loaded` (the same record as loaded) in every
+    // byte but those after the terminator of texts both hold alike, `record`
+    // takes the loaded bytes: a write that zero-filled or overwrote a text
+    // window's tail is undone once the record is back as loaded.
+    void keep_loaded_bytes(std::uint8_t* record, const std::uint8_t* loaded) const;
     std::size_t record_size() const { return record_size_; }
 
 private:

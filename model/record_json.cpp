@@ -58,13 +58,9 @@ bool text_from_json(void* record, const FieldInfo& field, const nlohmann::json& 
         *error = "holds at most " + std::to_string(field.count - 1) + " characters";
         return false;
     }
-    if (field.kind == FieldKind::Text8) {
-        for (char16_t unit : text) {
-            if (unit > 0xFF) {
-                *error = "holds only Latin-1 characters";
-                return false;
-            }
-        }
+    if (field.kind == FieldKind::Text8 && !fits_8bit(text)) {
+        *error = "holds only Latin-1 characters";
+        return false;
     }
     for (int i = 0; i < field.count; ++i) {
         set_element(record, field, i, static_cast<std::size_t>(i) < text.size() ? text[static_cast<std::size_t>(i)] : 0u);

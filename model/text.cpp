@@ -100,6 +100,23 @@ void decode_utf8_into(std::string_view bytes, char16_t* buffer, std::size_t capa
     for (std::size_t i = n; i < capacity; ++i) buffer[i] = u'\0';
 }
 
+std::string valid_utf8(std::string_view bytes) {
+    static constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t start = i;
+        const bool well_formed = decode_one(bytes, i) != kReplacement || bytes.substr(start, i - start) == kReplacementBytes;
+        if (well_formed) {
+            out.append(bytes.substr(start, i - start));
+        } else {
+            out.append(kReplacementBytes);
+            i = start + 1;  // the next byte may begin a sequence of its own
+        }
+    }
+    return out;
+}
+
 std::string utf16_to_utf8(std::u16string_view text) {
     std::string out;
     append_utf16_as_utf8(out, text);
@@ -146,6 +163,19 @@ std::string utf8_prefix(std::u16string_view text, std::size_t max_bytes) {
         i += units;
     }
     return out;
+}
+
+std::u16string widen_8bit(const char* bytes, std::size_t capacity) {
+    std::u16string text;
+    for (std::size_t i = 0; i < capacity && bytes[i] != '\0'; ++i) text += widen_8bit(bytes[i]);
+    return text;
+}
+
+bool fits_8bit(std::u16string_view text) {
+    for (char16_t unit : text) {
+        if (unit > 0xFF) return false;
+    }
+    return true;
 }
 
 std::u16string_view text16_view(const char16_t* text, std::size_t capacity) {

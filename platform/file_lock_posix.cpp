@@ -20,10 +20,19 @@ bool same_file(int handle, const std::filesystem::path& path) {
 
 }  // namespace
 
+// O_NONBLOCK: a FIFO planted at the lock file's name opens at once (and is
+// refused below) instead of waiting for a writer forever.
 FileLock::Attempt FileLock::try_lock(const std::filesystem::path& lock_file, std::intptr_t& handle, std::string& why) {
-    const int file = ::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int file = ::open(lock_file.c_str(), flags, 0644);
     if (file < 0) {
         why = std::strerror(errno);
+        return Attempt::failed;
+    }
+    struct stat info;
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(file);
+        why = "it is not a regular file";
         return Attempt::failed;
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {

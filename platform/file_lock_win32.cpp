@@ -14,6 +14,12 @@ FileLock::Attempt FileLock::try_lock(const std::filesystem::path& lock_file, std
     const HANDLE file = CreateFileW(lock_file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
                                     nullptr);
+    if (file != INVALID_HANDLE_VALUE && GetFileType(file) != FILE_TYPE_DISK) {
+        // A pipe or device at the lock file's name locks nothing.
+        CloseHandle(file);
+        why = "it is not a regular file";
+        return Attempt::failed;
+    }
     if (file != INVALID_HANDLE_VALUE) {
         handle = reinterpret_cast<std::intptr_t>(file);
         return Attempt::locked;

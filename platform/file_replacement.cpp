@@ -1,6 +1,7 @@
 #include "platform/file_replacement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -122,16 +123,33 @@ std::optional<ExistingFile> check_replaceable(const std::filesystem::path& targe
     return native::inspect_target(target, error);
 }
 
-bool read_file_no_follow(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* error) {
-    const Handle handle = native::open_no_follow(path);
-    if (handle == kNoHandle) {
-        report(error, "cannot read " + path_text(path) + ": " + native::last_error());
-        return false;
-    }
-    const bool read = native::read_all(handle, bytes);
-    if (!read) report(error, "cannot read " + path_text(path) + ": " + native::last_error());
+namespace {
+
+ReadStatus read_whole(const std::filesystem::path& path, native::Links links, std::size_t max_size,
+                      std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    ReadStatus status = ReadStatus::failed;
+    const Handle handle = native::open_for_reading(path, links, status);
+    if (handle == kNoHandle) return status;
+    status = native::read_regular(handle, max_size, bytes);
     native::close_handle(handle);
-    return read;
+    if (status != ReadStatus::ok) bytes.clear();
+    return status;
+}
+
+}  // namespace
+
+bool read_file_no_follow(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* error) {
+    const ReadStatus status = read_whole(path, native::Links::refuse, SIZE_MAX, bytes);
+    if (status == ReadStatus::not_regular) report(error, path_text(path) + " is not a regular file");
+    else if (status == ReadStatus::folder) report(error, path_text(path) + " is a folder");
+    else if (status != ReadStatus::ok) report(error, "cannot read " + path_text(path) + ": " + native::last_error());
+    return status == ReadStatus::ok;
+}
+
+ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size,
+                             std::vector<std::uint8_t>& bytes) {
+    return read_whole(path, native::Links::follow, max_size, bytes);
 }
 
 StagedFile::StagedFile(std::filesystem::path target, std::filesystem::path temporary, FileWriteSeam seam)

@@ -49,6 +49,17 @@ std::optional<ExistingFile> check_replaceable(const std::filesystem::path& targe
 // cannot be read.
 bool read_file_no_follow(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string* error);
 
+// What reading a whole file found.
+enum class ReadStatus { ok, missing, folder, not_regular, too_large, failed };
+
+// Reads the whole regular file at `path` (following a link) of at most
+// `max_size` bytes. Nothing it opens can make it wait: the file is opened
+// without blocking and its kind is checked on the open file, so a pipe or a
+// device (also one put there after a check by name) is refused as
+// not_regular instead of waiting for a writer.
+ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_size,
+                             std::vector<std::uint8_t>& bytes);
+
 // Fault injection for the writes, flushes and renames that replacing a file
 // makes, passed to the calls below by the tests; an empty one (the default)
 // is the real behaviour.

@@ -42,10 +42,14 @@ bool rename_over(const std::filesystem::path& from, const std::filesystem::path&
 void remove_path(const std::filesystem::path& path);
 // check_replaceable.
 std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error);
-// Opens `path` for reading without following a link at it.
-Handle open_no_follow(const std::filesystem::path& path);
-// Reads the whole regular file behind `handle`.
-bool read_all(Handle handle, std::vector<std::uint8_t>& bytes);
+// Opens `path` for reading, never waiting for a pipe's writer or a device;
+// kNoHandle with the reason in `status` (missing, folder or failed) when it
+// cannot. With Links::refuse a link at `path` itself is not opened.
+enum class Links { follow, refuse };
+Handle open_for_reading(const std::filesystem::path& path, Links links, ReadStatus& status);
+// Reads the whole file behind `handle` when it is a regular file of at most
+// `max_size` bytes.
+ReadStatus read_regular(Handle handle, std::size_t max_size, std::vector<std::uint8_t>& bytes);
 // flush_folder_of.
 void flush_folder(const std::filesystem::path& folder);
 

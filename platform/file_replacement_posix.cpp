@@ -92,23 +92,31 @@ std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, 
     return existing;
 }
 
-Handle open_no_follow(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+// O_NONBLOCK: opening a FIFO for reading returns at once instead of waiting
+// for a writer (a regular file reads the same either way).
+Handle open_for_reading(const std::filesystem::path& path, Links links, ReadStatus& status) {
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::refuse ? O_NOFOLLOW : 0);
+    const int file = ::open(path.c_str(), flags);
+    if (file < 0) status = errno == ENOENT ? ReadStatus::missing : ReadStatus::failed;
+    return file;
 }
 
-bool read_all(Handle handle, std::vector<std::uint8_t>& bytes) {
+ReadStatus read_regular(Handle handle, std::size_t max_size, std::vector<std::uint8_t>& bytes) {
     const int file = static_cast<int>(handle);
     struct stat info;
-    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::fstat(file, &info) != 0) return ReadStatus::failed;
+    if (S_ISDIR(info.st_mode)) return ReadStatus::folder;
+    if (!S_ISREG(info.st_mode)) return ReadStatus::not_regular;
+    if (static_cast<std::uintmax_t>(info.st_size) > max_size) return ReadStatus::too_large;
     bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(file, bytes.data() + done, std::min(bytes.size() - done, kChunk));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
+        if (got <= 0) return ReadStatus::failed;
         done += static_cast<std::size_t>(got);
     }
-    return true;
+    return ReadStatus::ok;
 }
 
 void flush_folder(const std::filesystem::path& folder) {

@@ -85,17 +85,35 @@ std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, 
     return existing;
 }
 
-Handle open_no_follow(const std::filesystem::path& path) {
-    return reinterpret_cast<Handle>(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+// A folder is told apart by its attributes: opening one needs a flag that
+// files do not.
+Handle open_for_reading(const std::filesystem::path& path, Links links, ReadStatus& status) {
+    const DWORD flags = links == Links::refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, flags, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return reinterpret_cast<Handle>(file);
+    const DWORD code = GetLastError();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) status = ReadStatus::missing;
+    else status = folder ? ReadStatus::folder : ReadStatus::failed;
+    SetLastError(code);
+    return kNoHandle;
 }
 
-bool read_all(Handle handle, std::vector<std::uint8_t>& bytes) {
+// A pipe, console or device is not a disk file; a link opened as itself is not
+// the file it points to.
+ReadStatus read_regular(Handle handle, std::size_t max_size, std::vector<std::uint8_t>& bytes) {
+    if (GetFileType(as_handle(handle)) != FILE_TYPE_DISK) return ReadStatus::not_regular;
     LARGE_INTEGER size;
     BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(as_handle(handle), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
-        !GetFileSizeEx(as_handle(handle), &size) || size.QuadPart > 0x7FFFFFFF) {
-        return false;
+    if (!GetFileInformationByHandle(as_handle(handle), &info) || !GetFileSizeEx(as_handle(handle), &size)) {
+        return ReadStatus::failed;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return ReadStatus::folder;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return ReadStatus::not_regular;
+    if (static_cast<std::uint64_t>(size.QuadPart) > std::min<std::uint64_t>(max_size, 0x7FFFFFFF)) {
+        return ReadStatus::too_large;
     }
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
     std::size_t done = 0;
@@ -104,11 +122,11 @@ bool read_all(Handle handle, std::vector<std::uint8_t>& bytes) {
         if (!ReadFile(as_handle(handle), bytes.data() + done, static_cast<DWORD>(std::min(bytes.size() - done, kChunk)),
                       &got, nullptr) ||
             got == 0) {
-            return false;
+            return ReadStatus::failed;
         }
         done += got;
     }
-    return true;
+    return ReadStatus::ok;
 }
 
 // MoveFileExW wrote the rename through already.

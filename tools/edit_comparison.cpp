@@ -73,11 +73,7 @@ std::u16string number(std::uint32_t value) {
 
 // 8-bit text shown character for byte code.
 std::u16string bytes_text(const PlayerEntry& player) {
-    std::u16string out;
-    for (char c : std::string_view(player.shirt_name, text_length(&player, player_field(P::shirt_name)))) {
-        out += static_cast<char16_t>(static_cast<unsigned char>(c));
-    }
-    return out;
+    return widen_8bit(player.shirt_name, text_length(&player, player_field(P::shirt_name)));
 }
 
 std::u16string name_text(const PlayerEntry& player) {

@@ -88,7 +88,7 @@ Json json_document(std::string_view command) {
 
 Json file_json(const FileFacts& facts) {
     Json json;
-    json["file"] = facts.file;
+    json["file"] = valid_utf8(facts.file);  // a name is bytes; JSON text must be UTF-8
     json["sha256"] = text_or_null(facts.sha256);
     json["generation"] = facts.loaded() ? Json(facts.generation) : Json(nullptr);
     if (facts.loaded()) {

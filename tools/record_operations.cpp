@@ -30,7 +30,7 @@ bool replace_field(PlayerEntry& player, PlayerField field, std::uint32_t from, s
 
 PlayerEntry* player_by_id(EditorState& state, std::uint32_t id) {
     const int index = state.Index.player_by_id(id);
-    return index < 0 ? nullptr : &state.Players[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : &state.player_for_edit(index);
 }
 
 // Runs `change` on every team-mate and marks those it changed.
@@ -38,7 +38,7 @@ template <typename Change>
 int change_team_mates(EditorState& state, int team_index, std::uint32_t shown_player_id, Change change) {
     int changed = 0;
     for (int index : team_mates(state, team_index, shown_player_id)) {
-        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        PlayerEntry& player = state.player_for_edit(index);
         // A player listed twice is changed at its first visit only.
         if (!change(player)) continue;
         ++changed;
@@ -120,7 +120,7 @@ void relink(EditorState& state, std::span<const std::uint32_t> removed) {
     for (std::uint32_t id : removed) {
         const int index = state.Index.player_by_id(id);
         if (index < 0) continue;
-        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        PlayerEntry& player = state.player_for_edit(index);
         const SquadPlace place = state.Index.squad_place(id);
         player.team_index = place.team_index;
         player.squad_slot = place.team_index < 0 ? 0 : place.slot;
@@ -172,7 +172,7 @@ std::vector<int> set_boot_glove_ids(EditorState& state, const BootGloveRequest& 
         const int index = state.Index.player_by_id(request.team_number * 100 + n);
         if (index < 0) continue;
         found.push_back(index);
-        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        PlayerEntry& player = state.player_for_edit(index);
         bool changed = false;
         if (request.boots == BootChoice::Incremental) changed |= set_field(player, P::boots_id, request.boots_base + n - 1);
         if (request.gloves == GloveChoice::LikeBoots) changed |= set_field(player, P::gloves_id, player.boots_id);
@@ -248,20 +248,25 @@ std::uint32_t fpc_gloves_id(int generation) {
 
 int fix_database(EditorState& state) {
     int changed = 0;
-    for (PlayerEntry& player : state.Players) {
-        if (!fix_player(player)) continue;
+    // Each player is tried on a copy: only the records the fix changes are
+    // reported as written (an undo step of the few, not of every player).
+    for (std::size_t index = 0; index < state.Players.size(); ++index) {
+        PlayerEntry fixed = state.Players[index];
+        if (!fix_player(fixed)) continue;
         ++changed;
-        player.modified = 1;
+        fixed.modified = 1;
+        state.player_for_edit(static_cast<int>(index)) = fixed;
     }
     return changed;
 }
 
 bool trim_squad(EditorState& state, int team_index) {
     if (!state.valid_team(team_index)) return false;
-    TeamEntry& team = state.Teams[static_cast<std::size_t>(team_index)];
     std::vector<std::uint32_t> removed;
-    for (int slot = kTrimmedSquadSize; slot < leading_squad_count(team); ++slot) removed.push_back(team.squad_ids[slot]);
+    const TeamEntry& squad = state.Teams[static_cast<std::size_t>(team_index)];
+    for (int slot = kTrimmedSquadSize; slot < leading_squad_count(squad); ++slot) removed.push_back(squad.squad_ids[slot]);
     if (removed.empty()) return false;
+    TeamEntry& team = state.team_for_edit(team_index);
     for (int slot = kTrimmedSquadSize; slot < kTrimmedSquadSize + static_cast<int>(removed.size()); ++slot) {
         team.squad_ids[slot] = 0;
     }
@@ -275,9 +280,9 @@ bool set_captain(EditorState& state, int player_index) {
     if (!state.valid_player(player_index)) return false;
     const PlayerEntry& player = state.Players[static_cast<std::size_t>(player_index)];
     if (!state.valid_team(player.team_index) || player.squad_slot < 0 || player.squad_slot >= kSquadSlots) return false;
-    TeamEntry& team = state.Teams[static_cast<std::size_t>(player.team_index)];
     const auto slot = static_cast<std::uint8_t>(player.squad_slot);
-    if (team.captain_slot == slot) return false;
+    if (state.Teams[static_cast<std::size_t>(player.team_index)].captain_slot == slot) return false;
+    TeamEntry& team = state.team_for_edit(player.team_index);
     team.captain_slot = slot;
     team.modified = 1;
     return true;
@@ -290,8 +295,8 @@ bool can_exchange_players(const EditorState& state, int a, int b) {
 
 bool exchange_players(EditorState& state, int a, int b) {
     if (!can_exchange_players(state, a, b)) return false;
-    PlayerEntry& first = state.Players[static_cast<std::size_t>(a)];
-    PlayerEntry& second = state.Players[static_cast<std::size_t>(b)];
+    PlayerEntry& first = state.player_for_edit(a);
+    PlayerEntry& second = state.player_for_edit(b);
     PlayerEntry first_data;
     PlayerEntry second_data;
     first.copy_data_to(first_data);

@@ -6,6 +6,7 @@
 #include "aatf/league_recipe.h"
 #include "edit_io/bit_stream.h"
 #include "edit_io/generation_traits.h"
+#include "model/text.h"
 #include "tools/team_members.h"
 
 namespace fe {
@@ -169,11 +170,7 @@ std::vector<std::uint8_t> build_squad_file(const EditorState& state, int team_in
 
 std::u16string default_squad_file_name(const TeamEntry& team) {
     const std::u16string fallback = u"export.squad";
-    std::u16string name;
-    for (std::size_t i = 0; i < std::size(team.team_abbr) && team.team_abbr[i] != 0; ++i) {
-        name += static_cast<char16_t>(static_cast<unsigned char>(team.team_abbr[i]));
-    }
-    name += u".squad";
+    std::u16string name = widen_8bit(team.team_abbr, std::size(team.team_abbr)) + u".squad";
     const auto first = static_cast<unsigned char>(team.team_abbr[0]);
     if (first == 0 || first >= 128) return name;  // taken as it is
     constexpr std::u16string_view kForbidden = u"<>:\"/\\|?*";
@@ -208,7 +205,7 @@ SquadImportResult import_squad_file(EditorState& state, int team_index, std::spa
     const std::vector<int> members = team_members(state, team_index);
     const std::size_t blocks = std::min(block_count(file.size()), members.size());
     for (std::size_t k = 0; k < blocks; ++k) {
-        PlayerEntry& target = state.Players[static_cast<std::size_t>(members[k])];
+        PlayerEntry& target = state.player_for_edit(members[k]);
         PlayerEntry source;
         target.copy_data_to(source);
         read_block(file.data() + kSquadHeaderSize + k * kSquadBlockSize, source);
@@ -220,8 +217,7 @@ SquadImportResult import_squad_file(EditorState& state, int team_index, std::spa
     }
     result.blocks_applied = static_cast<int>(blocks);
     if (aesthetic) {
-        apply_shirt_numbers(state.Teams[static_cast<std::size_t>(team_index)], file.last(kSquadShirtBytes),
-                            generation);
+        apply_shirt_numbers(state.team_for_edit(team_index), file.last(kSquadShirtBytes), generation);
     }
     return result;
 }

@@ -74,7 +74,7 @@ StatUpdateResult update_team_stats(EditorState& state, int team_index) {
     }
     const int buffed = buffed_height(state, result.members);
     for (int index : result.members) {
-        PlayerEntry& player = state.Players[static_cast<std::size_t>(index)];
+        PlayerEntry& player = state.player_for_edit(index);
         PlayerEntry updated;
         player.copy_data_to(updated);
         set_class_values(updated, class_of(player, buffed));

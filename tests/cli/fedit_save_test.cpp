@@ -5,6 +5,10 @@
 #include <fstream>
 #include <thread>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "edit_io/edit_file.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
@@ -110,6 +114,66 @@ TEST_F(FeditSaveTest, ALockedOrReadOnlyFileIsExit4AndUnchanged) {
     EXPECT_EQ(fixtures::bytes_of(file_), original_);
     EXPECT_FALSE(fs::exists(folder_ / "EDIT.BACKUP"));
 }
+
+#if !defined(_WIN32)
+// No name that fedit opens may make it wait: a FIFO opened for reading blocks
+// until a writer comes. At every name a command opens, reads or replaces,
+// a FIFO gets that name's usual refusal (exit 2 for a patch, 3 for an input,
+// 4 for a lock or an output), or is replaced or removed as our own name
+// (the backup, a temporary file's leftover), well within the time limit.
+TEST_F(FeditSaveTest, AFifoAtAnyNameIsRefusedWithoutWaiting) {
+    struct Case {
+        const char* fifo;
+        std::vector<std::string> args;  // "@NAME": NAME in the test's folder
+        int exit_code;
+        const char* message;
+    };
+    const std::string edit = "@EDIT";
+    const Case cases[] = {
+        {"EDIT.friendlies-lock", {"apply", "--pes", "17", edit, "@patch1.json"}, 4, "it is not a regular file"},
+        {"fifo.json", {"apply", "--pes", "17", edit, "@fifo.json"}, 2, "fifo.json is not a regular file"},
+        {"OUT", {"apply", "--pes", "17", edit, "@patch1.json", "-o", "@OUT"}, 4, "OUT is not a regular file"},
+        {"OUT.friendlies-lock", {"apply", "--pes", "17", edit, "@patch1.json", "-o", "@OUT"}, 4,
+         "it is not a regular file"},
+        {"FIFO", {"info", "--pes", "17", "@FIFO"}, 3, "code 1"},
+        {"FIFO", {"apply", "--pes", "17", "@FIFO", "@patch1.json"}, 3, "code 1"},
+        {"REF", {"check", "--pes", "17", edit, "--reference", "@REF"}, 3, "code 1"},
+        {"B", {"compare", "--pes", "17", edit, "@B"}, 3, "code 1"},
+        {"team.squad", {"squad-import", "--pes", "17", edit, "@team.squad", "--team", "10"}, 3, "Invalid squad file"},
+        {"team.squad", {"squad-export", "--pes", "17", edit, "--team", "10", "-o", "@team.squad"}, 4,
+         "team.squad is not a regular file"},
+        {"payload", {"decrypt", "--pes", "17", edit, "-o", "@payload"}, 4, "payload is not a regular file"},
+        {"payload", {"encrypt", "--pes", "17", "@payload", "-o", "@OUT"}, 3, "cannot read"},
+        {"EDIT.tsv", {"export-tsv", "--pes", "17", edit, "-o", "@EDIT.tsv"}, 4, "EDIT.tsv is not a regular file"},
+        {"EDIT.BACKUP", {"apply", "--pes", "17", edit, "@patch1.json"}, 0, ""},
+        {"EDIT.friendlies-save-0123456789abcdef.tmp", {"apply", "--pes", "17", edit, "@patch1.json"}, 0, ""},
+    };
+    const fs::path scratch = folder_ / "runs";
+    fs::create_directories(scratch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fifo) + " for " + c.args[0]);
+        fixtures::put_file(file_, original_);
+        const fs::path fifo = folder_ / c.fifo;
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::vector<std::string> args = c.args;
+        for (std::string& arg : args) {
+            if (arg[0] == '@') arg = (folder_ / arg.substr(1)).string();
+        }
+        const fixtures::ProgramResult run =
+            fixtures::run_program(executable_folder() / "fedit", args, scratch, std::chrono::seconds(20));
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        const fs::file_status left = fs::symlink_status(fifo);
+        if (c.exit_code == 0) {
+            EXPECT_FALSE(fs::is_fifo(left));
+        } else {
+            EXPECT_EQ(fixtures::bytes_of(file_), original_);
+            EXPECT_TRUE(fs::is_fifo(left));  // a name that is not ours is left alone
+        }
+        for (const char* made : {c.fifo, "OUT", "EDIT.BACKUP"}) fs::remove(folder_ / made);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace fe

@@ -122,6 +122,16 @@ TEST_F(FeditTest, ApplyChangesExactlyThePatchedBitsAndBacksUp) {
     for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i], expected[i]) << "byte " << i;
 }
 
+// An ability outside 40..99 is written as given, with a warning.
+TEST_F(FeditTest, ApplyWarnsOfAnAbilityOutsideItsRange) {
+    write_text(folder_ / "patch.json", R"({"players": [{"player_id": 2, "atk": 30}, {"player_id": 3, "atk": 99}]})");
+    const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string(), "-o",
+                                   (folder_ / "out").string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: atk of 2 is 30, outside the abilities' 40..99"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("atk of 3"), std::string::npos) << r.err;
+}
+
 TEST_F(FeditTest, BadPatchesWriteNothing) {
     const std::vector<std::uint8_t> before = decrypted(file_);
     const char* patches[] = {
@@ -208,6 +218,9 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     // The file keeps fewer bits than the in-memory types: the warning shows the value as taken.
     EXPECT_NE(r.err.find("boots_id of 2 is 4294967295, stored in"), std::string::npos) << r.err;
+    // A signed field's value is shown signed, and what the file keeps of its bits.
+    EXPECT_NE(r.err.find("physique[0] of 2 is -2147483648, stored in 4 bits as 0"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("physique[1] of 2 is 2147483647, stored in 4 bits as 15"), std::string::npos) << r.err;
 }
 
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {

@@ -102,5 +102,19 @@ TEST_F(FeditTools, ExportEditCompareAndImportEndToEnd) {
     EXPECT_EQ(fixtures::slurp(tsv).rfind("\xEF\xBB\xBF", 0), 0u);
 }
 
+// The roster file goes to the folder fedit was started in; a failure names it in full.
+TEST_F(FeditTools, ARosterFileThatCannotBeWrittenIsNamedWithItsFolder) {
+    const fs::path league = write_encrypted("EDIT", fixtures::demo_league(21));
+    fs::create_directory(dir_ / "EDIT.tsv");  // in the way
+    const fs::path started_in = fs::current_path();
+    fs::current_path(dir_);
+    const std::string expected = (fs::current_path() / "EDIT.tsv").string();
+    const FeditRun run = fedit("export-tsv --pes 21 \"" + league.string() + "\"");
+    fs::current_path(started_in);
+    EXPECT_EQ(run.exit_code, 4);
+    EXPECT_NE(run.err.find("fedit export-tsv: " + expected + " "), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(dir_ / "EDIT.tsv"));
+}
+
 }  // namespace
 }  // namespace fe

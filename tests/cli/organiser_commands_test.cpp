@@ -221,10 +221,65 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
         "verdict: clean\n\nchecked 3 submissions: 1 clean, 1 with findings, 1 not loaded\n"))
         << text_run.out;
 
-    EXPECT_EQ(fedit({"check", "--reference", reference, unchanged}).exit_code, 0);
+    const fixtures::ProgramResult one = fedit({"check", "--reference", reference, unchanged});
+    EXPECT_EQ(one.exit_code, 0);
+    EXPECT_TRUE(one.out.ends_with("\nchecked 1 submission: 1 clean, 0 with findings, 0 not loaded\n")) << one.out;
     EXPECT_EQ(fedit({"check", "--reference", reference, unchanged, ability}).exit_code, 1);
     EXPECT_EQ(fedit({"check", "--reference", missing, unchanged}).exit_code, 3);
 }
+
+#if !defined(_WIN32)
+// A POSIX file name is bytes: one in another encoding than UTF-8 is written
+// in JSON with U+FFFD for each byte that is not UTF-8, and as it is in text.
+TEST_F(OrganiserCommands, JsonNamesAFileWhoseNameIsNotUtf8WithReplacementCharacters) {
+    const std::string odd = write("f\xFF.bin", clean_league(21));
+    const std::string latin1 = write("M\xFCller.bin", clean_league(21));
+    const std::string gone = (folder_ / "g\xFE.bin").string();
+    const std::string folder = folder_.path().string() + "/";
+    const std::string odd_json = folder + "f\uFFFD.bin";
+    const std::string latin1_json = folder + "M\uFFFDller.bin";
+    const std::string gone_json = folder + "g\uFFFD.bin";
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        const char* files;  // the member holding the files
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"info", "--json", odd, latin1, gone}, 3, "files", {odd_json, latin1_json, gone_json}},
+        {{"aatf", "--json", odd, latin1, gone}, 3, "files", {odd_json, latin1_json, gone_json}},
+        {{"check", "--json", "--reference", odd, latin1, gone}, 3, "submissions", {latin1_json, gone_json}},
+    };
+    for (const auto& c : cases) {
+        const fixtures::ProgramResult run = fedit(c.args);
+        EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0] << run.err;
+        const Json document = Json::parse(run.out, nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << c.args[0] << ": " << run.out;
+        ASSERT_EQ(document[c.files].size(), c.names.size()) << c.args[0];
+        for (std::size_t k = 0; k < c.names.size(); ++k) EXPECT_EQ(document[c.files][k]["file"], c.names[k]) << c.args[0];
+        EXPECT_EQ(document[c.files].back()["error"]["code"], 1) << c.args[0];
+    }
+    const Json check = Json::parse(fedit({"check", "--json", "--reference", odd, latin1, gone}).out);
+    EXPECT_EQ(check["reference"]["file"], odd_json);
+    EXPECT_EQ(check["submissions"][0]["verdict"], "clean");
+    EXPECT_EQ(check["summary"], Json::parse(R"({"clean": 1, "findings": 0, "load_failed": 1})"));
+
+    const fixtures::ProgramResult compare = fedit({"compare", "--json", odd, latin1});
+    EXPECT_EQ(compare.exit_code, 0);
+    const Json changes = Json::parse(compare.out);
+    EXPECT_EQ(changes["a"]["file"], odd_json);
+    EXPECT_EQ(changes["b"]["file"], latin1_json);
+    EXPECT_EQ(changes["changes"]["identical"], true);
+    const Json missing_b = Json::parse(fedit({"compare", "--json", odd, gone}).out);
+    EXPECT_EQ(missing_b["b"]["file"], gone_json);
+
+    // Text keeps the name's bytes.
+    const fixtures::ProgramResult text = fedit({"info", odd, gone});
+    EXPECT_EQ(text.out.rfind("== " + odd + "\n", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("\n== " + gone + "\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.err.find(gone + ": "), std::string::npos) << text.err;
+    EXPECT_EQ(fedit({"check", "--reference", odd, latin1}).out.rfind("reference: " + odd + "\n", 0), 0u);
+}
+#endif
 
 }  // namespace
 }  // namespace fe

@@ -99,5 +99,15 @@ TEST(GenerationSet, RangesAndMembers) {
     EXPECT_EQ(generations_storing(P::phys_cont), GenerationSet::range(17, 21));
 }
 
+TEST(GenerationTraits, AbilitiesRangeFrom40To99) {
+    const AbilityRange range = ability_range();
+    EXPECT_EQ(range.low, 40);
+    EXPECT_EQ(range.high, 99);
+    EXPECT_TRUE(range.contains(40));
+    EXPECT_TRUE(range.contains(99));
+    EXPECT_FALSE(range.contains(39));
+    EXPECT_FALSE(range.contains(100));
+}
+
 }  // namespace
 }  // namespace fe

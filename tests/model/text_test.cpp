@@ -35,5 +35,40 @@ TEST(Text, Utf16ToUtf8EncodesEveryLengthAndReplacesUnpairedSurrogates) {
     EXPECT_EQ(utf8_prefix(u"a\u00e9\u2022", 3), "a\xC3\xA9");  // the next character would not fit
 }
 
+// 8-bit texts: each byte is the character of its value; a character beyond
+// U+00FF is stored as '?', and fits_8bit tells it apart.
+TEST(Text, EightBitTextsAreLatin1AndAnythingElseIsAQuestionMark) {
+    const char bytes[] = {'M', char(0xFC), 'L', '\0', 'X'};
+    EXPECT_EQ(widen_8bit(bytes, sizeof bytes), u"M\u00fcL");
+    EXPECT_EQ(widen_8bit(bytes, 2), u"M\u00fc");
+    EXPECT_EQ(widen_8bit(char(0xFF)), u'\u00ff');
+    EXPECT_EQ(narrow_8bit(u'\u00e9'), char(0xE9));
+    EXPECT_EQ(narrow_8bit(u'\u0141'), '?');
+    EXPECT_EQ(narrow_8bit(u'A'), 'A');
+    EXPECT_TRUE(fits_8bit(u"M\u00fcLLER \u00ff"));
+    EXPECT_FALSE(fits_8bit(u"\u0141UKASZ"));
+    EXPECT_TRUE(fits_8bit(u""));
+}
+
+TEST(Text, ValidUtf8ReplacesEachByteOutsideAWellFormedSequence) {
+    const struct {
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"EDIT00000000", "EDIT00000000"},
+        {"f\xFF.bin", "f\xEF\xBF\xBD.bin"},
+        {"M\xFCller.bin", "M\xEF\xBF\xBDller.bin"},                          // Latin-1
+        {"M\xC3\xBCller \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80", "M\xC3\xBCller \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"},
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},                                    // a replacement character of its own
+        {"\xE2\x82x", "\xEF\xBF\xBD\xEF\xBF\xBDx"},                           // cut short: both bytes
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                             // overlong
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},             // a surrogate
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // beyond U+10FFFF
+        {"\x80\xC3\xA9", "\xEF\xBF\xBD\xC3\xA9"},                             // a stray continuation, then é
+        {"a\xC3", "a\xEF\xBF\xBD"},                                           // cut at the end
+    };
+    for (const auto& c : cases) EXPECT_EQ(valid_utf8(c.bytes), c.utf8) << c.bytes;
+}
+
 }  // namespace
 }  // namespace fe

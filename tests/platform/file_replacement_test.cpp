@@ -6,6 +6,10 @@
 
 #include <set>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "tests/support/folder_contents.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,6 +35,9 @@ TEST_F(FileReplacementTest, ATakenTemporaryNameIsNeverOpened) {
 #if !defined(_WIN32)
     fs::create_symlink(folder_ / "victim", folder_ / "out.friendlies-save-0000000000000002.tmp");
     expected.insert("out.friendlies-save-0000000000000002.tmp");
+    // A FIFO is never opened either: opening it would wait for a writer.
+    ASSERT_EQ(::mkfifo((folder_ / "out.friendlies-save-0000000000000003.tmp").c_str(), 0600), 0);
+    expected.insert("out.friendlies-save-0000000000000003.tmp");
 #endif
     int next = 0;
     const FileWriteSeam numbered_names{{}, [&] {
@@ -79,6 +86,36 @@ TEST_F(FileReplacementTest, AReadOnlyTargetIsNotWritten) {
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(bytes_of(target), Bytes{1});
     EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"squad"});
+}
+
+// Whole-file reads say what they found, and never wait on a FIFO.
+TEST_F(FileReplacementTest, ARegularReadRefusesWhatIsNotARegularFile) {
+    put_file(folder_ / "three", {1, 2, 3});
+    fs::create_directory(folder_ / "folder");
+    struct Case {
+        const char* name;
+        std::size_t max_size;
+        ReadStatus status;
+        Bytes bytes;
+    };
+    std::vector<Case> cases = {
+        {"three", 3, ReadStatus::ok, {1, 2, 3}},
+        {"three", 2, ReadStatus::too_large, {}},
+        {"absent", 9, ReadStatus::missing, {}},
+        {"folder", 9, ReadStatus::folder, {}},
+    };
+#if !defined(_WIN32)
+    fs::create_symlink(folder_ / "three", folder_ / "link");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    cases.push_back({"link", 3, ReadStatus::ok, {1, 2, 3}});  // a link is followed
+    cases.push_back({"fifo", 9, ReadStatus::not_regular, {}});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = {7};
+        EXPECT_EQ(read_regular_file(folder_ / c.name, c.max_size, bytes), c.status);
+        EXPECT_EQ(bytes, c.bytes);
+    }
 }
 
 TEST(SaveLeftoverNames, OnlyOurTemporaryNamesAreLeftovers) {

@@ -2,6 +2,7 @@
 // and its exit code, natively and under Wine (through cmd.exe there).
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,12 @@
 #endif
 
 namespace fe::fixtures {
+
+// A run that outlives its time limit is ended (natively) and reports this exit
+// code, so that a program that hangs fails its test instead of stalling the
+// runner.
+inline constexpr int kTimedOut = 124;
+inline constexpr std::chrono::seconds kRunLimit{120};
 
 struct ProgramResult {
     int exit_code = -1;
@@ -37,13 +44,19 @@ inline std::string slurp(const std::filesystem::path& path) {
 }
 
 // `arguments` is a ready command line (already quoted where needed); the
-// program's stdout and stderr go through files in `scratch`.
+// program's stdout and stderr go through files in `scratch`. Natively the run
+// is ended after `limit` (coreutils' timeout: exit kTimedOut).
 inline ProgramResult run_command_line(const std::filesystem::path& program, const std::string& arguments,
-                                      const std::filesystem::path& scratch) {
+                                      const std::filesystem::path& scratch, std::chrono::seconds limit = kRunLimit) {
     const std::filesystem::path out = scratch / "stdout.txt";
     const std::filesystem::path err = scratch / "stderr.txt";
     std::string command = shell_quote(program.string()) + " " + arguments + " >" + shell_quote(out.string()) +
                           " 2>" + shell_quote(err.string());
+#if !defined(_WIN32)
+    command = "timeout -k 5 " + std::to_string(limit.count()) + " " + command;
+#else
+    (void)limit;
+#endif
 #if defined(_WIN32)
     command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
     const int status = std::system(command.c_str());
@@ -69,10 +82,10 @@ inline std::string text_mode(const std::string& text) {
 }
 
 inline ProgramResult run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
-                                 const std::filesystem::path& scratch) {
+                                 const std::filesystem::path& scratch, std::chrono::seconds limit = kRunLimit) {
     std::string arguments;
     for (const std::string& arg : args) arguments += (arguments.empty() ? "" : " ") + shell_quote(arg);
-    return run_command_line(program, arguments, scratch);
+    return run_command_line(program, arguments, scratch, limit);
 }
 
 }  // namespace fe::fixtures

@@ -168,6 +168,7 @@ TEST_F(FileOpeningTest, RecentFilesOutliveTheProgramAndAGoneFileIsRemovedWithAMe
     SendMessageW(main(), WM_COMMAND, IDM_FILE_RECENT_FIRST + 1, 0);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_NE(modal.messages[0].find(L"no longer exists"), std::wstring::npos);
+    EXPECT_EQ(modal.captions[0], L"Error!");  // as every other failure
     EXPECT_EQ(recent_item(1), L"");
     EXPECT_EQ(RecentFiles(folder_ / "recent.txt").entries().size(), 1u);
     SendMessageW(main(), WM_COMMAND, IDM_FILE_RECENT_FIRST, 0);  // the PES20 file, as PES20

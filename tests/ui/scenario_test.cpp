@@ -463,6 +463,7 @@ TEST_F(ScenarioTest, AWriteThatFailsIsReportedAndChangesNothingOnDisk) {
         const std::wstring& message = modal.messages[0];
         EXPECT_EQ(modal.captions[0], L"Error!");
         EXPECT_NE(message.find(write.target.filename().wstring()), std::wstring::npos) << message;
+        EXPECT_NE(message.find(L"\r\n" + write.target.wstring() + L"\r\n"), std::wstring::npos) << message;  // in full
         EXPECT_NE(message.find(L"The file on disk was not changed."), std::wstring::npos) << message;
         EXPECT_EQ(message.find(L".saving-"), std::wstring::npos) << message;  // no temporary file named
         if (write.target.parent_path() == missing) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/editor_state.h"
-#include "tools/edit_history.h"
+#include "session/edit_history.h"
 #include "ui/app/player_search.h"
 
 namespace fe::ui {

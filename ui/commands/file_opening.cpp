@@ -93,7 +93,8 @@ void open_recent_file(App& app, int index) {
     if (!std::filesystem::exists(entry.path, error)) {
         app.recent.remove(std::size_t(index));
         refresh_recent_menu(app);
-        warn(app, L"The file " + entry.path.wstring() + L" no longer exists. It was removed from the recent files.");
+        warn(app, L"The file " + entry.path.wstring() + L" no longer exists. It was removed from the recent files.",
+             L"Error!");
         return;
     }
     open_edit_file(app, entry.generation, entry.path.wstring());

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 
 #include "aatf/league_recipe.h"
@@ -124,8 +125,12 @@ void UpdateTeamStats(App& app) {
 }
 
 void ExportRosters(App& app) {
+    // The working folder's file, named in full: the user never chose that folder.
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::absolute(kRosterFileName, ec);
+    if (ec) target = kRosterFileName;
     std::string error;
-    if (!write_roster_file(app.state, kRosterFileName, &error)) report_write_failure(app, widen_utf8(kRosterFileName), error);
+    if (!write_roster_file(app.state, target, &error)) report_write_failure(app, target.wstring(), error);
 }
 
 }  // namespace fe::ui

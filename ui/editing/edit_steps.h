@@ -1,5 +1,5 @@
 // Undo steps of the editor: what one user action changes in the records
-// becomes one step of the App's history (tools/edit_history.h).
+// becomes one step of the App's history (session/edit_history.h).
 #pragma once
 
 #include "model/player_entry.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "tests/tools/tool_state.h"
-#include "tools/edit_history.h"
+#include "session/edit_history.h"
 #include "tools/record_operations.h"
 
 namespace fe {
