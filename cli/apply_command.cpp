@@ -16,7 +16,7 @@ struct ApplyOptions {
 CommandResult run_apply(const ApplyOptions& options) {
     nlohmann::json document;
     std::string error;
-    if (!read_patch_file(options.patch, document, &error)) return CommandResult::failure(kExitUsage, error);
+    if (!read_patch_file(utf8_path(options.patch), document, &error)) return CommandResult::failure(kExitUsage, error);
     return run_edit(options.edit, [&](LoadedFile& file) {
         CommandResult result;
         apply_patches(file.state(), document, *codec_for(file.state().GameVersion), result);

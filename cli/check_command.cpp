@@ -129,7 +129,8 @@ private:
 CommandResult run_check(const CheckOptions& options) {
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         const BatchOptions& submissions = options.submissions;
-        LoadedFile reference_file(crypter, submissions.generation, options.reference, LoadPurpose::ReadingWithHash);
+        LoadedFile reference_file(crypter, submissions.generation, utf8_path(options.reference),
+                                  LoadPurpose::ReadingWithHash);
         const FileFacts reference_facts = file_job(reference_file, options.reference).facts;
         CheckWriter writer(submissions.json, reference_facts);
         if (!reference_facts.loaded()) {

@@ -20,7 +20,7 @@ struct CompareOptions {
 
 // Exit 1 when the files differ.
 CommandResult compare(const LoadedFile& a, const std::string& file_b) {
-    const ComparisonOutcome outcome = compare_with_file(a.state(), a.crypter(), file_b);
+    const ComparisonOutcome outcome = compare_with_file(a.state(), a.crypter(), utf8_path(file_b));
     if (outcome.error != 0) {
         return CommandResult::editor_failure(kExitLoadFailed, comparison_failure_message(outcome.error));
     }
@@ -43,7 +43,7 @@ CommandResult compare_json(const FileFacts& a_facts, const LoadedFile* a, const 
     CommandResult result;
     result.code = kExitLoadFailed;
     if (a) {
-        const ComparisonOutcome outcome = compare_with_file(a->state(), a->crypter(), file_b);
+        const ComparisonOutcome outcome = compare_with_file(a->state(), a->crypter(), utf8_path(file_b));
         document["b"] = file_json(facts_of_file(file_b, a->state().GameVersion, outcome.error));
         if (outcome.error != 0) {
             document["b"]["error"]["message"] = comparison_failure_message(outcome.error);
@@ -67,12 +67,12 @@ CommandRun setup_compare(CLI::App& command) {
     return [options] {
         if (options->json) {
             return run_with_crypter([&](const CrypterLibrary& crypter) {
-                LoadedFile a(crypter, options->generation, options->file_a);
+                LoadedFile a(crypter, options->generation, utf8_path(options->file_a));
                 const FileFacts facts = facts_of_load(options->file_a, a.state(), a.load_error());
                 return compare_json(facts, a.load_error() == 0 ? &a : nullptr, options->file_b);
             });
         }
-        return run_on_file({options->generation, options->file_a, {}},
+        return run_on_file({options->generation, utf8_path(options->file_a), {}},
                            [&](LoadedFile& a) { return compare(a, options->file_b); });
     };
 }

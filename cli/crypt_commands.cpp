@@ -16,14 +16,14 @@ struct CryptOptions {
 
 CommandResult write_output(const std::string& output, const std::vector<std::uint8_t>& bytes) {
     std::string error;
-    if (!write_file_atomically(output, bytes, &error)) return CommandResult::failure(kExitWriteFailed, error);
+    if (!write_file_atomically(utf8_path(output), bytes, &error)) return CommandResult::failure(kExitWriteFailed, error);
     return {};
 }
 
 // The payload of the file a detecting load accepted.
 CommandResult decrypt_detected(const CrypterLibrary& crypter, const CryptOptions& options) {
     EditorState state;
-    const int error = load_edit_file(state, crypter, options.input, {}).code;
+    const int error = load_edit_file(state, crypter, utf8_path(options.input), {}).code;
     if (error) return CommandResult::load_failure(error);
     const MutablePayload payload = loaded_payload(state);
     const std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
@@ -36,7 +36,7 @@ CommandResult decrypt_detected(const CrypterLibrary& crypter, const CryptOptions
 CommandResult decrypt_to_file(const CrypterLibrary& crypter, const CryptOptions& options) {
     if (options.generation == 0) return decrypt_detected(crypter, options);
     std::vector<std::uint8_t> file_bytes;
-    if (!read_whole_file(options.input, file_bytes)) return CommandResult::load_failure(kLoadFileUnreadable);
+    if (!read_whole_file(utf8_path(options.input), file_bytes)) return CommandResult::load_failure(kLoadFileUnreadable);
     std::size_t length = 0;
     int error = 0;
     FileDescriptor descriptor = decrypt_file(crypter, options.generation, file_bytes, &length, &error);
@@ -54,7 +54,7 @@ CommandResult encrypt_to_file(const CrypterLibrary& crypter, const CryptOptions&
                                       "this crypter library cannot encrypt a raw payload (it lacks setPayload)");
     }
     std::vector<std::uint8_t> payload;
-    switch (read_file_bounded(options.input, max_edit_payload_size(), payload)) {
+    switch (read_file_bounded(utf8_path(options.input), max_edit_payload_size(), payload)) {
         case ReadOutcome::Ok: break;
         case ReadOutcome::TooLarge:
             return CommandResult::failure(kExitLoadFailed, options.input + " is larger than any EDIT payload (" +

@@ -65,7 +65,7 @@ CommandRun setup_dump(CLI::App& command) {
     command.add_option("--player", options->player_ids, "Dump only this player (repeatable)");
     command.add_option("--team", options->team_ids, "Dump only this team (repeatable)");
     return [options] {
-        return run_on_file({options->generation, options->file, {}, LoadPurpose::Reading},
+        return run_on_file({options->generation, utf8_path(options->file), {}, LoadPurpose::Reading},
                            [&](LoadedFile& file) { return dump(file.state(), *options); });
     };
 }

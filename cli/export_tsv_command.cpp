@@ -19,8 +19,8 @@ struct ExportTsvOptions {
 CommandResult export_rosters(const EditorState& state, const std::string& output) {
     // Named in full in a failure: the default lies in whatever folder fedit was started in.
     std::error_code ec;
-    std::filesystem::path target = std::filesystem::absolute(output, ec);
-    if (ec) target = output;
+    std::filesystem::path target = std::filesystem::absolute(utf8_path(output), ec);
+    if (ec) target = utf8_path(output);
     std::string error;
     if (!write_roster_file(state, target, &error)) return CommandResult::failure(kExitWriteFailed, error);
     return {};
@@ -51,7 +51,7 @@ CommandRun setup_export_tsv(CLI::App& command) {
         if (options->batch.files.size() != 1) {
             return CommandResult::failure(kExitUsage, "several files need --stdout (they would all write one TSV file)");
         }
-        return run_on_file({options->batch.generation, options->batch.files[0], {}, LoadPurpose::Reading},
+        return run_on_file({options->batch.generation, utf8_path(options->batch.files[0]), {}, LoadPurpose::Reading},
                            [&](LoadedFile& file) { return export_rosters(file.state(), options->output); });
     };
 }

@@ -56,7 +56,7 @@ FileJob file_job(LoadedFile& file, const std::string& name) {
 }
 
 CommandResult run_on_files(const char* command, const BatchOptions& options, const FileWork& work) {
-    if (options.files.size() == 1) return run_on_file({options.generation, options.files[0], {}, LoadPurpose::Reading}, work);
+    if (options.files.size() == 1) return run_on_file({options.generation, utf8_path(options.files[0]), {}, LoadPurpose::Reading}, work);
     return run_with_crypter([&](const CrypterLibrary& crypter) {
         CommandResult overall;
         for_each_file(

@@ -53,7 +53,7 @@ void for_each_file(const CrypterLibrary& crypter, const std::vector<std::string>
     run_in_order(
         pool, files.size(),
         [&](std::size_t i) {
-            LoadedFile file(crypter, generation, files[i], LoadPurpose::ReadingWithHash);
+            LoadedFile file(crypter, generation, utf8_path(files[i]), LoadPurpose::ReadingWithHash);
             FileJob job = file_job(file, files[i]);
             job.index = i;
             try {

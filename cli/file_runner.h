@@ -12,6 +12,7 @@
 #include "edit_io/crypter_binding.h"
 #include "model/editor_state.h"
 #include "platform/file_lock.h"
+#include "platform/file_replacement.h"
 
 namespace fe::cli {
 
@@ -112,7 +113,7 @@ struct EditOptions {
 };
 
 inline CommandResult run_edit(const EditOptions& options, const FileWork& edit) {
-    return run_edit(options.generation, options.file, options.output, edit);
+    return run_edit(options.generation, utf8_path(options.file), utf8_path(options.output), edit);
 }
 
 // The result for an exception that reached the top of a command: out of

@@ -165,7 +165,7 @@ bool parse_patch(std::string_view text, nlohmann::json& document, std::string* e
 }
 
 bool read_patch_file(const std::filesystem::path& path, nlohmann::json& document, std::string* error) {
-    const std::string name = path.string();
+    const std::string name = path_text(path);
     std::vector<std::uint8_t> bytes;
     switch (read_regular_file(path, kMaxPatchBytes, bytes)) {
         case ReadStatus::ok: break;

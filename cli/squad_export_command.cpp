@@ -24,7 +24,7 @@ CommandResult export_squad(const LoadedFile& file, const SquadExportOptions& opt
     const std::filesystem::path target =
         options.output.empty()
             ? std::filesystem::path(default_squad_file_name(file.state().Teams[static_cast<std::size_t>(team)]))
-            : std::filesystem::path(options.output);
+            : utf8_path(options.output);
     std::string error;
     if (!write_file_atomically(target, squad, &error)) return CommandResult::failure(kExitWriteFailed, error);
     const std::u8string shown = target.u8string();  // the name may hold characters the console code page lacks
@@ -41,7 +41,7 @@ CommandRun setup_squad_export(CLI::App& command) {
     add_team_option(command, options->team_id);
     command.add_option("-o,--output", options->output, "Squad file to write (default: the team abbreviation + .squad)");
     return [options] {
-        return run_on_file({options->generation, options->file, {}},
+        return run_on_file({options->generation, utf8_path(options->file), {}},
                            [&](LoadedFile& file) { return export_squad(file, *options); });
     };
 }

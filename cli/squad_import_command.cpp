@@ -32,7 +32,7 @@ CommandResult import_squad(EditorState& state, int team, const std::vector<std::
 CommandResult run_squad_import(const SquadImportOptions& options) {
     std::vector<std::uint8_t> squad;
     // Sized before it is read: a file larger than the largest squad file is refused unread.
-    if (!read_whole_file(options.squad_file, squad, kSquadMaxFileSize) || !squad_file_well_formed(squad)) {
+    if (!read_whole_file(utf8_path(options.squad_file), squad, kSquadMaxFileSize) || !squad_file_well_formed(squad)) {
         return CommandResult::editor_failure(kExitLoadFailed, squad_version_message());
     }
     return run_edit(options.edit, [&](LoadedFile& file) {

@@ -98,6 +98,10 @@ std::string path_text(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+std::filesystem::path utf8_path(std::string_view name) {
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 bool is_save_leftover(const std::filesystem::path& path) {
     const std::string name = path_text(path.filename());
     // The suffix follows a target's name, which is never empty.

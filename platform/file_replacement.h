@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fe {
@@ -18,6 +19,9 @@ namespace fe {
 // A path for messages and name comparisons: UTF-8 on every platform, never a
 // conversion that could throw on a name the narrow code page cannot hold.
 std::string path_text(const std::filesystem::path& path);
+// The path a UTF-8 name (as fedit takes its arguments everywhere) names; on
+// Windows a narrow string would be read in the ANSI code page instead.
+std::filesystem::path utf8_path(std::string_view name);
 
 // "<target>.friendlies-save-<16 hex digits>.tmp": every temporary file we
 // create; the name tells a user whose it is.

@@ -59,13 +59,13 @@ Json player_change_json(const PlayerChange& player) {
 
 FileFacts facts_of_load(const std::string& file, const EditorState& state, int load_error) {
     if (load_error != 0) return facts_of_file(file, 0, load_error);
-    return {file, loaded_file_sha256(state, file), state.GameVersion, 0};
+    return {file, loaded_file_sha256(state, utf8_path(file)), state.GameVersion, 0};
 }
 
 FileFacts facts_of_file(const std::string& file, int generation, int load_error) {
     FileFacts facts{file, {}, load_error == 0 ? generation : 0, load_error};
     std::vector<std::uint8_t> bytes;
-    if (read_whole_file(file, bytes)) facts.sha256 = sha256_hex(bytes);
+    if (read_whole_file(utf8_path(file), bytes)) facts.sha256 = sha256_hex(bytes);
     return facts;
 }
 

@@ -7,6 +7,7 @@
 
 #include "edit_io/crypter_binding.h"
 #include "edit_io/edit_file.h"
+#include "platform/file_replacement.h"
 #include "support/sha256.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/demo_league.h"
@@ -280,6 +281,49 @@ TEST_F(OrganiserCommands, JsonNamesAFileWhoseNameIsNotUtf8WithReplacementCharact
     EXPECT_EQ(fedit({"check", "--reference", odd, latin1}).out.rfind("reference: " + odd + "\n", 0), 0u);
 }
 #endif
+
+// Names beyond any one code page, in the folder and the file: fedit takes
+// its arguments as UTF-8 (from the UTF-16 command line on Windows) and opens
+// every file by its full name.
+TEST_F(OrganiserCommands, FilesAndFoldersNamedInAnyScriptAreReadAndWritten) {
+    const fs::path folder = folder_.path() / fs::path(u8"M\u00fcller \u65e5\u672c");
+    fs::create_directory(folder);
+    // Written under plain names, then renamed: the names are what is tested.
+    const std::string muller = path_text(folder / fs::path(u8"M\u00fcller.bin"));
+    const std::string japan = path_text(folder / fs::path(u8"\u65e5\u672c.bin"));
+    const std::string patch = path_text(folder / fs::path(u8"\u00e4nderung.json"));
+    fs::rename(write("plain", clean_league(21)), utf8_path(muller));
+    fs::copy_file(utf8_path(muller), utf8_path(japan));
+    fs::rename(write_bytes("plain.json", R"({"players": [{"player_id": 100002, "drib": 90}]})"), utf8_path(patch));
+    const std::string output = path_text(folder / fs::path(u8"\u51fa\u529b.bin"));
+
+    const fixtures::ProgramResult info = fedit({"info", "--json", muller, japan});
+    ASSERT_EQ(info.exit_code, 0) << info.err;
+    const Json files = Json::parse(info.out)["files"];
+    EXPECT_EQ(files[0]["file"], muller);
+    EXPECT_EQ(files[1]["file"], japan);
+    EXPECT_EQ(files[1]["players"], files[0]["players"]);
+    EXPECT_EQ(fedit({"info", japan}).out.rfind("generation: PES21\n", 0), 0u);
+
+    const fixtures::ProgramResult to_output = fedit({"apply", japan, patch, "-o", output});
+    EXPECT_EQ(to_output.exit_code, 0) << to_output.err;
+    const fixtures::ProgramResult in_place = fedit({"apply", muller, patch});
+    EXPECT_EQ(in_place.exit_code, 0) << in_place.err;
+    EXPECT_TRUE(fs::exists(utf8_path(muller + ".BACKUP")));
+
+    const fixtures::ProgramResult check = fedit({"check", "--json", "--reference", japan, output, muller});
+    EXPECT_EQ(check.exit_code, 1) << check.err;
+    const Json document = Json::parse(check.out);
+    EXPECT_EQ(document["reference"]["file"], japan);
+    ASSERT_EQ(document["submissions"].size(), 2u);
+    for (const Json& submission : document["submissions"]) {
+        EXPECT_EQ(submission["verdict"], "findings");
+        EXPECT_EQ(submission["changes"]["teams"][0]["players"][0]["fields"],
+                  Json::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
+    }
+    EXPECT_EQ(document["submissions"][0]["file"], output);
+    EXPECT_EQ(document["submissions"][1]["file"], muller);
+}
 
 }  // namespace
 }  // namespace fe

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #endif
 
+#include "model/text.h"
+
 namespace fe::fixtures {
 
 // A run that outlives its time limit is ended (natively) and reports this exit
@@ -59,7 +61,10 @@ inline ProgramResult run_command_line(const std::filesystem::path& program, cons
 #endif
 #if defined(_WIN32)
     command = "\"" + command + "\"";  // cmd.exe strips the outermost pair of quotes
-    const int status = std::system(command.c_str());
+    // The command line is UTF-8; the narrow system() would pass it on in the
+    // ANSI code page, which cannot hold every name.
+    const std::u16string wide = utf8_to_utf16(command);
+    const int status = _wsystem(std::wstring(wide.begin(), wide.end()).c_str());
     const int exit_code = status;
 #else
     command += " </dev/null";
