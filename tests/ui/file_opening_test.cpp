@@ -12,6 +12,7 @@
 #include "resources/resource_ids.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
 #include "ui/app/recent_files.h"
@@ -270,4 +271,36 @@ TEST_F(FileOpeningTest, OneFileUnderManySpellingsIsListedOnce) {
 }
 
 }  // namespace
+// A folder and a file named in any script: the command line names it, it
+// opens, saves beside its backup (and the save's lock and temporary file)
+// and is remembered in the recent files by that name.
+TEST_F(FileOpeningTest, AFileNamedInAnyScriptOpensSavesWithItsBackupAndIsRemembered) {
+    const std::filesystem::path folder = folder_.path() / L"M\u00fcller \u65e5\u672c";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / L"\u65e5\u672c.bin";
+    std::filesystem::rename(demo_file(21), file);
+    const std::string original = fixtures::slurp(file);
+
+    const StartRequest request = parse_start_arguments({file.wstring()});
+    EXPECT_EQ(request.path, file.wstring());
+    open_edit_file(*app, request.generation, request.path);
+    EXPECT_TRUE(modal.messages.empty());
+    ASSERT_TRUE(app->file_loaded());
+    EXPECT_EQ(app->state.GameVersion, 21);
+
+    SetDlgItemTextW(main(), 1133, L"80");  // the shown player's weight
+    modal.file_answer = file.wstring();
+    SendMessageW(main(), WM_COMMAND, IDM_FILE_SAVE, 0);
+    EXPECT_TRUE(modal.messages.empty());
+    const std::filesystem::path backup = folder / L"\u65e5\u672c.bin.BACKUP";
+    EXPECT_EQ(fixtures::slurp(backup), original);
+    EXPECT_NE(fixtures::slurp(file), original);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 2u);  // no lock or temporary file left
+
+    EXPECT_EQ(RecentFiles(folder_ / "recent.txt").entries().at(0).path, file);
+    EXPECT_EQ(recent_item(0), L"&1 PES21  " + file.wstring());
+}
+
 }  // namespace fe::ui::testing
