@@ -45,7 +45,7 @@ int row_of_player(const App& app, int player_index) {
 // leaves it empty, and the reorder arrows only while it is not filtered (a
 // filtered list can hide the squad neighbour a reorder exchanges with).
 void show_search_state(const App& app) {
-    const bool searching = app.search.active();
+    const bool searching = app.session.search().active();
     HWND label = GetDlgItem(player_list(app), id::kNoMatchesLabel);
     ShowWindow(label, searching && app.browse.RowToPlayer.empty() ? SW_SHOWNA : SW_HIDE);
     EnableWindow(GetDlgItem(app.main, id::kSquadOrderSpin), !searching);
@@ -112,7 +112,7 @@ std::vector<int> rows_for(App& app, int team) {
             if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
         }
     }
-    return app.search.filter(app.state, std::move(players));
+    return app.session.search().filter(app.state, std::move(players));
 }
 
 // The selector item of `team` (-1: "ALL").
@@ -258,7 +258,7 @@ std::vector<int> teams_of(const HistoryStep& step) {
 void move_in_history(App& app, bool forward) {
     if (!app.file_loaded()) return;
     CommitShownRecords(app);
-    const HistoryStep* step = forward ? app.history.redo(app.state) : app.history.undo(app.state);
+    const HistoryStep* step = forward ? app.session.redo() : app.session.undo();
     if (step) show_records_after_history_move(app, step->focus_player, teams_of(*step));
 }
 
@@ -299,9 +299,9 @@ void CommitShownRecords(App& app) {
 
 void fill_after_load(App& app) {
     EditorState& state = app.state;
-    app.history.clear();  // the steps belong to the records of the file before
+    app.session.clear_history();  // the steps belong to the records of the file before
     // A new file starts unfiltered.
-    app.search.set_text(L"");
+    app.session.search().set_text(u"");
     SetDlgItemTextW(app.main, id::kSearchBox, L"");
     fill_list_for_all(app);
     fill_team_selector(app);
@@ -340,7 +340,7 @@ void on_browse_notify(App& app, NMHDR& header) {
 }
 
 void on_search_changed(App& app) {
-    if (!app.search.set_text(item_text(app.main, id::kSearchBox, kSearchChars)) || !app.file_loaded()) return;
+    if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
     fill_rows(app, rows_for(app, app.browse.CurrentTeam));
@@ -361,7 +361,7 @@ void focus_search_box(App& app) {
 }
 
 bool say_if_hidden_by_search(App& app) {
-    if (app.browse.SelectedRow >= 0 || ShownPlayerIndex(app) < 0 || !app.search.active()) return false;
+    if (app.browse.SelectedRow >= 0 || ShownPlayerIndex(app) < 0 || !app.session.search().active()) return false;
     warn(app, kHiddenBySearch);
     return true;
 }
@@ -383,7 +383,7 @@ void reorder_shown_player(App& app, int delta) {
     const int neighbour = delta < 0 ? row - 1 : row + 1;
     // Rows next to each other in a filtered list need not be squad neighbours:
     // the arrows are off while the search is on.
-    if (app.search.active()) return;
+    if (app.session.search().active()) return;
     if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(app.browse.RowToPlayer.size())) return;
     const int selected = app.browse.RowToPlayer[std::size_t(row)];
     const int other = app.browse.RowToPlayer[std::size_t(neighbour)];
