@@ -29,15 +29,6 @@ const EditorState& full_league() {
     return state;
 }
 
-void copy_records(const EditorState& from, EditorState& to) {
-    to.GameVersion = from.GameVersion;
-    to.Players = from.Players;
-    to.Teams = from.Teams;
-    to.PlayerCount = from.PlayerCount;
-    to.TeamCount = from.TeamCount;
-    to.Index = from.Index;
-}
-
 std::size_t kept_bytes(const HistoryStep& step) {
     return 2 * (step.players.size() * sizeof(PlayerEntry) + step.teams.size() * sizeof(TeamEntry));
 }
@@ -53,8 +44,7 @@ void toggle_fpc(EditorState& state, int iteration) {
 }
 
 void BM_UndoStepOfATeamCommand_WholeRecordCompare(benchmark::State& bench) {
-    EditorState state;
-    copy_records(full_league(), state);
+    EditorState state = full_league();
     EditHistory history;
     int iteration = 0;
     std::size_t kept = 0;
@@ -73,7 +63,7 @@ BENCHMARK(BM_UndoStepOfATeamCommand_WholeRecordCompare)->Unit(benchmark::kMillis
 
 void BM_UndoStepOfATeamCommand_Reported(benchmark::State& bench) {
     EditSession session;
-    copy_records(full_league(), session.state());
+    session.state() = full_league();
     int iteration = 0;
     for (auto _ : bench) {
         session.run_command(0, [&](EditorState& state) {
@@ -92,7 +82,7 @@ BENCHMARK(BM_UndoStepOfATeamCommand_Reported)->Unit(benchmark::kMillisecond);
 // A form commit of one player (noted) and its undo: the same either way.
 void BM_UndoAndRedoOfOneCommit(benchmark::State& bench) {
     EditSession session;
-    copy_records(full_league(), session.state());
+    session.state() = full_league();
     PlayerEntry& stored = session.state().Players[100];
     PlayerEntry edited = stored;
     edited.atk = 77;
