@@ -181,6 +181,4 @@ int motion_count(int generation, PlayerField motion) {
     return 0;
 }
 
-AbilityRange ability_range() { return {40, 99}; }
-
 }  // namespace fe

@@ -88,7 +88,7 @@ struct AbilityRange {
     int high;
     bool contains(std::int64_t value) const { return value >= low && value <= high; }
 };
-AbilityRange ability_range();
+constexpr AbilityRange ability_range() { return {40, 99}; }
 
 // The playing-style list of `generation` (GenerationTraits::play_style_list);
 // a generation before PES16 or after PES21 counts as the nearest one.

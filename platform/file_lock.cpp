@@ -11,13 +11,19 @@ namespace {
 
 constexpr std::chrono::milliseconds kPoll{25};
 
-std::filesystem::path normalised(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return (ec ? path : absolute).lexically_normal();
-}
-
 }  // namespace
+
+// Not lexically_normal() before the folder is resolved: "link/.." is the
+// folder above the link's target, not the folder of the link.
+std::filesystem::path FileLock::key_of(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(target, ec);
+    if (ec) absolute = target;
+    const std::filesystem::path name = absolute.filename();
+    const std::filesystem::path folder = name.empty() || name == "." || name == ".." ? std::filesystem::path()
+                                                                                       : real_folder(absolute.parent_path());
+    return folder.empty() ? absolute.lexically_normal() : folder / name;
+}
 
 std::filesystem::path FileLock::lock_file_for(const std::filesystem::path& target) {
     std::filesystem::path lock_file = target;
@@ -28,7 +34,7 @@ std::filesystem::path FileLock::lock_file_for(const std::filesystem::path& targe
 std::optional<FileLock> FileLock::acquire(const std::filesystem::path& target, std::string* error,
                                           std::chrono::milliseconds wait) {
     FileLock lock;
-    lock.target_ = normalised(target);
+    lock.target_ = key_of(target);
     lock.lock_file_ = lock_file_for(lock.target_);
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::string why;
@@ -71,7 +77,7 @@ void FileLock::release() {
 }
 
 bool FileLock::covers(const std::filesystem::path& target) const {
-    return handle_ != -1 && normalised(target) == target_;
+    return handle_ != -1 && same_target(key_of(target), target_);
 }
 
 }  // namespace fe

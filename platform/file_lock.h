@@ -6,6 +6,12 @@
 // with no sharing and deleted on close). The system drops the lock when its
 // holder ends, however it ends, so a killed program never blocks a later one;
 // a lock file it leaves is reused and removed by the next holder.
+//
+// The lock belongs to the file, not to the text of its path: the lock file
+// lies in the target's folder as the system resolves it (links and ".."
+// followed), so "EDIT" and "sub/link/../EDIT" lock the same file when they
+// name the same file. (Two hard links of one file under two names are two
+// files to it.)
 #pragma once
 
 #include <chrono>
@@ -48,8 +54,14 @@ private:
     enum class Attempt { locked, busy, failed };
     static Attempt try_lock(const std::filesystem::path& lock_file, std::intptr_t& handle, std::string& why);
     static void unlock(const std::filesystem::path& lock_file, std::intptr_t handle);
+    // The target's folder as the system resolves it; empty when it cannot.
+    static std::filesystem::path real_folder(const std::filesystem::path& folder);
+    // Whether two keys name one file (Windows: names compared without case).
+    static bool same_target(const std::filesystem::path& a, const std::filesystem::path& b);
+    // The real folder of `target` and its name.
+    static std::filesystem::path key_of(const std::filesystem::path& target);
 
-    std::filesystem::path target_;  // absolute, normalised
+    std::filesystem::path target_;  // key_of the target
     std::filesystem::path lock_file_;
     std::intptr_t handle_ = -1;     // file descriptor or HANDLE; -1 when released
 };

@@ -7,18 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#include "platform/same_file_posix.h"
 
 namespace fe {
-namespace {
 
-bool same_file(int handle, const std::filesystem::path& path) {
-    struct stat held, named;
-    return ::fstat(handle, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
-}
-
-}  // namespace
+using posix::same_file;
 
 // O_NONBLOCK: a FIFO planted at the lock file's name opens at once (and is
 // refused below) instead of waiting for a writer forever.
@@ -58,5 +55,12 @@ void FileLock::unlock(const std::filesystem::path& lock_file, std::intptr_t hand
     ::unlink(lock_file.c_str());
     ::close(static_cast<int>(handle));
 }
+
+std::filesystem::path FileLock::real_folder(const std::filesystem::path& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+    return real ? std::filesystem::path(real.get()) : std::filesystem::path();
+}
+
+bool FileLock::same_target(const std::filesystem::path& a, const std::filesystem::path& b) { return a == b; }
 
 }  // namespace fe

@@ -120,7 +120,7 @@ void remove_save_leftovers(const std::filesystem::path& target) {
         if (ec || std::filesystem::is_directory(status)) continue;
         if (is_leftover_of(path_text(it->path().filename()), target_name)) leftovers.push_back(it->path());
     }
-    for (const std::filesystem::path& leftover : leftovers) native::remove_path(leftover);
+    for (const std::filesystem::path& leftover : leftovers) native::remove_unless_held(leftover);
 }
 
 std::optional<ExistingFile> check_replaceable(const std::filesystem::path& target, std::string* error) {
@@ -156,18 +156,20 @@ ReadStatus read_regular_file(const std::filesystem::path& path, std::size_t max_
     return read_whole(path, native::Links::follow, max_size, bytes);
 }
 
-StagedFile::StagedFile(std::filesystem::path target, std::filesystem::path temporary, FileWriteSeam seam)
-    : target_(std::move(target)), temporary_(std::move(temporary)), seam_(std::move(seam)) {}
+StagedFile::StagedFile(std::filesystem::path target, std::filesystem::path temporary, std::intptr_t handle,
+                       FileWriteSeam seam)
+    : target_(std::move(target)), temporary_(std::move(temporary)), handle_(handle), seam_(std::move(seam)) {}
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})),
-      seam_(std::move(other.seam_)) {}
+      handle_(std::exchange(other.handle_, kNoHandle)), seam_(std::move(other.seam_)) {}
 
 StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
     if (this != &other) {
         discard();
         target_ = std::move(other.target_);
         temporary_ = std::exchange(other.temporary_, {});
+        handle_ = std::exchange(other.handle_, kNoHandle);
         seam_ = std::move(other.seam_);
     }
     return *this;
@@ -176,7 +178,7 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
 StagedFile::~StagedFile() { discard(); }
 
 void StagedFile::discard() {
-    if (!temporary_.empty()) native::remove_path(temporary_);
+    if (!temporary_.empty()) native::remove_held(handle_, temporary_);
     temporary_.clear();
 }
 
@@ -191,11 +193,13 @@ std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target,
             report(error, "cannot create " + path_text(temporary) + ": " + native::last_error());
             return std::nullopt;
         }
-        StagedFile staged(target, temporary, seam);
-        const bool written = write_through_seam(handle, bytes, seam) && flush_through_seam(handle, seam);
-        const std::string why = written ? std::string() : native::last_error();
-        if (!native::close_handle(handle) || !written) {
-            report(error, "cannot write " + path_text(temporary) + ": " + (written ? native::last_error() : why));
+        if (!native::hold_as_own(handle, temporary)) {
+            native::close_handle(handle);
+            continue;
+        }
+        StagedFile staged(target, temporary, handle, seam);
+        if (!write_through_seam(handle, bytes, seam) || !flush_through_seam(handle, seam)) {
+            report(error, "cannot write " + path_text(temporary) + ": " + native::last_error());
             return std::nullopt;  // `staged` removes the temporary file
         }
         return staged;
@@ -205,7 +209,7 @@ std::optional<StagedFile> StagedFile::write(const std::filesystem::path& target,
 }
 
 bool StagedFile::commit(std::string* error) {
-    const bool renamed = step_allowed(seam_, FileStep::rename) ? native::rename_over(temporary_, target_)
+    const bool renamed = step_allowed(seam_, FileStep::rename) ? native::rename_held(handle_, temporary_, target_)
                                                                : (native::fail_as_disk_full(), false);
     if (!renamed) {
         report(error, "cannot replace " + path_text(target_) + ": " + native::last_error());

@@ -33,8 +33,10 @@ inline constexpr char kTemporaryExtension[] = ".tmp";
 bool is_save_leftover(const std::filesystem::path& path);
 
 // Removes the temporary files of `target` and of its ".BACKUP" that an
-// interrupted run of ours left beside it. Only call it while holding the
-// target's FileLock: a running save's own temporary file looks the same.
+// interrupted run of ours left beside it. A temporary file that a running
+// writer still holds (a StagedFile not yet committed or dropped, in this or
+// another program) is left alone, so call it while holding the target's
+// FileLock only to keep the folder tidy, not for safety.
 void remove_save_leftovers(const std::filesystem::path& target);
 
 // What replacing a file keeps of the one it replaces.
@@ -78,7 +80,9 @@ struct FileWriteSeam {
 
 // The complete new contents of `target`, written to a new temporary file
 // beside it and flushed. commit() renames it over the target; dropping it
-// uncommitted removes the temporary file.
+// uncommitted removes the temporary file. Until then the temporary file is
+// held open as this writer's own (POSIX: under flock), and no other
+// writer's clean-up removes it.
 class StagedFile {
 public:
     // `like` gives the permission bits and group of the file being replaced;
@@ -98,10 +102,12 @@ public:
     const std::filesystem::path& temporary_path() const { return temporary_; }
 
 private:
-    StagedFile(std::filesystem::path target, std::filesystem::path temporary, FileWriteSeam seam);
+    StagedFile(std::filesystem::path target, std::filesystem::path temporary, std::intptr_t handle,
+               FileWriteSeam seam);
     void discard();
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    std::intptr_t handle_ = -1;  // the open temporary file while it is ours
     FileWriteSeam seam_;
 };
 

@@ -34,12 +34,19 @@ enum class Created { ok, exists, failed };
 // Creates `path` exclusively (never opening an existing name, a link
 // included) for writing, with the permissions and group of `like`.
 Created create_new(const std::filesystem::path& path, const ExistingFile& like, Handle& handle);
+// Marks the file just created at `path` as this writer's while `handle` is
+// open; false when another clean-up took it first (then make another).
+bool hold_as_own(Handle handle, const std::filesystem::path& path);
 bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size);
 bool flush_handle(Handle handle);
 bool close_handle(Handle handle);
-// Renames `from` over `to`, replacing a link at `to` itself.
-bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to);
-void remove_path(const std::filesystem::path& path);
+// Renames our held file `from` over `to` (a link at `to` itself is
+// replaced) and lets go of it; `handle` is kNoHandle once closed.
+bool rename_held(Handle& handle, const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes our held file `path` and lets go of it.
+void remove_held(Handle& handle, const std::filesystem::path& path);
+// Removes a leftover, unless a running writer holds it as its own.
+void remove_unless_held(const std::filesystem::path& path);
 // check_replaceable.
 std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error);
 // Opens `path` for reading, never waiting for a pipe's writer or a device;

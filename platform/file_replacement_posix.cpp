@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/file_replacement_native.h"
+#include "platform/same_file_posix.h"
 
 namespace fe::native {
 
@@ -34,6 +37,18 @@ Created create_new(const std::filesystem::path& path, const ExistingFile& like, 
     return Created::failed;
 }
 
+using posix::same_file;
+
+// A clean-up may have found the file between its creation and our flock and
+// removed it (it takes the same flock first): then the name is no longer ours.
+// Where the file system has no flock the file stays unmarked, as FileLock
+// refuses to work there anyway.
+bool hold_as_own(Handle handle, const std::filesystem::path& path) {
+    const int file = static_cast<int>(handle);
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    return same_file(file, path);
+}
+
 bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(static_cast<int>(handle), data, size);
@@ -48,11 +63,33 @@ bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size) {
 bool flush_handle(Handle handle) { return ::fsync(static_cast<int>(handle)) == 0; }
 bool close_handle(Handle handle) { return ::close(static_cast<int>(handle)) == 0; }
 
-bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+// Renamed and removed while still held, so that no clean-up can come between.
+bool rename_held(Handle& handle, const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    ::close(static_cast<int>(std::exchange(handle, kNoHandle)));
+    return true;
 }
 
-void remove_path(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+void remove_held(Handle& handle, const std::filesystem::path& path) {
+    ::unlink(path.c_str());
+    if (handle != kNoHandle) ::close(static_cast<int>(std::exchange(handle, kNoHandle)));
+}
+
+// Our writers make regular files only: a link or a FIFO of a leftover's name
+// is removed by name, never opened. A regular file is removed only under its
+// flock, which a running writer holds.
+void remove_unless_held(const std::filesystem::path& path) {
+    struct stat named;
+    if (::lstat(path.c_str(), &named) != 0) return;
+    if (!S_ISREG(named.st_mode)) {
+        ::unlink(path.c_str());
+        return;
+    }
+    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return;
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0 && same_file(file, path)) ::unlink(path.c_str());
+    ::close(file);
+}
 
 std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error) {
     struct stat info;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/file_replacement_native.h"
 
@@ -38,6 +39,10 @@ Created create_new(const std::filesystem::path& path, const ExistingFile& like, 
     return (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) ? Created::exists : Created::failed;
 }
 
+// Created with no sharing: nobody else can open it, nor delete it, until the
+// handle is closed.
+bool hold_as_own(Handle, const std::filesystem::path&) { return true; }
+
 bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size) {
     DWORD written = 0;
     return WriteFile(as_handle(handle), data, static_cast<DWORD>(size), &written, nullptr) && written == size;
@@ -46,11 +51,20 @@ bool write_chunk(Handle handle, const std::uint8_t* data, std::size_t size) {
 bool flush_handle(Handle handle) { return FlushFileBuffers(as_handle(handle)) != 0; }
 bool close_handle(Handle handle) { return CloseHandle(as_handle(handle)) != 0; }
 
-bool rename_over(const std::filesystem::path& from, const std::filesystem::path& to) {
+// Our own handle, opened without sharing, would stop the rename: it is closed
+// just before (a clean-up runs under the target's lock, which we hold).
+bool rename_held(Handle& handle, const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (handle != kNoHandle && !CloseHandle(as_handle(std::exchange(handle, kNoHandle)))) return false;
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void remove_path(const std::filesystem::path& path) { DeleteFileW(path.c_str()); }
+void remove_held(Handle& handle, const std::filesystem::path& path) {
+    if (handle != kNoHandle) CloseHandle(as_handle(std::exchange(handle, kNoHandle)));
+    DeleteFileW(path.c_str());
+}
+
+// Deleting fails with a sharing violation while a writer holds the file open.
+void remove_unless_held(const std::filesystem::path& path) { DeleteFileW(path.c_str()); }
 
 std::optional<ExistingFile> inspect_target(const std::filesystem::path& target, std::string* error) {
     const DWORD attributes = GetFileAttributesW(target.c_str());

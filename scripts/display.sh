@@ -4,16 +4,16 @@
 # exports DISPLAY, and stops it by its PID (with the Wine server of
 # WINEPREFIX, when one is set) when the calling script exits.
 start_own_display() {
-    local number=90
-    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-    Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+    local number=""
+    # Xvfb takes the free number itself (no race with displays started at the
+    # same moment) and writes it once it accepts clients.
+    exec {own_xvfb_fd}< <(exec Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp 2>/dev/null)
     own_xvfb_pid=$!
     trap stop_own_display EXIT
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$number" ] && break
-        kill -0 "$own_xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; return 1; }
-        sleep 0.1
-    done
+    if ! read -r -t 20 number <&"$own_xvfb_fd" || [ -z "$number" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
     export DISPLAY=":$number"
 }
 

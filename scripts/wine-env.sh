@@ -5,16 +5,36 @@ export WINEPREFIX="${FE_WINEPREFIX:-$wine_root/build/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"  # no Mono or Gecko installer prompts
 
+# Windows are left unmanaged: there is no window manager on the test display,
+# and Wine waits two seconds for one whenever a managed window is hidden or
+# closed (every dialog of the tests).
+wine_prefix_ready() {
+    [ -f "$WINEPREFIX/system.reg" ] && grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null
+}
+
 ensure_wine_prefix() {
-    if [ -f "$WINEPREFIX/system.reg" ]; then return 0; fi
+    if wine_prefix_ready; then return 0; fi
     mkdir -p "$(dirname "$WINEPREFIX")"
     # Several test runners may start at once: one creates the prefix.
     (
         flock 9
-        if [ ! -f "$WINEPREFIX/system.reg" ]; then
-            echo "creating the Wine prefix $WINEPREFIX" >&2
-            wineboot -i >/dev/null 2>&1 || true
+        if ! wine_prefix_ready; then
+            if [ ! -f "$WINEPREFIX/system.reg" ]; then
+                echo "creating the Wine prefix $WINEPREFIX" >&2
+                wineboot -i >/dev/null 2>&1 || true
+            fi
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
             wineserver -w || true
         fi
     ) 9>"$WINEPREFIX.lock"
+}
+
+# copy_wine_prefix DEST: a prefix of its own (its own Wine server, temporary
+# folder and registry) made from the ready $WINEPREFIX in a moment. The
+# installed files are hard links, which Wine only reads; the registry files,
+# which it rewrites, are copies.
+copy_wine_prefix() {
+    ensure_wine_prefix && rm -rf "$1" && mkdir -p "$(dirname "$1")" && cp -al "$WINEPREFIX" "$1" || return 1
+    local hive
+    for hive in "$WINEPREFIX"/*.reg; do cp --remove-destination "$hive" "$1/" || return 1; done
 }

@@ -21,6 +21,7 @@ Targets Targets::team_of(const EditorState& state, int team_index) {
 int EditSession::load(const CrypterLibrary& crypter, int generation, const std::filesystem::path& path, LoadView* view) {
     // The steps belong to the records of the file before, whatever the load gives.
     history_.clear();
+    file_.clear();
     const int code = load_edit_file(state_, crypter, path, {.generations = generations_named(generation), .view = view}).code;
     file_loaded_as(code == 0 ? path : std::filesystem::path());
     return code;

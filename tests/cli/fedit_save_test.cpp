@@ -42,13 +42,14 @@ protected:
         }
     }
 
-    // fedit apply of patch `i`, its output kept in a scratch folder of its own.
-    fixtures::ProgramResult apply(int i) const {
+    // fedit apply of patch `i` to `target` (the file by default), its output
+    // kept in a scratch folder of its own.
+    fixtures::ProgramResult apply(int i, const fs::path& target = {}) const {
         const fs::path scratch = folder_ / ("run" + std::to_string(i));
         fs::create_directories(scratch);
         const std::string patch = (folder_ / ("patch" + std::to_string(i) + ".json")).string();
-        return fixtures::run_program(executable_folder() / "fedit", {"apply", "--pes", "17", file_.string(), patch},
-                                     scratch);
+        const std::string file = (target.empty() ? file_ : target).string();
+        return fixtures::run_program(executable_folder() / "fedit", {"apply", "--pes", "17", file, patch}, scratch);
     }
 
     // The attack of each player in `path`; empty when it does not load.
@@ -97,6 +98,41 @@ TEST_F(FeditSaveTest, ConcurrentAppliesNeverLoseAPatch) {
     EXPECT_EQ(backup_differs, 1);  // the file before the last save: without that writer's patch
     EXPECT_EQ(fixtures::names_in(folder_.path()).count("EDIT.friendlies-lock"), 0u);
 }
+
+#if !defined(_WIN32)
+// The lock belongs to the file, not to how its path is written: writers that
+// reach it as "EDIT" and as "sub/link/../EDIT" (the link leading to another
+// folder beside EDIT, so that the path's text, read without the link, names
+// another file) still take turns. Every writer that exits 0 has its patch in
+// the final file; no writer loses its temporary file to another's clean-up.
+TEST_F(FeditSaveTest, WritersThroughTwoSpellingsOfOnePathTakeTurns) {
+    fs::create_directories(folder_ / "sub");
+    fs::create_directories(folder_ / "elsewhere");
+    fs::create_directory_symlink(folder_ / "elsewhere", folder_ / "sub" / "link");
+    const fs::path other_spelling = folder_ / "sub" / "link" / ".." / "EDIT";
+    const std::vector<int> before = attacks(file_);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kWriters));
+    std::vector<fixtures::ProgramResult> runs(kWriters);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kWriters; ++i) {
+        threads.emplace_back([&, i] { runs[i] = apply(i + 1, i % 2 ? other_spelling : file_); });
+    }
+    for (std::thread& t : threads) t.join();
+
+    const std::vector<int> after = attacks(file_);
+    ASSERT_EQ(after.size(), before.size());
+    int saved = 0;
+    for (int i = 0; i < kWriters; ++i) {
+        SCOPED_TRACE("writer " + std::to_string(i + 1) + ": " + runs[i].err);
+        EXPECT_TRUE(runs[i].exit_code == 0 || told_busy(runs[i]));
+        EXPECT_EQ(after[i], runs[i].exit_code == 0 ? 61 + i : before[i]);
+        saved += runs[i].exit_code == 0;
+    }
+    EXPECT_GE(saved, 1);
+    EXPECT_EQ(fixtures::names_in(folder_.path()).count("EDIT.friendlies-lock"), 0u);
+    EXPECT_FALSE(fs::exists(folder_ / "sub" / "EDIT.friendlies-lock"));
+}
+#endif
 
 TEST_F(FeditSaveTest, ALockedOrReadOnlyFileIsExit4AndUnchanged) {
     {

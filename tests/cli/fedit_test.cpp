@@ -75,8 +75,8 @@ protected:
 TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
     const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, text_mode("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
-                               std::to_string(payload_.size()) + "\n"));
+    EXPECT_EQ(r.out, text_mode("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\n" +
+                               payload_bytes_line(payload_.size())));
 }
 
 TEST_F(FeditTest, DumpPrintsSelectedRecordsFieldByField) {
@@ -225,8 +225,15 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
 
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     write(folder_ / "raw.bin", payload_);
-    EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 0);
+    // A library with only the contract's exports encrypts through a file like the payload.
+    std::vector<std::string> encrypt = {"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o",
+                                        (folder_ / "again").string()};
+    if (!crypter_->set_for(21).set_payload) encrypt.insert(encrypt.end(), {"--like", file_.string()});
+    EXPECT_EQ(fedit(encrypt).exit_code, 0);
     EXPECT_EQ(decrypted(folder_ / "again"), payload_);
+    EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "--like", file_.string(), "-o",
+                     (folder_ / "like").string()}).exit_code, 0);
+    EXPECT_EQ(decrypted(folder_ / "like"), payload_);
 
     const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
     EXPECT_EQ(wrong.exit_code, 3);

@@ -410,7 +410,7 @@ inline void expect_encrypted_file_round_trip(int generation) {
     std::string error;
     const auto crypter = CrypterLibrary::bind(default_crypter_path(), &error);
     ASSERT_TRUE(crypter) << error;
-    ASSERT_TRUE(crypter->set_for(generation).set_payload) << "the crypter library has no setPayload export";
+    ASSERT_TRUE(fixtures::can_encrypt_payloads(*crypter)) << "the tests cannot make files for this crypter library";
     const Bytes image = fixtures::encrypt_payload(*crypter, generation,
                                                   fixtures::build_payload(fixtures::demo_league(generation), 17));
     ASSERT_FALSE(image.empty());

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "edit_io/bit_stream.h"
+#include "platform/fault_guard.h"
 #include "edit_io/load_errors.h"
 #include "support/sha256.h"
 #include "model/text.h"
@@ -112,24 +114,30 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     std::vector<std::uint8_t> short_payload(payload.begin(), payload.end() - 1);
     std::vector<std::uint8_t> header_only(payload.begin(), payload.begin() + 90);
 
-    struct Case { std::filesystem::path path; int generation; int code; };
+    // A library that does not give the payload's length (the strict test
+    // library) trusts its image header, ignoring bytes after the image, and
+    // the program can only touch the records' extent: a payload short of it
+    // faults on the page after it, contained.
+    struct Case { std::filesystem::path path; int generation; int code; std::optional<int> code_without_length = {}; };
     const Case cases[] = {
         {folder_ / "missing", 21, kLoadFileUnreadable},
         {folder_ / "truncated", 21, kLoadDecryptFailed},
-        {folder_ / "oversized", 21, kLoadDecryptFailed},
+        {folder_ / "oversized", 21, kLoadDecryptFailed, kLoadOk},
         {good, 20, kLoadDecryptFailed},  // a file of another generation
         {write_file(too_many_players, 21, "players"), 21, kLoadTooManyPlayers},
         {write_file(too_many_teams, 21, "teams"), 21, kLoadTooManyTeams},
-        {write_file(short_payload, 21, "short"), 21, kLoadRecordsBeyondPayload},
-        {write_file(header_only, 21, "header"), 21, kLoadHeaderBeyondPayload},
+        {write_file(short_payload, 21, "short"), 21, kLoadRecordsBeyondPayload, kFaultAccessViolation},
+        {write_file(header_only, 21, "header"), 21, kLoadHeaderBeyondPayload, kFaultAccessViolation},
         // Refused from their size alone: 5 GB, and one byte more than the
-        // largest EDIT file (PES21: tactics at 10524800, 766 records of 628
-        // bytes, plus 64 KiB for the crypter's framing).
+        // 64 MiB bound (far above PES21's sections, which end at 11005848).
         {sparse_file("huge", 5'000'000'000ull), 21, kLoadFileTooLarge},
-        {sparse_file("just_too_large", 10524800 + 766 * 628 + 65536 + 1), 21, kLoadFileTooLarge},
-        {sparse_file("largest", 10524800 + 766 * 628 + 65536), 21, kLoadDecryptFailed},
+        {sparse_file("just_too_large", (64u << 20) + 1), 21, kLoadFileTooLarge},
+        {sparse_file("largest", 64u << 20), 21, kLoadDecryptFailed},
     };
-    for (const Case& c : cases) {
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    for (Case c : cases) {
+        if (!length_given && c.code_without_length) c.code = *c.code_without_length;
+        if (c.code == kLoadOk) continue;  // no failure with this library
         ASSERT_EQ(load_edit_file(state_, *crypter_, good, {.generations = {21}}).code, 0);
         RecordingView view;
         EXPECT_EQ(load_edit_file(state_, *crypter_, c.path, {.generations = {c.generation}, .view = &view}).code, c.code) << c.path;
@@ -147,6 +155,7 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
 }
 
 TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
+    if (!crypter_->set_for(21).decrypt_in_place) GTEST_SKIP() << "compares our library's two ways of decrypting";
     const std::filesystem::path path = write_fixture(small_league());
     std::string error;
     const auto eight_exports = CrypterLibrary::bind(default_crypter_path(), &error, CrypterLibrary::Extras::Ignore);
@@ -172,6 +181,7 @@ TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
 }
 
 TEST_F(EditFileTest, TheLoadedFilesHashIsOfItsBytesAsOnDisk) {
+    if (!crypter_->set_for(21).decrypt_in_place) GTEST_SKIP() << "compares our library's two ways of decrypting";
     const std::filesystem::path path = write_fixture(small_league());
     const std::vector<std::uint8_t> on_disk = file_bytes(path);
     const std::string expected = sha256_hex(on_disk);

@@ -128,7 +128,7 @@ TEST(GenerationDetection, TheViewHearsOnlyTheGenerationWhoseKeyFits) {
         {0, "EDIT", {"beginning 18", "decoding 18", "completed"}, 18},
         {0, "junk", {"failed 12"}, 20},
         {0, "missing", {"failed 1"}, 20},
-        {0, "short", {"beginning 21", "decoding 21", "failed 12"}, 20},
+        {0, "short", {"beginning 21", "decoding 21", "failed 5"}, 20},  // the content's code: its key fits
         {21, "EDIT", {"beginning 21", "failed 4"}, 21},  // a named generation: its own load, as always
     };
     for (const auto& c : cases) {
@@ -178,7 +178,7 @@ TEST(GenerationDetection, ReadingTheRecordsHashesTheBytesOnDiskWhicheverKeyFits)
     } cases[] = {
         {"pes16", demo_image(16), kLoadOk, 16},
         {"pes21", demo_image(21), kLoadOk, 21},
-        {"refused", fixtures::encrypt_payload(crypter(), 21, std::vector<std::uint8_t>(64, 0)), kLoadNoGenerationFits, 0},
+        {"refused", fixtures::encrypt_payload(crypter(), 21, std::vector<std::uint8_t>(64, 0)), kLoadHeaderBeyondPayload, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -61,6 +61,33 @@ TEST_F(FileLockTest, AMissingFolderIsAClearFailure) {
     EXPECT_NE(error.find("cannot lock"), std::string::npos) << error;
 }
 
+// One file under two spellings is one lock: through a folder link followed by
+// ".." (which the path's text alone would place in another folder), and on
+// Windows in another letter case.
+TEST_F(FileLockTest, TwoSpellingsOfOneFileTakeOneLock) {
+#if defined(_WIN32)
+    const fs::path other_spelling = folder_ / "edit";
+#else
+    fs::create_directories(folder_ / "sub");
+    fs::create_directories(folder_ / "elsewhere");
+    fs::create_directory_symlink(folder_ / "elsewhere", folder_ / "sub" / "link");
+    const fs::path other_spelling = folder_ / "sub" / "link" / ".." / "EDIT";
+#endif
+    std::string error;
+    std::optional<FileLock> first = FileLock::acquire(target_, &error, kNoWait);
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(first->covers(other_spelling));
+    EXPECT_FALSE(FileLock::acquire(other_spelling, &error, kNoWait));
+    EXPECT_NE(error.find("is being saved by another program"), std::string::npos) << error;
+    first.reset();
+
+    std::optional<FileLock> second = FileLock::acquire(other_spelling, &error, kNoWait);
+    ASSERT_TRUE(second) << error;
+    EXPECT_TRUE(second->covers(target_));
+    EXPECT_FALSE(FileLock::acquire(target_, nullptr, kNoWait));
+    EXPECT_TRUE(fs::exists(folder_ / "EDIT.friendlies-lock"));
+}
+
 #if !defined(_WIN32)
 // The system lets go of a killed holder's lock.
 TEST_F(FileLockTest, AKilledHolderReleasesTheLock) {

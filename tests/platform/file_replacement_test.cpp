@@ -88,6 +88,23 @@ TEST_F(FileReplacementTest, AReadOnlyTargetIsNotWritten) {
     EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"squad"});
 }
 
+// A writer's temporary file is its own until it commits or drops it: another
+// writer's clean-up of leftovers passes it by, and still removes a leftover
+// that nobody holds.
+TEST_F(FileReplacementTest, ACleanUpLeavesARunningWritersTemporaryFile) {
+    const fs::path target = folder_ / "EDIT";
+    const fs::path leftover = folder_ / "EDIT.friendlies-save-00000000000000ff.tmp";
+    put_file(leftover, {9});
+    std::string error;
+    std::optional<StagedFile> running = StagedFile::write(target, Bytes{1, 2}, ExistingFile{}, &error);
+    ASSERT_TRUE(running) << error;
+    remove_save_leftovers(target);
+    EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{running->temporary_path().filename().string()});
+    ASSERT_TRUE(running->commit(&error)) << error;
+    EXPECT_EQ(bytes_of(target), (Bytes{1, 2}));
+    EXPECT_EQ(names_in(folder_.path()), std::set<std::string>{"EDIT"});
+}
+
 // Whole-file reads say what they found, and never wait on a FIFO.
 TEST_F(FileReplacementTest, ARegularReadRefusesWhatIsNotARegularFile) {
     put_file(folder_ / "three", {1, 2, 3});

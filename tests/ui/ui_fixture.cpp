@@ -1,5 +1,6 @@
 #include "tests/ui/ui_fixture.h"
 
+#include "ui/commands/file_opening.h"
 #include "ui/win32/win_text.h"
 #include "ui/window/control_builder.h"
 #include "ui/window/main_window.h"
@@ -104,6 +105,8 @@ void MainWindowTest::SetUp() {
     if (pristine_) return;
     modal = ScriptedModalServices{};
     app->state.Descriptor = nullptr;
+    app->recent = RecentFiles({});  // the files an earlier test opened are not listed
+    refresh_recent_menu(*app);
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, LPARAM(app->scroll_bar));
     set_client_size(kStartClientWidth, kStartClientHeight);
     if (SendMessageW(app->tab, TCM_GETCURSEL, 0, 0) != 0) click_tab(0);

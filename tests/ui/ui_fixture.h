@@ -40,7 +40,7 @@ struct SharedEditor {
 // Never changed by a test (and never shown): the state right after start-up.
 SharedEditor& pristine_editor();
 // Every test sets up in it what it relies on; SetUp brings back the start
-// size, the Stats tab, no scroll offset and no loaded file.
+// size, the Stats tab, no scroll offset, no loaded file and no recent files.
 SharedEditor& working_editor();
 
 class MainWindowTest : public ::testing::Test {

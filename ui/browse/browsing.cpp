@@ -86,7 +86,7 @@ std::vector<int> rows_for(App& app, int team) {
             if (app.state.Players[std::size_t(index)].shown) players.push_back(index);
         }
     }
-    return app.search.filter(app.state, std::move(players));
+    return app.session.search().filter(app.state, std::move(players));
 }
 
 void fill_list_for_all(App& app) {
@@ -212,7 +212,7 @@ std::vector<int> teams_of(const HistoryStep& step) {
 void move_in_history(App& app, bool forward) {
     if (!app.file_loaded()) return;
     CommitShownRecords(app);
-    const HistoryStep* step = forward ? app.history.redo(app.state) : app.history.undo(app.state);
+    const HistoryStep* step = forward ? app.session.redo() : app.session.undo();
     if (step) show_records_after_history_move(app, step->focus_player, teams_of(*step));
 }
 
@@ -250,9 +250,9 @@ void CommitShownRecords(App& app) {
 
 void fill_after_load(App& app) {
     EditorState& state = app.state;
-    app.history.clear();  // the steps belong to the records of the file before
+    app.session.clear_history();  // the steps belong to the records of the file before
     // A new file starts unfiltered.
-    app.search.set_text(L"");
+    app.session.search().set_text(u"");
     SetDlgItemTextW(app.main, id::kSearchBox, L"");
     fill_list_for_all(app);
     fill_team_selector(app);
@@ -294,7 +294,7 @@ void on_browse_notify(App& app, NMHDR& header) {
 }
 
 void on_search_changed(App& app) {
-    if (!app.search.set_text(item_text(app.main, id::kSearchBox, kSearchChars)) || !app.file_loaded()) return;
+    if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
     const int shown = ShownPlayerIndex(app);
     fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     const int row = row_of_player(app, shown);

@@ -31,10 +31,20 @@ constexpr int kAnyNotification = -1;
 // "T" a single team is chosen (otherwise `no_team_message` is shown).
 enum class Condition { None, File, Players, Team };
 
+// What of a command becomes an undo step. The form's commits, reorders and
+// the captain box make their own steps (ui/editing/edit_steps.h).
+enum class Undo {
+    None,         // changes no record itself
+    Step,         // one step of the records its operations write; the next
+                  // form commit completes it (the shown player's part is in the form)
+    ToolActions,  // opens a stat tool whose every action is one step
+};
+
 struct CommandRow {
     int command;
     void (*run)(App&);
     Condition condition = Condition::None;
+    Undo undo = Undo::None;
     const wchar_t* no_team_message = nullptr;
     int notification = kAnyNotification;  // a control row runs only on this notification code
 };
@@ -75,8 +85,7 @@ void save_file(App& app) {
     const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
     if (!app.modal->save_file(app.main, title, nullptr, path)) return;
     EditorView view(app);
-    const SaveOutcome outcome = save_edit_file(app.state, *app.crypter, path, {.view = &view});
-    if (outcome.saved) app.history.file_written();
+    const SaveOutcome outcome = app.session.save(*app.crypter, std::filesystem::path(path), {.view = &view});
     if (!outcome.saved) report_write_failure(app, path, outcome.error);
 }
 
@@ -86,11 +95,13 @@ template <PlayerTemplate Which>
 void player_template(App& app) {
     apply_player_template(app, Which);
 }
-void open_set_all(App& app) { OpenStatTool(app, StatTool::SetAll); }
-void open_bump(App& app) { OpenStatTool(app, StatTool::Bump); }
-void open_copy(App& app) { OpenStatTool(app, StatTool::Copy); }
-void open_swap(App& app) { OpenStatTool(app, StatTool::Swap); }
-void open_boot_glove(App& app) { OpenStatTool(app, StatTool::BootGlove); }
+Undo undo_of(int command);
+
+// A stat tool's actions are undo steps as its command's row says.
+template <StatTool Which, int Command>
+void open_tool(App& app) {
+    OpenStatTool(app, Which, undo_of(Command) == Undo::ToolActions);
+}
 
 // Sized by its rows, so that no empty row can be matched.
 constexpr CommandRow kCommands[] = {
@@ -105,42 +116,39 @@ constexpr CommandRow kCommands[] = {
     {IDM_FILE_EXIT, exit_program},
     {IDM_EDIT_UNDO, UndoLastStep, Condition::File},
     {IDM_EDIT_REDO, RedoNextStep, Condition::File},
-    {IDM_PLAYER_SET_ALL_STATS, open_set_all},
-    {IDM_PLAYER_BUMP_ALL_STATS, open_bump},
+    {IDM_PLAYER_SET_ALL_STATS, open_tool<StatTool::SetAll, IDM_PLAYER_SET_ALL_STATS>, Condition::None, Undo::ToolActions},
+    {IDM_PLAYER_BUMP_ALL_STATS, open_tool<StatTool::Bump, IDM_PLAYER_BUMP_ALL_STATS>, Condition::None, Undo::ToolActions},
     {IDM_PLAYER_TOGGLE_FPC, ToggleFpcSettings},
-    {IDM_PLAYER_COPY_STATS, open_copy, Condition::Players},
-    {IDM_PLAYER_SWAP_STATS, open_swap, Condition::Players},
-    {IDM_TEAM_CLEAR_VISUAL_FLAGS, ClearVisualSettingsFlags, Condition::Players},
-    {IDM_TEAM_SET_EDITED_FLAG, SetTeamEditedFlag, Condition::Players},
-    {IDM_TEAM_SET_FPC, SetFpcInvisibility, Condition::Players},
-    {IDM_TEAM_REMOVE_FPC, RemoveFpcInvisibility, Condition::Players},
-    {IDM_TEAM_SET_BOOT_GLOVE_IDS, open_boot_glove, Condition::Players},
-    {IDM_TEAM_SAVE_SQUAD, SaveSquadSettings, Condition::Team, L"Please select a team to be saved."},
-    {IDM_TEAM_LOAD_SQUAD, LoadSquadSettings, Condition::Team, L"Please select a team to overwrite."},
-    {IDM_TEAM_UPDATE_STATS, UpdateTeamStats, Condition::Team, L"Please select a team to update."},
-    {IDM_AATF_CURRENT_TEAM, RunCurrentTeamCheck, Condition::Team, L"Please select a team to check."},
+    {IDM_PLAYER_COPY_STATS, open_tool<StatTool::Copy, IDM_PLAYER_COPY_STATS>, Condition::Players, Undo::ToolActions},
+    {IDM_PLAYER_SWAP_STATS, open_tool<StatTool::Swap, IDM_PLAYER_SWAP_STATS>, Condition::Players, Undo::ToolActions},
+    {IDM_TEAM_CLEAR_VISUAL_FLAGS, ClearVisualSettingsFlags, Condition::Players, Undo::Step},
+    {IDM_TEAM_SET_EDITED_FLAG, SetTeamEditedFlag, Condition::Players, Undo::Step},
+    {IDM_TEAM_SET_FPC, SetFpcInvisibility, Condition::Players, Undo::Step},
+    {IDM_TEAM_REMOVE_FPC, RemoveFpcInvisibility, Condition::Players, Undo::Step},
+    {IDM_TEAM_SET_BOOT_GLOVE_IDS, open_tool<StatTool::BootGlove, IDM_TEAM_SET_BOOT_GLOVE_IDS>, Condition::Players,
+     Undo::ToolActions},
+    {IDM_TEAM_SAVE_SQUAD, SaveSquadSettings, Condition::Team, Undo::None, L"Please select a team to be saved."},
+    {IDM_TEAM_LOAD_SQUAD, LoadSquadSettings, Condition::Team, Undo::Step, L"Please select a team to overwrite."},
+    {IDM_TEAM_UPDATE_STATS, UpdateTeamStats, Condition::Team, Undo::Step, L"Please select a team to update."},
+    {IDM_AATF_CURRENT_TEAM, RunCurrentTeamCheck, Condition::Team, Undo::None, L"Please select a team to check."},
     {IDM_AATF_SELECT_TEAMS, RunSelectTeams, Condition::File},
     {IDM_AATF_COMPARE_EDITS, RunCompareEdits, Condition::File},
     {IDM_DATABASE_ROSTERS_TSV, ExportRosters, Condition::Players},
-    {IDM_DATABASE_FIX, FixDatabase, Condition::Players},
-    {id::kTeamSelector, on_team_selected, Condition::None, nullptr, CBN_SELCHANGE},
-    {id::kGoldTemplateButton, player_template<PlayerTemplate::Gold>, Condition::None, nullptr, BN_CLICKED},
-    {id::kSilverTemplateButton, player_template<PlayerTemplate::Silver>, Condition::None, nullptr, BN_CLICKED},
-    {id::kHeight180TemplateButton, player_template<PlayerTemplate::Height180>, Condition::None, nullptr, BN_CLICKED},
-    {id::kHeight185TemplateButton, player_template<PlayerTemplate::Height185>, Condition::None, nullptr, BN_CLICKED},
-    {id::kSetStatsButton, set_all_ability_edits, Condition::None, nullptr, BN_CLICKED},
-    {id::kIsCaptain, make_shown_player_captain, Condition::None, nullptr, BN_CLICKED},
-    {id::kSearchBox, on_search_changed, Condition::None, nullptr, EN_CHANGE},
+    {IDM_DATABASE_FIX, FixDatabase, Condition::Players, Undo::Step},
+    {id::kTeamSelector, on_team_selected, Condition::None, Undo::None, nullptr, CBN_SELCHANGE},
+    {id::kGoldTemplateButton, player_template<PlayerTemplate::Gold>, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kSilverTemplateButton, player_template<PlayerTemplate::Silver>, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kHeight180TemplateButton, player_template<PlayerTemplate::Height180>, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kHeight185TemplateButton, player_template<PlayerTemplate::Height185>, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kSetStatsButton, set_all_ability_edits, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kIsCaptain, make_shown_player_captain, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kSearchBox, on_search_changed, Condition::None, Undo::None, nullptr, EN_CHANGE},
 };
 
-// The commands that change records of their own reach (not through the
-// form): each run is one undo step of every record it changed.
-constexpr int kRecordCommands[] = {
-    IDM_TEAM_CLEAR_VISUAL_FLAGS, IDM_TEAM_SET_EDITED_FLAG, IDM_TEAM_SET_FPC, IDM_TEAM_REMOVE_FPC,
-    IDM_TEAM_LOAD_SQUAD,         IDM_TEAM_UPDATE_STATS,    IDM_DATABASE_FIX,
-};
-
-bool changes_records(int command) { return std::ranges::find(kRecordCommands, command) != std::end(kRecordCommands); }
+Undo undo_of(int command) {
+    const auto row = std::ranges::find(kCommands, command, &CommandRow::command);
+    return row == std::end(kCommands) ? Undo::None : row->undo;
+}
 
 }  // namespace
 
@@ -153,14 +161,14 @@ bool dispatch_command(App& app, int command, int notification) {
         if (row.command != command) continue;
         if (row.notification != kAnyNotification && row.notification != notification) return true;
         if (!condition_met(app, row)) return true;
-        if (changes_records(command) && app.file_loaded()) {
+        if (row.undo == Undo::Step && app.file_loaded()) {
             {
-                UndoStep step(app, UndoStep::Reach::AllRecords);
+                UndoStep step(app, UndoStep::Reach::Command);
                 row.run(app);
             }
             // What the command put in the shown player's form reaches the
             // record at the next commit, which completes this step.
-            app.commit_joins_last_step = true;
+            app.session.join_next_commit();
         } else {
             row.run(app);
         }

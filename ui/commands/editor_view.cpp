@@ -29,7 +29,7 @@ void EditorView::load_failed(int) {
     app_.browse.SelectedRow = -1;
     app_.browse.PendingCommit = false;
     app_.FormPlayer = -1;
-    app_.history.clear();
+    app_.session.clear_history();
     SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
     SendDlgItemMessageW(app_.main, id::kTeamSelector, CB_RESETCONTENT, 0, 0);
 }

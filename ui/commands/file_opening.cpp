@@ -22,9 +22,7 @@ int load(App& app, int generation, const std::wstring& path) {
     int code = kLoadOutOfMemory;
     EditorView view(app);
     try {
-        code = load_edit_file(app.state, *app.crypter, std::filesystem::path(path),
-                              {.generations = generations_named(generation), .view = &view})
-                   .code;
+        code = app.session.load(*app.crypter, generation, std::filesystem::path(path), &view);
     } catch (...) {
         release_file(app.state, *app.crypter);
         view.load_failed(code);

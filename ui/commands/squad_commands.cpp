@@ -1,6 +1,5 @@
 #include "ui/commands/squad_commands.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,11 @@ namespace {
 
 constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
 
-// At most one byte more than the largest well-formed file, so that an
-// oversized file is told apart without reading all of it.
+// Empty (not a squad file) when it cannot be read, is larger than any
+// well-formed file, or is not a regular file: a pipe is never waited on.
 std::vector<std::uint8_t> read_squad_file(const std::wstring& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::vector<std::uint8_t> bytes(kSquadMaxFileSize + 1);
-    if (!file) return {};
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(std::size_t(file.gcount()));
+    std::vector<std::uint8_t> bytes;
+    read_regular_file(std::filesystem::path(path), kSquadMaxFileSize, bytes);
     return bytes;
 }
 

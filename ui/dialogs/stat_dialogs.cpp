@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "edit_io/generation_traits.h"
 #include "resources/resource_ids.h"
 #include "tools/record_operations.h"
 #include "ui/app/app.h"
@@ -25,8 +26,8 @@ constexpr int kTypedIdChars = 17;
 constexpr int kBootGloveChars = 19;
 constexpr int kAbilityChars = 2;
 constexpr int kTypedValueChars = 3;  // "-10", or a too large "150" that is not to be cut to "15"
-constexpr int kMinAbility = 40;
-constexpr int kMaxAbility = 99;
+constexpr int kMinAbility = ability_range().low;
+constexpr int kMaxAbility = ability_range().high;
 constexpr int kMaxChange = 10;
 constexpr int kTeamIdChars = 10;
 
@@ -45,8 +46,8 @@ void init_set_all(App& app, HWND dialog) {
     SetDlgItemTextW(dialog, IDC_STAT_VALUE, item_text(app.StatsPane, ability_edit(0), kAbilityChars).c_str());
 }
 
-// Abilities are 40..99 everywhere: an emptied edit or a larger number is
-// brought into that range, as the bump does.
+// Abilities keep to their range everywhere (40..99): an emptied edit or a
+// larger number is brought into it, as the bump does.
 bool set_all(App& app, HWND dialog) {
     const int value = std::clamp(item_number(dialog, IDC_STAT_VALUE, kTypedValueChars), kMinAbility, kMaxAbility);
     for (int k = 0; k < id::kAbilityCount; ++k) set_item_number(app.StatsPane, ability_edit(k), value);
@@ -164,6 +165,7 @@ struct OpenTool {
     App* app;
     std::size_t slot;
     OwnedIcon small_icon;
+    bool action_steps;  // each action is an undo step
 };
 
 OpenTool* open_tool_of(HWND dialog) { return reinterpret_cast<OpenTool*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
@@ -210,8 +212,10 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
                     case IDOK:
                     {
                         bool done = false;
-                        {
-                            UndoStep step(*tool->app, UndoStep::Reach::AllRecords);
+                        if (tool->action_steps) {
+                            UndoStep step(*tool->app, UndoStep::Reach::Command);
+                            done = kTools[tool->slot].act(*tool->app, dialog);
+                        } else {
                             done = kTools[tool->slot].act(*tool->app, dialog);
                         }
                         if (done) close_tool(dialog);
@@ -229,13 +233,13 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
 
 }  // namespace
 
-void OpenStatTool(App& app, StatTool which) {
+void OpenStatTool(App& app, StatTool which, bool action_steps) {
     const auto row = std::find_if(std::begin(kTools), std::end(kTools), [&](const ToolRow& r) { return r.tool == which; });
     const std::size_t slot = std::size_t(row - std::begin(kTools));
     if (row == std::end(kTools) || app.tool_dialogs[slot]) return;
     // The icon is this window's own (not the dialog class's), so closing one
     // tool never takes the icon of another that is still open.
-    auto tool = std::make_unique<OpenTool>(OpenTool{&app, slot, load_icon(app.instance, IDI_APP_SMALL, 16)});
+    auto tool = std::make_unique<OpenTool>(OpenTool{&app, slot, load_icon(app.instance, IDI_APP_SMALL, 16), action_steps});
     HWND dialog = CreateDialogParamW(app.instance, MAKEINTRESOURCEW(row->resource), app.main, ToolDialogProc,
                                      LPARAM(tool.get()));
     if (!dialog) return;

@@ -11,8 +11,10 @@ struct App;
 
 enum class StatTool { SetAll, Bump, Copy, Swap, BootGlove };
 
-// Creates and shows the tool's dialog unless it is already open.
-void OpenStatTool(App& app, StatTool tool);
+// Creates and shows the tool's dialog unless it is already open; with
+// `action_steps` each of its actions is one undo step of what it changes
+// (the command table says which tools: ui/commands/commands.cpp).
+void OpenStatTool(App& app, StatTool tool, bool action_steps);
 
 // Keyboard navigation for the modeless windows (the tools and the AATF
 // report): true when `message` was one of theirs and has been handled.

@@ -1,5 +1,6 @@
 // Undo steps of the editor: what one user action changes in the records
-// becomes one step of the App's history (session/edit_history.h).
+// becomes one step of the session's history (session/edit_session.h); the
+// window's code only says where an action begins and ends.
 #pragma once
 
 #include "model/player_entry.h"
@@ -10,13 +11,13 @@ namespace fe::ui {
 struct App;
 
 // While one lives, the records' changes gather into one step; nested steps
-// fold into the outermost, which records it when it ends.
+// fold into the outermost, which is recorded when it ends.
 class UndoStep {
 public:
     enum class Reach {
         Noted,       // the changes are reported through note_*_change
         FormCommit,  // noted too: the form stored into its player and team records
-        AllRecords,  // every record is compared afterwards (commands of unknown reach)
+        Command,     // the core operations it runs report the records they write
     };
     UndoStep(App& app, Reach reach);
     ~UndoStep();
@@ -25,7 +26,6 @@ public:
 
 private:
     App& app_;
-    bool outermost_;
 };
 
 // A record replaced by the form or a command; outside any step it is a step of its own.

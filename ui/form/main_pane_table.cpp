@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "edit_io/generation_traits.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/control_table.h"
 #include "ui/form/pane_texts.h"
@@ -39,7 +40,7 @@ ControlTable main_pane_table() {
         control(id::kHeight185TemplateButton, K::Button, L"185cm", 80, 584, 60, 26),
         control(id::kSetStatsButton, K::Button, L"Set Stats", 140, 584, 80, 26),
         edit(id::kSetStatsValue, K::NumberEdit, 230, 585, 40, 23, 2, L"77"),
-        spin(1145, 40, 99),
+        spin(1145, ability_range().low, ability_range().high),
         control(1111, K::Group, L"General Info", 280, 9, 240, 433),
         control(1112, K::Label, L"Player name:", 291, 33, 70, 17),
         edit(id::kPlayerName, K::TextEdit, 291, 50, 219, 23),

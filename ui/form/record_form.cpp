@@ -218,11 +218,7 @@ FormWindow parent_window(const App& app, ControlParent parent) {
 // first non-digit, no digits reads 0.
 long long decimal_of(const std::wstring& text) { return std::wcstoll(text.c_str(), nullptr, 10); }
 
-std::wstring widened(const char* bytes, std::size_t capacity) {
-    std::wstring text;
-    for (std::size_t i = 0; i < capacity && bytes[i] != '\0'; ++i) text += wchar_t(static_cast<unsigned char>(bytes[i]));
-    return text;
-}
+std::wstring widened(const char* bytes, std::size_t capacity) { return to_wide(widen_8bit(bytes, capacity)); }
 
 // Upper-cased 8-bit text of at most `max_bytes` bytes, zero-filled to `capacity`.
 void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& text, std::size_t max_bytes) {
@@ -230,7 +226,7 @@ void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& te
     for (std::size_t i = 0; i < text.size() && i < max_bytes && i + 1 < capacity; ++i) {
         wchar_t unit = text[i];
         if (unit >= L'a' && unit <= L'z') unit = wchar_t(unit - L'a' + L'A');
-        buffer[i] = unit <= 0xFF ? char(unit) : '?';
+        buffer[i] = narrow_8bit(char16_t(unit));
     }
 }
 
@@ -497,7 +493,9 @@ void ShowPlayer(App& app, int player_index) {
         app.FormPlayer = -1;  // a cleared form is nobody's data
         return;
     }
-    PlayerEntry& player = state.Players[std::size_t(player_index)];
+    // Its team link is refreshed below: reported, so that the undo step of a
+    // command that moved players puts the link back too.
+    PlayerEntry& player = state.player_for_edit(player_index);
     for (const FormRow& form_row : player_rows()) {
         if (form_row.shown.contains(state.GameVersion)) show_player_row(app, form_row, player);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "edit_io/generation_traits.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/control_table.h"
 #include "ui/form/pane_texts.h"
@@ -21,6 +22,7 @@ struct PositionRow {
     const wchar_t* label;
     int slider_id;
 };
+constexpr int kFirstPositionSlider = 1201;
 constexpr std::array<PositionRow, 13> kPositionRows = {{
     {L"CF", 1201}, {L"SS", 1202}, {L"LWF", 1203}, {L"RWF", 1204}, {L"AMF", 1205}, {L"LMF", 1208}, {L"RMF", 1209},
     {L"CMF", 1207}, {L"DMF", 1206}, {L"LB", 1211}, {L"RB", 1212}, {L"CB", 1210}, {L"GK", 1213},
@@ -78,9 +80,15 @@ ControlTable stats_pane_table() {
 
     for (int k = 0; k < int(kAbilityLabels.size()); ++k) {
         rows.push_back(edit(id::kFirstAbilityEdit + 2 * k, K::NumberEdit, 625, 22 + kRowPitch * k, 44, 18, 2, L"40"));
-        rows.push_back(spin(1251 + 2 * k, 40, 99));
+        rows.push_back(spin(1251 + 2 * k, ability_range().low, ability_range().high));
     }
     return rows;
+}
+
+int position_label_rating(int control_id) {
+    const int row = control_id - id::kFirstPositionLabel;
+    if (row < 0 || row >= int(kPositionRows.size())) return -1;
+    return kPositionRows[std::size_t(row)].slider_id - kFirstPositionSlider;
 }
 
 }  // namespace fe::ui

@@ -8,4 +8,8 @@ namespace fe::ui {
 
 ControlTable stats_pane_table();
 
+// The rating (element of playable_positions) a position label of the pane
+// names, or -1 for any other control.
+int position_label_rating(int control_id);
+
 }  // namespace fe::ui

@@ -199,7 +199,7 @@ LRESULT OnKeyDown(App& app, WPARAM key) {
 // loaded, since it first commits the form's pending edits.
 LRESULT OnInitMenuPopup(const App& app, HMENU menu) {
     EnableMenuItem(menu, IDM_EDIT_UNDO, MF_BYCOMMAND | (app.file_loaded() ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(menu, IDM_EDIT_REDO, MF_BYCOMMAND | (app.history.can_redo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_EDIT_REDO, MF_BYCOMMAND | (app.session.can_redo() ? MF_ENABLED : MF_GRAYED));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "aatf/league_recipe.h"
 #include "resources/resource_ids.h"
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
@@ -22,17 +23,17 @@ namespace {
 
 constexpr std::array<const wchar_t*, 3> kTabTitles = {L"Stats", L"Appearance", L"Team"};
 
-// Text colours of the position labels, by line of the pitch.
-struct PositionColour {
-    int first_label, last_label;
-    COLORREF colour;
-};
-constexpr std::array<PositionColour, 4> kPositionColours = {{
-    {1314, 1317, RGB(180, 0, 0)},    // forwards
-    {1318, 1322, RGB(0, 128, 0)},    // midfielders
-    {1323, 1325, RGB(0, 0, 180)},    // defenders
-    {1326, 1326, RGB(148, 114, 0)},  // goalkeeper
-}};
+// Text colours of the position labels, by the recipe's colour group of
+// their rating (aatf/league_recipe.h); the goalkeeper has no group.
+COLORREF position_colour(aatf::PositionGroup group) {
+    switch (group) {
+        case aatf::PositionGroup::Red: return RGB(180, 0, 0);     // forwards
+        case aatf::PositionGroup::Green: return RGB(0, 128, 0);   // midfielders
+        case aatf::PositionGroup::Blue: return RGB(0, 0, 180);    // defenders
+        case aatf::PositionGroup::None: break;
+    }
+    return RGB(148, 114, 0);  // goalkeeper
+}
 
 void insert_tabs(HWND tab) {
     for (int i = 0; i < int(kTabTitles.size()); ++i) {
@@ -65,14 +66,11 @@ HWND create_pane(App& app, int template_id, DLGPROC dialog_proc, Behaviour behav
 }
 
 INT_PTR OnCtlColorStatic(HDC dc, HWND label) {
-    const int id = GetDlgCtrlID(label);
-    for (const PositionColour& line : kPositionColours) {
-        if (id < line.first_label || id > line.last_label) continue;
-        SetTextColor(dc, line.colour);
-        SetBkMode(dc, TRANSPARENT);
-        return INT_PTR(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    return FALSE;
+    const int rating = position_label_rating(GetDlgCtrlID(label));
+    if (rating < 0) return FALSE;
+    SetTextColor(dc, position_colour(aatf::rating_group(rating)));
+    SetBkMode(dc, TRANSPARENT);
+    return INT_PTR(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 }  // namespace

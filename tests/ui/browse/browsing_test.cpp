@@ -317,6 +317,34 @@ TEST_F(SearchBoxTest, TypingNarrowsTheListToNamesContainingTheTextOrIdsStartingW
     EXPECT_EQ(app->browse.RowToPlayer, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// The letters that do not decompose are found by their plain spelling;
+// scripts beyond the session's table fold through the system's tables.
+TEST_F(SearchBoxTest, PlainLettersFindTheLettersThatDoNotDecompose) {
+    load(file_);
+    // The five listed players: Ødegaard, Łukasz, Straße Æsir, Þór Işık, Արամ.
+    const char16_t* names[] = {u"\u00d8degaard", u"\u0141ukasz", u"Stra\u00dfe \u00c6sir", u"\u00de\u00f3r I\u015f\u0131k",
+                               u"\u0531\u0580\u0561\u0574"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        store_text16(app->state.Players[i].name, std::size(app->state.Players[i].name), names[i]);
+    }
+    struct Case {
+        const wchar_t* text;
+        std::vector<std::wstring> rows;
+    };
+    const Case cases[] = {
+        {L"odegaard", {L"\u00d8degaard"}},
+        {L"LUKASZ", {L"\u0141ukasz"}},
+        {L"strasse aesir", {L"Stra\u00dfe \u00c6sir"}},
+        {L"thor isik", {L"\u00de\u00f3r I\u015f\u0131k"}},
+        {L"\u0561\u0580", {L"\u0531\u0580\u0561\u0574"}},  // an Armenian capital, typed in lower case
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(c.text)));
+        type(c.text);
+        EXPECT_EQ(row_texts(), c.rows);
+    }
+}
+
 TEST_F(SearchBoxTest, TheFilterKeepsTheCommitRuleAndTeamCommandsStillWorkOnTheWholeTeam) {
     load(file_);
     choose_team(1);  // Alpha: Ann, Bea, Cid; Ann picked
@@ -441,9 +469,9 @@ TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
 
     SetDlgItemTextW(main(), 1133, L"97");
     pick_row(1);
-    EXPECT_TRUE(app->history.can_undo());
+    EXPECT_TRUE(app->session.can_undo());
     load(file_);
-    EXPECT_FALSE(app->history.can_undo());
+    EXPECT_FALSE(app->session.can_undo());
     command(IDM_EDIT_UNDO);  // nothing to undo: the loaded records stay
     EXPECT_EQ(app->state.Players[1].weight, fixtures::make_player(2, u"Bea").weight);
 }

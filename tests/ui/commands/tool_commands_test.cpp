@@ -112,7 +112,6 @@ TEST_F(ToolCommandTest, SetAllStatsKeepsAbilitiesWithinTheirRange) {
     }
 }
 
-// Every closing costs Wine two seconds without a window manager: two bumps only.
 TEST_F(ToolCommandTest, BumpOpensOnceClampsToTheAbilityRangeAndRemembersTheChange) {
     const struct {
         const wchar_t* shown;  // the change the dialog opens with

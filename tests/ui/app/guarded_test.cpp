@@ -21,7 +21,7 @@ using GuardedTest = MainWindowTest;
 [[noreturn]] void fail_without_text() { throw 42; }
 
 TEST_F(GuardedTest, AFailureIsShownInAnErrorBoxWhicheverWindowItHappenedIn) {
-    OpenStatTool(*app, StatTool::SetAll);
+    OpenStatTool(*app, StatTool::SetAll, true);
     HWND tool = app->tool_dialogs[0];
     ASSERT_NE(tool, nullptr);
     struct Case {
@@ -53,11 +53,11 @@ TEST_F(GuardedTest, AFailureIsShownInAnErrorBoxWhicheverWindowItHappenedIn) {
 
 TEST_F(GuardedTest, AFailureInsideAnUndoStepClosesTheStep) {
     guarded(main(), [&]() -> LRESULT {
-        UndoStep step(*app, UndoStep::Reach::AllRecords);
+        UndoStep step(*app, UndoStep::Reach::Command);
         fail_with_text();
     });
-    EXPECT_EQ(app->open_steps, 0);
-    EXPECT_EQ(app->open_snapshot, nullptr);
+    EXPECT_EQ(app->session.open_steps(), 0);
+    EXPECT_EQ(app->state.Changes, nullptr);  // the step's change log went with it
     EXPECT_EQ(modal.messages.size(), 1u);
 }
 
