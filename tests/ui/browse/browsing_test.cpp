@@ -27,7 +27,7 @@ constexpr int kGeneration = 17;
 
 // Alpha lists players 1..3; Beta's first slot is empty, so it is not shown;
 // Gamma lists 4 and 5; player 6 is in no squad.
-std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter) {
+std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter, std::uint32_t filler_seed = 0) {
     fixtures::EditFixture fixture;
     fixture.generation = kGeneration;
     const char16_t* names[] = {u"Ann", u"Bea", u"Cid", u"Dan", u"Eve", u"Fay"};
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter) {
     }
     fixture.teams = {fixtures::make_team(100, u"Alpha", {1, 2, 3}), fixtures::make_team(200, u"Beta", {0, 7}),
                      fixtures::make_team(300, u"Gamma", {4, 5})};
-    return fixtures::encrypt_payload(crypter, kGeneration, fixtures::build_payload(fixture));
+    return fixtures::encrypt_payload(crypter, kGeneration, fixtures::build_payload(fixture, filler_seed));
 }
 
 std::u16string name_of(const PlayerEntry& player) {
@@ -491,6 +491,32 @@ TEST_F(UndoTest, ATeamCommandAndAReorderAfterItAreTwoSteps) {
     command(IDM_EDIT_UNDO);
     EXPECT_EQ(app->state.Players[2].edited_flag, 0);
     EXPECT_EQ(saved_bytes(), before);
+}
+
+// Edits of every kind, all undone, save the loaded file byte for byte, also
+// where bytes the records do not hold follow a name's terminator, and also
+// when a save came between (the undone records are then written again).
+TEST_F(UndoTest, UndoingEveryEditSavesTheLoadedFileByteForByte) {
+    const std::vector<std::uint8_t> image = league_file(*app->crypter, 77);
+    ASSERT_FALSE(image.empty());
+    const std::filesystem::path original = folder_ / "FILLED_EDIT";
+    std::ofstream(original, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    const std::vector<char> loaded(image.begin(), image.end());
+    for (bool save_between : {false, true}) {
+        SCOPED_TRACE(save_between ? "saved between" : "no save between");
+        load(original);
+        choose_team(1);  // Alpha, Ann shown
+        SetDlgItemTextW(main(), id::kPlayerName, L"Annabel Longername");
+        pick_row(1);
+        SetDlgItemTextW(main(), 1128, L"Alphas");  // the team's name
+        pick_row(2);
+        command(IDM_TEAM_SET_EDITED_FLAG);
+        spin(+1);
+        if (save_between) saved_bytes();
+        while (app->session.can_undo()) command(IDM_EDIT_UNDO);
+        EXPECT_EQ(saved_bytes(), loaded);
+        EXPECT_TRUE(modal.messages.empty());
+    }
 }
 
 }  // namespace
