@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -152,6 +153,35 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     }
     EXPECT_EQ(load_failure_message(8),
               "File loading failed with code 8.\nThe EDIT file may be from a different PES version or may be malformed.");
+}
+
+// Bytes after the last section are allowed: the file loads, and a save keeps
+// them. A library that does not give the payload's length leaves the program
+// only the records' extent, and it keeps the bytes after it itself.
+TEST_F(EditFileTest, BytesAfterTheLastSectionLoadAndSurviveASave) {
+    std::vector<std::uint8_t> payload = fixtures::build_payload(small_league());
+    const std::size_t records = payload.size();
+    for (int k = 0; k < 100; ++k) payload.push_back(static_cast<std::uint8_t>(k ^ 0xA5));
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    ASSERT_EQ(load_edit_file(state_, *crypter_, write_file(payload, 21, "trailing"), {.generations = {21}}).code, 0);
+    EXPECT_EQ(state_.PayloadLength, length_given ? payload.size() : records);
+    state_.Players[2].atk = 66;
+    state_.Players[2].modified = 1;
+    ASSERT_TRUE(save_edit_file(state_, *crypter_, folder_ / "saved").saved);
+
+    EditorState saved;
+    ASSERT_EQ(load_edit_file(saved, *crypter_, folder_ / "saved", {.generations = {21}}).code, 0);
+    EXPECT_EQ(saved.Players[2].atk, 66);
+    const MutablePayload after = loaded_payload(saved);
+    ASSERT_EQ(after.size(), state_.PayloadLength);
+    if (length_given) {
+        EXPECT_TRUE(std::equal(payload.begin() + static_cast<std::ptrdiff_t>(records), payload.end(),
+                               after.begin() + static_cast<std::ptrdiff_t>(records)));
+    }
+    // The records' bytes are the loaded payload's with the edit encoded: the same file saved again is the same.
+    ASSERT_TRUE(save_edit_file(saved, *crypter_, folder_ / "again").saved);
+    EXPECT_EQ(file_bytes(folder_ / "again"), file_bytes(folder_ / "saved"));
+    release_file(saved, *crypter_);
 }
 
 TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
