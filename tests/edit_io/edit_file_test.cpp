@@ -285,6 +285,40 @@ TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
     }
 }
 
+TEST_F(EditFileTest, ReadingCanKeepJustTheWantedPlayersDecodedInFull) {
+    // PES16 keeps the appearance in a section of its own, PES21 in the record.
+    for (const int generation : {16, 21}) {
+        const std::filesystem::path path = write_fixture(fixtures::demo_league(generation));
+        EditorState whole;
+        ASSERT_EQ(load_edit_file(whole, *crypter_, path, {.generations = {generation}, .keep_file = false}).code, 0) << generation;
+        const PlayerKeep keep = [](const PlayerEntry& player) {
+            return player.player_id == 100002 || player.player_id == 100722 || player.player_id == 190001;
+        };
+        EditorState kept;
+        const LoadResult result = load_edit_file(
+            kept, *crypter_, path, {.generations = {generation}, .keep_file = false, .keep_players = &keep, .hash = true});
+        ASSERT_EQ(result.code, 0) << generation;
+        EXPECT_EQ(result.sha256, sha256_hex(file_bytes(path)));
+        ASSERT_EQ(kept.PlayerCount, 3) << generation;
+        ASSERT_EQ(kept.Players.size(), 3u) << generation;
+        const std::uint32_t ids[] = {100002, 100722, 190001};  // in file order
+        for (std::size_t k = 0; k < 3; ++k) {
+            const PlayerEntry& a = kept.Players[k];
+            const PlayerEntry& b = whole.Players[static_cast<std::size_t>(whole.Index.player_by_id(ids[k]))];
+            EXPECT_EQ(a.player_id, ids[k]) << generation;
+            EXPECT_TRUE(a.equals(b) && a.shown == b.shown && a.team_index == b.team_index && a.squad_slot == b.squad_slot)
+                << generation << ", player " << ids[k];
+            EXPECT_EQ(a.physique[13], 7) << generation;  // the appearance, decoded
+            EXPECT_EQ(kept.Index.player_by_id(ids[k]), static_cast<int>(k)) << generation;
+        }
+        EXPECT_EQ(kept.Index.player_by_id(100003), -1) << generation;
+        ASSERT_EQ(kept.TeamCount, 8) << generation;
+        for (std::size_t t = 0; t < 8; ++t) EXPECT_TRUE(kept.Teams[t].equals(whole.Teams[t])) << generation << ", team " << t;
+        release_file(whole, *crypter_);
+        release_file(kept, *crypter_);
+    }
+}
+
 TEST_F(EditFileTest, ReadingFailsAsLoadingDoesAndLeavesNoRecords) {
     const std::filesystem::path path = write_fixture(small_league());
     const struct {
