@@ -12,7 +12,9 @@
 #include "resources/resource_ids.h"
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/editor_view.h"
+#include "ui/commands/unsaved_changes.h"
 #include "ui/win32/win_text.h"
 
 namespace fe::ui {
@@ -52,11 +54,12 @@ std::wstring recent_caption(std::size_t index, const RecentFile& entry) {
 }  // namespace
 
 void open_edit_file(App& app, int generation, const std::wstring& path) {
-    if (!app.crypter) return;
+    if (!app.crypter || !may_replace_loaded_file(app)) return;
     const int code = load(app, generation, path);
     if (code != kLoadOk) {
         app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
     }
+    refresh_status(app);
 }
 
 void open_dropped_file(App& app, WPARAM drop) {
