@@ -223,6 +223,27 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
     EXPECT_NE(r.err.find("physique[1] of 2 is 2147483647, stored in 4 bits as 15"), std::string::npos) << r.err;
 }
 
+// A payload may carry bytes after its last section: a full-size PES21 league
+// (its sections end at 11005848) with one byte more decrypts and encrypts back.
+TEST_F(FeditTest, APayloadLongerThanItsSectionsDecryptsAndEncryptsBack) {
+    std::vector<std::uint8_t> payload = fixtures::build_payload(fixtures::full_size_league(21, 100));
+    ASSERT_EQ(payload.size(), 11005848u);
+    payload.push_back(0x42);
+    const std::filesystem::path file = folder_ / "FULL";
+    write(file, fixtures::encrypt_payload(*crypter_, 21, payload));
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    // Without the library's length, only the records' extent is known.
+    const std::vector<std::uint8_t> expected(payload.begin(), payload.end() - (length_given ? 0 : 1));
+    const std::vector<std::uint8_t> raw = decrypted(file);
+    EXPECT_TRUE(raw == expected) << raw.size();
+    std::vector<std::string> encrypt = {"encrypt", "--pes", "21", (folder_ / "payload.bin").string(), "-o",
+                                        (folder_ / "again").string()};
+    if (!crypter_->set_for(21).set_payload) encrypt.insert(encrypt.end(), {"--like", file.string()});
+    const ProgramResult run = fedit(encrypt);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(fixtures::bytes_of(folder_ / "again"), fixtures::bytes_of(file));
+}
+
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     write(folder_ / "raw.bin", payload_);
     // A library with only the contract's exports encrypts through a file like the payload.

@@ -34,8 +34,9 @@ inline void install_records(App& app, const fixtures::EditFixture& fixture, bool
 
 inline std::wstring long_text(HWND parent, int id) { return item_text(parent, id, 65536); }
 
-// What a person's drop sends: WM_DROPFILES with an HDROP naming `path`.
-inline void drop_file(HWND window, const std::filesystem::path& path) {
+// An HDROP naming `path`, as a person's drop makes it; the window that gets
+// it in WM_DROPFILES frees it (DragFinish).
+inline HGLOBAL drop_handle(const std::filesystem::path& path) {
     const std::wstring name = path.wstring();
     const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GHND, bytes);
@@ -44,7 +45,11 @@ inline void drop_file(HWND window, const std::filesystem::path& path) {
     files->fWide = TRUE;
     std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name.c_str(), name.size() * sizeof(wchar_t));
     GlobalUnlock(memory);
-    SendMessageW(window, WM_DROPFILES, WPARAM(memory), 0);  // the window frees it (DragFinish)
+    return memory;
+}
+// What a person's drop sends.
+inline void drop_file(HWND window, const std::filesystem::path& path) {
+SendMessageW(window, WM_DROPFILES, WPARAM(drop_handle(path)), 0);
 }
 
 // Answers the modal dialogs opened while it lives, in order: each answer
