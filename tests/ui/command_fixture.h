@@ -49,7 +49,7 @@ inline HGLOBAL drop_handle(const std::filesystem::path& path) {
 }
 // What a person's drop sends.
 inline void drop_file(HWND window, const std::filesystem::path& path) {
-SendMessageW(window, WM_DROPFILES, WPARAM(drop_handle(path)), 0);
+    SendMessageW(window, WM_DROPFILES, WPARAM(drop_handle(path)), 0);
 }
 
 // Answers the modal dialogs opened while it lives, in order: each answer

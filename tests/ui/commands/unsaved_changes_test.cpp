@@ -265,7 +265,7 @@ TEST_F(UnsavedChangesTest, TheStatusBarTellsWhatIsLoadedAndChosen) {
     EXPECT_EQ(status_field(*app, 2), std::to_wstring(league.players.size()) + L" players, " +
                                          std::to_wstring(league.teams.size()) + L" teams");
     EXPECT_EQ(status_field(*app, 3), L"");  // ALL: no one team's count
-    EXPECT_EQ(status_field(*app, 4), L"0 selected");
+    EXPECT_EQ(status_field(*app, 4), L"1 selected");  // the shown player's row
     // Each team's count is its report's.
     const int items = int(SendDlgItemMessageW(main(), id::kTeamSelector, CB_GETCOUNT, 0, 0));
     int teams_with_errors = 0;
