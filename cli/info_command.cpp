@@ -15,7 +15,9 @@ CommandResult describe(const EditorState& state) {
     result.print("listed players: %d\n", counts.listed_players);
     result.print("teams: %d\n", counts.teams);
     result.print("shown teams: %d\n", counts.shown_teams);
-    result.print("payload bytes: %zu\n", counts.payload_bytes);
+    // A library that does not give the length leaves the records' extent.
+    result.print(state.PayloadLengthKnown ? "payload bytes: %zu\n" : "payload bytes: %zu (to the end of the last record; "
+                 "the crypter library does not give the payload's length)\n", counts.payload_bytes);
     return result;
 }
 

@@ -11,7 +11,10 @@
 # Of these only platform/ talks to the operating system: an operating-system
 # header (<windows.h>, <unistd.h>, <sys/...>, ...) anywhere else in the core
 # is refused. crypter/ is a library of its own and includes only itself.
-# Everything else (ui/, cli/, tests/, bench/, fuzz/) may include anything.
+# ui/ is grouped by role; a file in one of its folders may include the core
+# and the folders before its own:
+#   win32 <- app <- form <- editing <- browse <- dialogs <- commands <- window
+# Everything else (cli/, tests/, bench/, fuzz/, ui/main.cpp) may include anything.
 # Every refused include is listed as "FILE: refused #include NAME: WHY"
 # and the script fails; on success it touches FE_STAMP when given.
 
@@ -30,6 +33,7 @@ foreach(layer IN LISTS layers)
     set(allowed_${layer} ${below})
 endforeach()
 set(allowed_crypter crypter)
+set(ui_folders win32 app form editing browse dialogs commands window)
 # The headers of the operating system's own interfaces (Win32 and POSIX).
 set(os_header "^(windows|win[a-z0-9]*|shlwapi|shlobj|shellapi|commctrl|commdlg|objbase|ole2|io|direct|process|\
 unistd|fcntl|dlfcn|dirent|pthread|poll|termios|spawn|sched|semaphore|signal|pwd|grp|netdb|syslog|aio|mqueue)\\.h$\
@@ -76,30 +80,65 @@ function(refusal file folder name out)
     endforeach()
 endfunction()
 
-set(refused "")
-foreach(folder IN LISTS layers ITEMS crypter)
+# Why the include NAME in FILE of ui/FOLDER/ is refused, or "" when it is fine.
+function(ui_refusal file folder name out)
+    set(${out} "" PARENT_SCOPE)
+    get_filename_component(dir "${file}" DIRECTORY)
+    foreach(base "${dir}" "${tree}")
+        if(EXISTS "${base}/${name}" AND NOT IS_DIRECTORY "${base}/${name}")
+            file(REAL_PATH "${base}/${name}" found)
+            file(RELATIVE_PATH relative "${tree}" "${found}")
+            if(relative MATCHES "^ui/([^/]+)/")
+                list(FIND ui_folders "${CMAKE_MATCH_1}" target)
+                list(FIND ui_folders "${folder}" own)
+                if(target GREATER own)
+                    list(SUBLIST ui_folders 0 ${own} before)
+                    list(APPEND before ${folder})
+                    list(TRANSFORM before PREPEND "ui/")
+                    string(REPLACE ";" "/, " allowed "${before}")
+                    set(${out} "ui/${folder}/ may not include ui/${CMAKE_MATCH_1}/ (only the core, ${allowed}/)" PARENT_SCOPE)
+                endif()
+            endif()
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# Adds to `refused` the includes of the sources below PATH (of FOLDER) that
+# the function CHECK (refusal or ui_refusal) refuses.
+function(check_folder path folder check)
     set(files "")
     foreach(ending h hpp c cpp def inc)
-        file(GLOB_RECURSE found LIST_DIRECTORIES false "${tree}/${folder}/*.${ending}")
+        file(GLOB_RECURSE found LIST_DIRECTORIES false "${path}/*.${ending}")
         list(APPEND files ${found})
     endforeach()
     list(SORT files)
+    set(listed "${refused}")
     foreach(file IN LISTS files)
         file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
         foreach(line IN LISTS lines)
             if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
                 set(name "${CMAKE_MATCH_1}")
-                refusal("${file}" ${folder} "${name}" why)
+                cmake_language(CALL ${check} "${file}" ${folder} "${name}" why)
             else()
                 string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" name "${line}")
                 set(why "a computed name (write it as \"folder/file\")")
             endif()
             if(why)
                 file(RELATIVE_PATH shown "${tree}" "${file}")
-                string(APPEND refused "${shown}: refused #include ${name}: ${why}\n")
+                string(APPEND listed "${shown}: refused #include ${name}: ${why}\n")
             endif()
         endforeach()
     endforeach()
+    set(refused "${listed}" PARENT_SCOPE)
+endfunction()
+
+set(refused "")
+foreach(folder IN LISTS layers ITEMS crypter)
+    check_folder("${tree}/${folder}" ${folder} refusal)
+endforeach()
+foreach(folder IN LISTS ui_folders)
+    check_folder("${tree}/ui/${folder}" ${folder} ui_refusal)
 endforeach()
 
 if(refused)

@@ -41,7 +41,9 @@ int decode_payload(int generation, ConstPayload payload, DecodedRecords& out);
 // The largest payload any generation's sections fill: its tactics section
 // ending after as many records as its team and squad-list sections hold.
 std::size_t max_edit_payload_size();
-// The largest EDIT file: that payload plus room for the crypter's framing.
+// The largest EDIT file, and the largest payload, that loading, decrypt and
+// encrypt read: 64 MiB, far above any generation's sections plus any
+// crypter's framing. Larger files are refused from their size, unread.
 std::size_t max_edit_file_size();
 
 enum class ReadOutcome { Ok, Unreadable, TooLarge };
@@ -54,8 +56,20 @@ ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max
 // read, or is larger than `max_size` (by default: than any EDIT file).
 bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                      std::size_t max_size = max_edit_file_size());
-// Reads an EDIT file for loading: 0, kLoadFileUnreadable or kLoadFileTooLarge.
-int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+// kLoadOk, kLoadFileUnreadable or kLoadFileTooLarge.
+int load_error_of(ReadOutcome outcome);
+
+// An EDIT file's bytes as read, followed in memory by a margin of zeros: a
+// crypter library is handed no length, and one that trusts its own header
+// and reads a little past a short file then finds zeros instead of a fault.
+struct EditFileBytes {
+    std::vector<std::uint8_t> storage;  // the file, then the margin
+    std::size_t size = 0;               // the file's
+    std::span<std::uint8_t> file() { return {storage.data(), size}; }
+};
+// Reads an EDIT file of at most max_edit_file_size(): kLoadOk,
+// kLoadFileUnreadable or kLoadFileTooLarge.
+int read_edit_file(const std::filesystem::path& path, EditFileBytes& bytes);
 
 // What a load is to do. Every load reads the file once (again only when a
 // key decrypted it and its payload then failed, so that the next key finds
@@ -76,6 +90,10 @@ struct LoadRequest {
     // pages are handed back as the player records are decoded, so that the
     // peak is about one copy of the file beside the records.
     bool keep_file = true;
+    // The player records to keep (all of them when null): every record is
+    // still decoded and checked, but the players not kept are never held
+    // together; PlayerCount and the look-ups cover the kept players.
+    const PlayerKeep* keep_players = nullptr;
     // Hash the file's bytes as read (LoadResult::sha256).
     bool hash = false;
     LoadView* view = nullptr;
@@ -90,8 +108,10 @@ struct LoadResult {
 };
 
 // Loads `path` as `request` says. The codes: the file's own when no key
-// could help (unreadable, too large, a save's leftover); else, with several
-// generations, kLoadNoGenerationFits when no key decrypted the file.
+// could help (unreadable, too large, a save's leftover, a fault inside the
+// library); else, with several generations, the content's failure of the
+// first generation whose key decrypted the file (too many teams, records
+// beyond the payload, ...), or kLoadNoGenerationFits when no key did.
 LoadResult load_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
                           const LoadRequest& request);
 
@@ -109,14 +129,29 @@ void release_file(EditorState& state, const CrypterLibrary& crypter);
 // The decrypted payload of the loaded file (empty when none is loaded).
 MutablePayload loaded_payload(const EditorState& state);
 
-// Decrypts `file_bytes` into a new descriptor of the generation's set,
-// where they lie when the library offers that (the descriptor's payload is
-// then inside `file_bytes`, which must outlive the descriptor), else into the
+// Decrypts `file_bytes` (followed in memory by a zeroed margin, as read by
+// the functions above) into a new descriptor of the generation's set, where
+// they lie when the library offers that (the descriptor's payload is then
+// inside `file_bytes`, which must outlive the descriptor), else into the
 // library's own copy; the length-aware entry point is used when the library
 // has it. Returns the descriptor (null on failure, with the error) and the
-// payload length.
+// payload length: the library's, or, when it does not tell it, the extent
+// of the records (records_extent, bounded by the file's size). Every call
+// into the library runs under the fault guard (a fault is the failure, with
+// its code), and every page of the payload is touched once under it, so
+// that nothing read or written later inside that length can fault.
 FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error);
+
+// The extent of a payload that the header's counts and the generation's
+// section table imply: from its start to the end of the last tactics record.
+// Reads the counts (under the fault guard) and fails as loading does when
+// they, or the records they count, would lie beyond `bound` bytes.
+int records_extent(int generation, const std::uint8_t* payload, std::size_t bound, std::size_t* extent);
+
+// Destroys a descriptor under the fault guard (a library that faults there
+// has lost it: it is dropped). Nothing happens for null.
+void destroy_descriptor(const CrypterSet& set, FileDescriptor descriptor);
 
 }  // namespace fe
 
@@ -164,7 +199,17 @@ struct SaveOptions {
 SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
                            const SaveOptions& options = {});
 
-// The encrypted image of the loaded payload (for commands that write it elsewhere).
-bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);
+// What encrypt_descriptor returns when the library gave no image.
+inline constexpr int kEncryptGaveNoImage = 1;
+
+// The encrypted image of the descriptor's current payload, copied out: 0,
+// kEncryptGaveNoImage, or the code of a fault inside the library (the call
+// and the copy run under the fault guard).
+int encrypt_descriptor(const CrypterSet& set, FileDescriptor descriptor, const void* key,
+                       std::vector<std::uint8_t>& image);
+// The same for the loaded file's payload (for commands that write it elsewhere).
+int encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image);
+// "the crypter library could not encrypt the file", with the fault's code.
+std::string encrypt_failure_text(int code);
 
 }  // namespace fe

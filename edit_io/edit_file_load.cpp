@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -11,9 +12,10 @@
 #include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
-#include "support/sha256.h"
 #include "model/generation.h"
+#include "platform/fault_guard.h"
 #include "platform/large_buffers.h"
+#include "support/sha256.h"
 
 namespace fe {
 
@@ -45,13 +47,14 @@ void index_and_link(DecodedRecords& records) {
     });
 }
 
-int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
+                   const PlayerKeep* keep) {
     std::size_t player_count = 0;
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    reserve_large(out.players, player_count);
-    if (int error = codec.read_player_section(payload, player_count, out.players, progress)) return error;
+    if (!keep) reserve_large(out.players, player_count);  // a few kept players grow the array as they come
+    if (int error = codec.read_player_section(payload, player_count, out.players, progress, keep)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
     std::size_t cursor = codec.format().teams_start;
@@ -68,13 +71,14 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     return kLoadOk;
 }
 
-int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
+int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
+                         const PlayerKeep* keep = nullptr) {
     out = DecodedRecords{};
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return kLoadNoCodec;
     int result = kLoadOk;
     try {
-        result = decode_checked(*codec, payload, out, progress);
+        result = decode_checked(*codec, payload, out, progress, keep);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -90,11 +94,17 @@ int decode_payload(int generation, ConstPayload payload, DecodedRecords& out) {
 
 namespace {
 
-// What a crypter may add around the payload. Ours adds a 24-byte header and an
-// 8-byte check; another library may frame the payload more generously. 64 KiB
-// leaves it ample room and still refuses at once any file far larger than an
-// EDIT file can be.
-constexpr std::size_t kCrypterFramingRoom = 64 * 1024;
+// Far above any generation's sections (11 MB) plus any crypter's framing:
+// the bound is there to refuse a file of gigabytes before reading it, not to
+// judge the format (a payload may carry bytes after its last section).
+constexpr std::size_t kEditFileSizeLimit = std::size_t{64} << 20;
+
+// Zeroed bytes after the file's in memory: a library that trusts its own
+// header and reads a little past a short file finds zeros, not a fault.
+constexpr std::size_t kFileMargin = std::size_t{64} << 10;
+
+// The payload's pages are probed this far apart: no system has smaller pages.
+constexpr std::size_t kProbeStep = 4096;
 
 }  // namespace
 
@@ -107,10 +117,7 @@ std::size_t max_edit_payload_size() {
     return largest;
 }
 
-std::size_t max_edit_file_size() {
-    static const std::size_t size = max_edit_payload_size() + kCrypterFramingRoom;
-    return size;
-}
+std::size_t max_edit_file_size() { return kEditFileSizeLimit; }
 
 namespace {
 
@@ -133,16 +140,8 @@ ReadOutcome read_bounded_into(const std::filesystem::path& path, std::size_t max
     return ReadOutcome::Ok;
 }
 
-int load_error_of(ReadOutcome outcome) {
-    switch (outcome) {
-        case ReadOutcome::Ok: return kLoadOk;
-        case ReadOutcome::TooLarge: return kLoadFileTooLarge;
-        case ReadOutcome::Unreadable: break;
-    }
-    return kLoadFileUnreadable;
-}
-
-// A file's bytes in storage that nothing fills before the read does.
+// A file's bytes, then kFileMargin zeros, in storage that nothing else
+// fills before the read does.
 struct FileBuffer {
     std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
@@ -151,14 +150,39 @@ struct FileBuffer {
 
 int read_edit_file_into(const std::filesystem::path& path, FileBuffer& buffer) {
     return load_error_of(read_bounded_into(path, max_edit_file_size(), [&](std::size_t size) {
-        buffer.data = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        buffer.data = std::make_unique_for_overwrite<std::uint8_t[]>(size + kFileMargin);
         buffer.size = size;
-        prefer_huge_pages(buffer.data.get(), size);
+        prefer_huge_pages(buffer.data.get(), size + kFileMargin);
+        std::memset(buffer.data.get() + size, 0, kFileMargin);
         return buffer.data.get();
     }));
 }
 
+// The same into the state, for a file kept to be saved.
+int read_kept_file(const std::filesystem::path& path, EditorState& state) {
+    state.FileSize = 0;
+    const int error = load_error_of(read_bounded_into(path, max_edit_file_size(), [&](std::size_t size) {
+        assign_large(state.FileBytes, size + kFileMargin, std::uint8_t{0});
+        state.FileSize = size;
+        return state.FileBytes.data();
+    }));
+    if (error) {
+        std::vector<std::uint8_t>().swap(state.FileBytes);
+        state.FileSize = 0;
+    }
+    return error;
+}
+
 }  // namespace
+
+int load_error_of(ReadOutcome outcome) {
+    switch (outcome) {
+        case ReadOutcome::Ok: return kLoadOk;
+        case ReadOutcome::TooLarge: return kLoadFileTooLarge;
+        case ReadOutcome::Unreadable: break;
+    }
+    return kLoadFileUnreadable;
+}
 
 ReadOutcome read_file_bounded(const std::filesystem::path& path, std::size_t max_size,
                               std::vector<std::uint8_t>& bytes) {
@@ -175,35 +199,53 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<std::uint8_t
     return read_file_bounded(path, max_size, bytes) == ReadOutcome::Ok;
 }
 
-int read_edit_file(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    return load_error_of(read_file_bounded(path, max_edit_file_size(), bytes));
+int read_edit_file(const std::filesystem::path& path, EditFileBytes& bytes) {
+    bytes = {};
+    const int error = load_error_of(read_bounded_into(path, max_edit_file_size(), [&](std::size_t size) {
+        assign_large(bytes.storage, size + kFileMargin, std::uint8_t{0});
+        bytes.size = size;
+        return bytes.storage.data();
+    }));
+    if (error) bytes = {};
+    return error;
+}
+
+void destroy_descriptor(const CrypterSet& set, FileDescriptor descriptor) {
+    if (!descriptor) return;
+    // A library that faults here has lost its descriptor: it is dropped.
+    guard_faults([&] { set.destroy(descriptor); });
+}
+
+int records_extent(int generation, const std::uint8_t* payload, std::size_t bound, std::size_t* extent) {
+    const GenerationCodec* codec = codec_for(generation);
+    if (!codec) return kLoadNoCodec;
+    std::size_t players = 0;
+    std::size_t teams = 0;
+    int result = kLoadOk;
+    if (const int fault = guard_faults([&] { result = check_counts(*codec, {payload, bound}, &players, &teams); }))
+        return fault;
+    if (result == kLoadOk) *extent = codec->payload_end(teams);
+    return result;
 }
 
 namespace {
 
-// Creates a descriptor of the generation's set and runs `decrypt` on it;
-// null (with the error) when either fails.
-template <typename Decrypt>
-FileDescriptor decrypt_with(const CrypterLibrary& crypter, int generation, std::size_t file_size, int* error,
-                            Decrypt decrypt) {
-    if (file_size > std::numeric_limits<std::uint32_t>::max()) {
-        *error = kLoadFileTooLarge;
-        return nullptr;
-    }
-    const CrypterSet& set = crypter.set_for(generation);
-    FileDescriptor descriptor = set.create();
-    if (!descriptor) {
-        *error = kLoadNoDescriptor;
-        return nullptr;
-    }
-    decrypt(set, descriptor, static_cast<std::uint32_t>(file_size), crypter.key_for(generation));
-    if (!descriptor_payload(descriptor)) {
-        set.destroy(descriptor);
-        *error = kLoadDecryptFailed;
-        return nullptr;
-    }
-    *error = kLoadOk;
-    return descriptor;
+// Touches every page of the payload, reading each and writing back what it
+// read, under the fault guard: a payload that is not all there, or not
+// writable, fails here with the fault's code, not later in the decoding or
+// the saving, whose objects a fault could not unwind.
+int probe_payload(std::uint8_t* payload, std::size_t length) {
+    if (length == 0) return kLoadOk;
+    return guard_faults([&] {
+        volatile std::uint8_t* bytes = payload;
+        for (std::size_t at = 0; at < length; at += kProbeStep) bytes[at] = bytes[at];
+        bytes[length - 1] = bytes[length - 1];
+    });
+}
+
+bool lies_inside(const std::uint8_t* payload, std::size_t length, std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* end = bytes.data() + bytes.size();
+    return payload >= bytes.data() && payload <= end && length <= static_cast<std::size_t>(end - payload);
 }
 
 }  // namespace
@@ -211,43 +253,62 @@ FileDescriptor decrypt_with(const CrypterLibrary& crypter, int generation, std::
 FileDescriptor decrypt_file(const CrypterLibrary& crypter, int generation, std::span<std::uint8_t> file_bytes,
                             std::size_t* payload_length, int* error) {
     *payload_length = 0;
-    const CrypterSet& set = crypter.set_for(generation);
-    const bool in_place = set.decrypt_in_place && set.payload_length;
-    const auto decrypt = [&](const CrypterSet& s, FileDescriptor descriptor, std::uint32_t size, const void* key) {
-        if (in_place) {
-            s.decrypt_in_place(descriptor, file_bytes.data(), size, key);
-        } else if (s.decrypt_with_length) {
-            s.decrypt_with_length(descriptor, file_bytes.data(), size, key);
-        } else {
-            s.decrypt(descriptor, file_bytes.data(), key);
-        }
-    };
-    FileDescriptor descriptor = decrypt_with(crypter, generation, file_bytes.size(), error, decrypt);
-    if (!descriptor) return nullptr;
-    // A library that cannot tell the payload length is trusted to have
-    // produced no more than the file's own size.
-    const std::size_t length = set.payload_length ? set.payload_length(descriptor) : file_bytes.size();
-    if (in_place) {
-        // The payload must lie inside the file bytes, or its reads would leave them.
-        const std::uint8_t* payload = descriptor_payload(descriptor);
-        const std::uint8_t* end = file_bytes.data() + file_bytes.size();
-        if (payload < file_bytes.data() || payload > end || length > static_cast<std::size_t>(end - payload)) {
-            set.destroy(descriptor);
-            *error = kLoadDecryptFailed;
-            return nullptr;
-        }
+    if (file_bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        *error = kLoadFileTooLarge;
+        return nullptr;
     }
+    const auto size = static_cast<std::uint32_t>(file_bytes.size());
+    const CrypterSet& set = crypter.set_for(generation);
+    const void* key = crypter.key_for(generation);
+    const bool in_place = set.decrypt_in_place && set.payload_length;
+    FileDescriptor descriptor = nullptr;
+    if (const int fault = guard_faults([&] { descriptor = set.create(); })) {
+        *error = fault;
+        return nullptr;
+    }
+    if (!descriptor) {
+        *error = kLoadNoDescriptor;
+        return nullptr;
+    }
+    std::uint8_t* payload = nullptr;
+    std::size_t length = 0;
+    int result = guard_faults([&] {
+        if (in_place) {
+            set.decrypt_in_place(descriptor, file_bytes.data(), size, key);
+        } else if (set.decrypt_with_length) {
+            set.decrypt_with_length(descriptor, file_bytes.data(), size, key);
+        } else {
+            set.decrypt(descriptor, file_bytes.data(), key);
+        }
+        payload = descriptor_payload(descriptor);
+        if (payload && set.payload_length) length = set.payload_length(descriptor);
+    });
+    if (result == kLoadOk && !payload) result = kLoadDecryptFailed;
+    // Without the library's word for it, the payload is what the header's
+    // counts imply, and no larger than the file it came from.
+    if (result == kLoadOk && !set.payload_length) result = records_extent(generation, payload, size, &length);
+    // Decrypted in place, the payload must lie inside the file bytes.
+    if (result == kLoadOk && in_place && !lies_inside(payload, length, file_bytes)) result = kLoadDecryptFailed;
+    if (result == kLoadOk) result = probe_payload(payload, length);
+    if (result != kLoadOk) {
+        destroy_descriptor(set, descriptor);
+        *error = result;
+        return nullptr;
+    }
+    *error = kLoadOk;
     *payload_length = length;
     return descriptor;
 }
 
 void release_file(EditorState& state, const CrypterLibrary& crypter) {
-    if (state.Descriptor) crypter.set_for(state.DescriptorGeneration).destroy(state.Descriptor);
+    if (state.Descriptor) destroy_descriptor(crypter.set_for(state.DescriptorGeneration), state.Descriptor);
     state.Descriptor = nullptr;
     state.KeyObject = nullptr;
     state.PayloadLength = 0;
+    state.PayloadLengthKnown = true;
     state.FileBytes.clear();
     state.FileBytes.shrink_to_fit();
+    state.FileSize = 0;
     state.LoadedPayload.clear();
     state.LoadedPayload.shrink_to_fit();
     state.Players.clear();
@@ -258,7 +319,7 @@ void release_file(EditorState& state, const CrypterLibrary& crypter) {
 }
 
 std::string loaded_file_sha256(const EditorState& state, const std::filesystem::path& path) {
-    const std::vector<std::uint8_t>& loaded = state.FileBytes;
+    const std::span<const std::uint8_t> loaded(state.FileBytes.data(), std::min(state.FileSize, state.FileBytes.size()));
     const MutablePayload payload = loaded_payload(state);
     const std::uint8_t* begin = loaded.data();
     const bool in_place = !payload.empty() && payload.data() >= begin && payload.data() < begin + loaded.size();
@@ -326,9 +387,7 @@ private:
 struct DescriptorOwner {
     const CrypterSet& set;
     FileDescriptor descriptor;
-    ~DescriptorOwner() {
-        if (descriptor) set.destroy(descriptor);
-    }
+    ~DescriptorOwner() { destroy_descriptor(set, descriptor); }
     FileDescriptor release() { return std::exchange(descriptor, nullptr); }
 };
 
@@ -341,10 +400,12 @@ public:
 
     int read(const std::filesystem::path& path) {
         drop();
-        if (keep_file_) return read_edit_file(path, state_.FileBytes);
+        if (keep_file_) return read_kept_file(path, state_);
         return read_edit_file_into(path, buffer_);
     }
-    std::span<std::uint8_t> bytes() { return keep_file_ ? std::span<std::uint8_t>(state_.FileBytes) : buffer_.bytes(); }
+    std::span<std::uint8_t> bytes() {
+        return keep_file_ ? std::span<std::uint8_t>(state_.FileBytes.data(), state_.FileSize) : buffer_.bytes();
+    }
     bool holds(const std::uint8_t* at) {
         const std::span<std::uint8_t> all = bytes();
         return at >= all.data() && at < all.data() + all.size();
@@ -352,6 +413,7 @@ public:
     void drop() {
         if (keep_file_) {
             std::vector<std::uint8_t>().swap(state_.FileBytes);
+            state_.FileSize = 0;
         } else {
             buffer_ = {};
         }
@@ -378,6 +440,10 @@ private:
     LoadView* view_;
 };
 
+// Whether a failure came after the generation's key decrypted the file: it
+// is then the content's failure, not the key's.
+bool key_fitted(int code) { return code != kLoadNoDescriptor && code != kLoadDecryptFailed && code != kLoadNoCodec; }
+
 // One generation's try on the bytes in `file`. `*bytes_spent` turns true once
 // `file` no longer holds the bytes as read: a key decrypted them (in place,
 // or into the library's copy).
@@ -387,7 +453,12 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     std::size_t length = 0;
     int error = kLoadOk;
     DescriptorOwner owner{crypter.set_for(generation), decrypt_file(crypter, generation, file.bytes(), &length, &error)};
-    if (!owner.descriptor) return error;  // the bytes are as they were
+    if (!owner.descriptor) {
+        // The bytes are as they were. A key that decrypted a payload whose
+        // counts then failed (a library that does not give the length) did fit.
+        if (key_fitted(error) && view) view->decoding_generation(generation);
+        return error;
+    }
     *bytes_spent = true;
     if (view) view->decoding_generation(generation);
     std::uint8_t* payload = descriptor_payload(owner.descriptor);
@@ -397,10 +468,11 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     DecodeProgress* progress = !request.keep_file && in_place ? &release : nullptr;
 
     DecodedRecords records;
-    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress))
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress, request.keep_players))
         return decode_error;
     adopt_records(state, std::move(records));
     state.PayloadLength = length;
+    state.PayloadLengthKnown = crypter.set_for(generation).payload_length != nullptr;
     if (request.keep_file) {
         state.Descriptor = owner.release();
         state.DescriptorGeneration = generation;
@@ -411,7 +483,9 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
 
 // Reads the file once and tries each generation on its bytes, reading it
 // again only after a fitting key was spent on a payload that failed (and then
-// it must hash as before, else it changed meanwhile).
+// it must hash as before, else it changed meanwhile). When none loads it,
+// the failure is that of the first generation whose key fitted (the
+// content's code, say too many teams), else kLoadNoGenerationFits.
 int load_trying(EditorState& state, const CrypterLibrary& crypter, const std::filesystem::path& path,
                 const LoadRequest& request, std::span<const int> generations, LoadView* view, std::string* sha256) {
     if (generations.size() == 1 && !codec_for(generations.front())) return kLoadNoCodec;
@@ -422,6 +496,7 @@ int load_trying(EditorState& state, const CrypterLibrary& crypter, const std::fi
     if (request.hash) *sha256 = sha256_hex(file.bytes());
     bool bytes_spent = false;
     int result = kLoadNoGenerationFits;
+    int content_failure = kLoadOk;
     for (int generation : generations) {
         if (bytes_spent) {
             if (int error = file.read(path)) return error;
@@ -430,9 +505,11 @@ int load_trying(EditorState& state, const CrypterLibrary& crypter, const std::fi
         }
         if (generations.size() > 1) state.GameVersion = generation;
         result = try_generation(state, crypter, request, generation, file, view, &bytes_spent);
-        if (result == kLoadOk || fails_for_every_generation(result)) break;
+        if (result == kLoadOk || fails_for_every_generation(result)) return result;
+        if (content_failure == kLoadOk && key_fitted(result)) content_failure = result;
     }
-    return result;
+    if (generations.size() == 1) return result;
+    return content_failure != kLoadOk ? content_failure : kLoadNoGenerationFits;
 }
 
 }  // namespace
@@ -461,8 +538,6 @@ LoadResult load_edit_file(EditorState& state, const CrypterLibrary& crypter, con
     } catch (const std::bad_alloc&) {
         result.code = kLoadOutOfMemory;
     }
-    if (detecting && result.code != kLoadOk && !fails_for_every_generation(result.code))
-        result.code = kLoadNoGenerationFits;
     if (result.code != kLoadOk) {
         release_file(state, crypter);
         result.sha256.clear();

@@ -1,6 +1,9 @@
 #include <optional>
 
+#include <cstring>
+
 #include "edit_io/edit_file.h"
+#include "platform/fault_guard.h"
 
 namespace fe {
 
@@ -21,13 +24,30 @@ void encode_records(const EditorState& state, MutablePayload payload) {
     }
 }
 
-bool encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image) {
-    if (!state.Descriptor) return false;
+int encrypt_descriptor(const CrypterSet& set, FileDescriptor descriptor, const void* key,
+                       std::vector<std::uint8_t>& image) {
+    image.clear();
     std::uint32_t length = 0;
-    const std::uint8_t* bytes = crypter.set_for(state.DescriptorGeneration).encrypt(state.Descriptor, &length, state.KeyObject);
-    if (!bytes) return false;
-    image.assign(bytes, bytes + length);
-    return true;
+    const std::uint8_t* bytes = nullptr;
+    if (const int fault = guard_faults([&] { bytes = set.encrypt(descriptor, &length, key); })) return fault;
+    if (!bytes) return kEncryptGaveNoImage;
+    image.resize(length);
+    if (const int fault = guard_faults([&] { std::memcpy(image.data(), bytes, length); })) {
+        image.clear();
+        return fault;
+    }
+    return 0;
+}
+
+int encrypt_loaded(const EditorState& state, const CrypterLibrary& crypter, std::vector<std::uint8_t>& image) {
+    if (!state.Descriptor) return kEncryptGaveNoImage;
+    return encrypt_descriptor(crypter.set_for(state.DescriptorGeneration), state.Descriptor, state.KeyObject, image);
+}
+
+std::string encrypt_failure_text(int code) {
+    std::string text = "the crypter library could not encrypt the file";
+    if (code != kEncryptGaveNoImage) text += " (it faulted with code " + std::to_string(code) + ")";
+    return text;
 }
 
 namespace {
@@ -71,8 +91,8 @@ SaveOutcome save_edit_file(EditorState& state, const CrypterLibrary& crypter, co
     }
     encode_records(state, loaded_payload(state));
     std::vector<std::uint8_t> image;
-    if (!encrypt_loaded(state, crypter, image)) {
-        outcome.error = "the crypter library could not encrypt the file";
+    if (const int code = encrypt_loaded(state, crypter, image)) {
+        outcome.error = encrypt_failure_text(code);
         return outcome;
     }
     const std::optional<ExistingFile> target = check_replaceable(path, &outcome.error);

@@ -10,8 +10,10 @@ std::string load_failure_message(int code) {
 }
 
 bool fails_for_every_generation(int load_error) {
+    // Negative codes are the system's: a failed allocation, a fault inside
+    // the crypter library (which no other key would keep it from).
     return load_error == kLoadFileUnreadable || load_error == kLoadFileTooLarge || load_error == kLoadSaveLeftover ||
-           load_error == kLoadOutOfMemory;
+           load_error < 0;
 }
 
 }  // namespace fe

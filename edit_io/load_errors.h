@@ -23,6 +23,9 @@ enum LoadError : int {
     kLoadSaveLeftover = 11,         // a temporary file of an interrupted save, never loaded
     kLoadNoGenerationFits = 12,     // no generation was named and none decrypts and decodes the file
     kLoadOutOfMemory = -529697949,  // a failed memory allocation
+    // A processor fault inside the crypter library, or in the first touch of
+    // the payload it gave, reports the fault's code (platform/fault_guard.h):
+    // an access violation is -1073741819.
 };
 
 // "File loading failed with code %d.\nThe EDIT file may be from a different
@@ -31,7 +34,7 @@ enum LoadError : int {
 std::string load_failure_message(int code);
 
 // Failures that no other generation's key could mend (unreadable, too large,
-// a save's leftover, out of memory).
+// a save's leftover, out of memory, a fault inside the crypter library).
 bool fails_for_every_generation(int load_error);
 
 }  // namespace fe

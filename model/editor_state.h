@@ -30,9 +30,14 @@ struct EditorState {
 
     // Beside the members above: the generation whose crypter set created
     // Descriptor (it must be destroyed by that set), the payload's length for
-    // bounds checks, and the ID look-ups built at load.
+    // bounds checks (false PayloadLengthKnown: the library does not tell it,
+    // and it is the extent of the records the header counts), how many of
+    // FileBytes are the file's (a zeroed margin follows them), and the ID
+    // look-ups built at load.
     int DescriptorGeneration = 0;
     std::size_t PayloadLength = 0;
+    bool PayloadLengthKnown = true;
+    std::size_t FileSize = 0;
     RecordIndex Index;
     // While an editing session gathers a step, every operation reports each
     // record to this log before it writes it (through player_for_edit and

@@ -108,6 +108,9 @@ Json info_json(const FileFacts& facts, const EditorState& state) {
     json["teams"] = count(counts.teams);
     json["shown_teams"] = count(counts.shown_teams);
     json["payload_bytes"] = count(counts.payload_bytes);
+    // Only for a library that does not give the payload's length: the count
+    // is then the records' extent.
+    if (facts.loaded() && !state.PayloadLengthKnown) json["payload_bytes_are"] = "records";
     return json;
 }
 

@@ -75,8 +75,8 @@ protected:
 TEST_F(FeditTest, InfoReportsCountsAndPayloadSize) {
     const ProgramResult r = fedit({"info", "--pes", "21", file_.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, text_mode("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\npayload bytes: " +
-                               std::to_string(payload_.size()) + "\n"));
+    EXPECT_EQ(r.out, text_mode("generation: PES21\nplayers: 3\nlisted players: 3\nteams: 2\nshown teams: 2\n" +
+                               payload_bytes_line(payload_.size())));
 }
 
 TEST_F(FeditTest, DumpPrintsSelectedRecordsFieldByField) {
@@ -223,10 +223,38 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
     EXPECT_NE(r.err.find("physique[1] of 2 is 2147483647, stored in 4 bits as 15"), std::string::npos) << r.err;
 }
 
+// A payload may carry bytes after its last section: a full-size PES21 league
+// (its sections end at 11005848) with one byte more decrypts and encrypts back.
+TEST_F(FeditTest, APayloadLongerThanItsSectionsDecryptsAndEncryptsBack) {
+    std::vector<std::uint8_t> payload = fixtures::build_payload(fixtures::full_size_league(21, 100));
+    ASSERT_EQ(payload.size(), 11005848u);
+    payload.push_back(0x42);
+    const std::filesystem::path file = folder_ / "FULL";
+    write(file, fixtures::encrypt_payload(*crypter_, 21, payload));
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    // Without the library's length, only the records' extent is known.
+    const std::vector<std::uint8_t> expected(payload.begin(), payload.end() - (length_given ? 0 : 1));
+    const std::vector<std::uint8_t> raw = decrypted(file);
+    EXPECT_TRUE(raw == expected) << raw.size();
+    std::vector<std::string> encrypt = {"encrypt", "--pes", "21", (folder_ / "payload.bin").string(), "-o",
+                                        (folder_ / "again").string()};
+    if (!crypter_->set_for(21).set_payload) encrypt.insert(encrypt.end(), {"--like", file.string()});
+    const ProgramResult run = fedit(encrypt);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(fixtures::bytes_of(folder_ / "again"), fixtures::bytes_of(file));
+}
+
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {
     write(folder_ / "raw.bin", payload_);
-    EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o", (folder_ / "again").string()}).exit_code, 0);
+    // A library with only the contract's exports encrypts through a file like the payload.
+    std::vector<std::string> encrypt = {"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "-o",
+                                        (folder_ / "again").string()};
+    if (!crypter_->set_for(21).set_payload) encrypt.insert(encrypt.end(), {"--like", file_.string()});
+    EXPECT_EQ(fedit(encrypt).exit_code, 0);
     EXPECT_EQ(decrypted(folder_ / "again"), payload_);
+    EXPECT_EQ(fedit({"encrypt", "--pes", "21", (folder_ / "raw.bin").string(), "--like", file_.string(), "-o",
+                     (folder_ / "like").string()}).exit_code, 0);
+    EXPECT_EQ(decrypted(folder_ / "like"), payload_);
 
     const ProgramResult wrong = fedit({"info", "--pes", "20", file_.string()});
     EXPECT_EQ(wrong.exit_code, 3);

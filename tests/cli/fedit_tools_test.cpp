@@ -45,13 +45,15 @@ TEST_F(FeditTools, OversizedInputIsRefusedUnread) {
     const fs::path squad = write("big.squad", {});
     fs::resize_file(squad, 85 + 356 * 40 + 1);  // one byte more than 40 members
     const fs::path payload = write("payload.bin", {});
-    fs::resize_file(payload, 10524800 + 766 * 628 + 1);  // one byte more than PES21's sections hold
+    fs::resize_file(payload, (64u << 20) + 1);  // one byte more than the bound, far above PES21's sections
     const struct {
         std::string arguments;
         const char* message;
     } cases[] = {
         {"encrypt --pes 21 \"" + payload.string() + "\" -o \"" + (dir_ / "out").string() + "\"",
-         "is larger than any EDIT payload (11005848 bytes)"},
+         "is larger than any EDIT payload (67108864 bytes)"},
+        {"decrypt --pes 21 \"" + huge.string() + "\" -o \"" + (dir_ / "out").string() + "\"",
+         "File loading failed with code 10."},
         {"info --pes 21 \"" + huge.string() + "\"", "File loading failed with code 10."},
         {"compare --pes 21 \"" + league.string() + "\" \"" + huge.string() + "\"", "File decryption failed with code 10."},
         {"squad-import --pes 21 \"" + league.string() + "\" --team 1 \"" + huge.string() + "\"", "Invalid squad file!"},

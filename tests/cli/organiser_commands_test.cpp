@@ -59,8 +59,8 @@ TEST_F(OrganiserCommands, SeveralFilesAreReportedInOrderAroundABadOne) {
 
     const fixtures::ProgramResult info = fedit({"info", "-j", "2", pes16, junk, pes19});
     EXPECT_EQ(info.exit_code, 3);
-    EXPECT_EQ(info.out, "== " + pes16 + "\ngeneration: PES16\n" + counts + "payload bytes: 5376084\n\n== " + junk +
-                            "\n\n== " + pes19 + "\ngeneration: PES19\n" + counts + "payload bytes: 6946860\n");
+    EXPECT_EQ(info.out, "== " + pes16 + "\ngeneration: PES16\n" + counts + payload_bytes_line(5376084) + "\n== " + junk +
+                            "\n\n== " + pes19 + "\ngeneration: PES19\n" + counts + payload_bytes_line(6946860));
     EXPECT_EQ(info.err, junk +
                             ": File loading failed with code 12.\nThe EDIT file may be from a different PES version "
                             "or may be malformed.\nno generation's key fits\n");

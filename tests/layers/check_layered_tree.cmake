@@ -2,9 +2,10 @@
 # it to fail with exactly these refusals, in this order: the relative and
 # absolute forms as well as the plain upward ones, the core including a
 # front-end, an operating-system header outside platform/, the crypter
-# including the core. The allowed includes of the tree (its own layer, the
-# layers below, platform/ including the system's headers, the front-ends
-# including anything) must not be listed.
+# including the core, a ui/ folder including a later one. The allowed
+# includes of the tree (its own layer, the layers below, platform/ including
+# the system's headers, the front-ends including the core, a ui/ folder
+# including the earlier ones) must not be listed.
 #   cmake -DFE_CHECK=<check_layer_includes.cmake> -P check_layered_tree.cmake
 set(expected
 "support/hash.h: refused #include model/record.h: support/ may not include model/ (only support/)
@@ -20,6 +21,8 @@ tools/squad.h: refused #include ui/window.h: tools/ may not include ui/ (only su
 tools/squad.h: refused #include cli/command.h: tools/ may not include cli/ (only support/, platform/, model/, edit_io/, aatf/, tools/)
 tools/squad.h: refused #include SQUAD_HEADER: a computed name (write it as \"folder/file\")
 crypter/keys.h: refused #include model/record.h: crypter/ may not include model/ (only crypter/)
+ui/form/pane.h: refused #include ui/window/frame.h: ui/form/ may not include ui/window/ (only the core, ui/win32/, ui/app/, ui/form/)
+ui/form/pane.h: refused #include ../window/frame.h: ui/form/ may not include ui/window/ (only the core, ui/win32/, ui/app/, ui/form/)
 ")
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_refusals.cmake)

@@ -99,14 +99,7 @@ protected:
     void SetUp() override {
         std::vector<PlayerEntry> players;
         for (std::uint32_t id = 1; id <= 6; ++id) players.push_back(make_player(id, u"P" + std::u16string(1, char16_t(u'0' + id))));
-        EditorState built = testing::make_state(21, players, {make_team(10, u"A", {1, 2, 3}), make_team(11, u"B", {4, 5})});
-        EditorState& state = session_.state();
-        state.GameVersion = built.GameVersion;
-        state.Players = built.Players;
-        state.Teams = built.Teams;
-        state.PlayerCount = built.PlayerCount;
-        state.TeamCount = built.TeamCount;
-        state.Index = built.Index;
+        session_.state() = testing::make_state(21, players, {make_team(10, u"A", {1, 2, 3}), make_team(11, u"B", {4, 5})});
         session_.file_loaded_as("EDIT");
     }
     EditSession session_;

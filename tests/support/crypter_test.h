@@ -23,7 +23,7 @@ protected:
         std::string error;
         crypter_ = CrypterLibrary::bind(default_crypter_path(), &error);
         ASSERT_TRUE(crypter_) << error;
-        ASSERT_TRUE(crypter_->set_for(21).set_payload) << "the crypter library has no setPayload export";
+        ASSERT_TRUE(can_encrypt_payloads(*crypter_)) << "the tests cannot make files for this crypter library";
     }
 
     // `league` encrypted into the file `name` of the test's folder.
@@ -33,6 +33,14 @@ protected:
         EXPECT_FALSE(image.empty()) << "the crypter could not encrypt " << name;
         put_file(path, image);
         return path;
+    }
+
+    // info's line for a payload of `bytes`: a library that does not give the
+    // payload's length leaves the records' extent, labelled so.
+    std::string payload_bytes_line(std::size_t bytes) const {
+        return "payload bytes: " + std::to_string(bytes) +
+               (crypter_->set_for(21).payload_length ? "" : " (to the end of the last record; the crypter library does "
+                                                            "not give the payload's length)") + "\n";
     }
 
     std::unique_ptr<CrypterLibrary> crypter_;

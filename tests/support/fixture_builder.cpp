@@ -7,6 +7,7 @@
 #include "edit_io/bit_stream.h"
 #include "edit_io/generation_codec.h"
 #include "model/text.h"
+#include "tests/crypter/strict/strict_format.h"
 
 namespace fe::fixtures {
 
@@ -52,9 +53,17 @@ std::vector<std::uint8_t> build_payload(const EditFixture& fixture, std::uint32_
     return payload;
 }
 
+bool can_encrypt_payloads(const CrypterLibrary& crypter) {
+    return crypter.set_for(21).set_payload || strict_crypter::is_strict_key(crypter.key_for(21));
+}
+
 std::vector<std::uint8_t> encrypt_payload(const CrypterLibrary& crypter, int generation,
                                           const std::vector<std::uint8_t>& payload) {
     const CrypterSet& set = crypter.set_for(generation);
+    // The strict test library has only the contract's exports: its images are
+    // made from its format, which the tests know.
+    if (!set.set_payload && strict_crypter::is_strict_key(crypter.key_for(generation)))
+        return strict_crypter::image_of(crypter.key_for(generation), payload);
     if (!set.set_payload) return {};
     void* descriptor = set.create();
     std::vector<std::uint8_t> image;

@@ -23,6 +23,10 @@ struct EditFixture {
 // `filler_seed` when it is non-zero (to show that unknown bytes survive).
 std::vector<std::uint8_t> build_payload(const EditFixture& fixture, std::uint32_t filler_seed = 0);
 
+// Whether encrypt_payload can make images with this library: ours (it has
+// setPayload) or the strict test library (whose format the tests know).
+bool can_encrypt_payloads(const CrypterLibrary& crypter);
+
 // Encrypts a payload into a file image; empty when the library cannot.
 std::vector<std::uint8_t> encrypt_payload(const CrypterLibrary& crypter, int generation,
                                           const std::vector<std::uint8_t>& payload);

@@ -6,6 +6,7 @@
 
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
+#include "tests/support/temp_folder.h"
 #include "tests/tools/tool_state.h"
 #include "tools/edit_comparison.h"
 
@@ -144,11 +145,12 @@ TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
     EditorState a = testing::make_state(21, reference.players, reference.teams);
     const std::vector<PlayerEntry> players_before = a.Players;
 
-    const auto missing = std::filesystem::temp_directory_path() / "fe_compare_missing.bin";
+    const fixtures::TempFolder folder;  // its own: another runner may run this test at the same time
+    const auto missing = folder / "fe_compare_missing.bin";
     std::filesystem::remove(missing);
     EXPECT_EQ(compare_with_file(a, *library, missing).error, kLoadFileUnreadable);
 
-    const auto garbage = std::filesystem::temp_directory_path() / "fe_compare_garbage.bin";
+    const auto garbage = folder / "fe_compare_garbage.bin";
     std::ofstream(garbage, std::ios::binary) << "not an EDIT file";
     const ComparisonOutcome outcome = compare_with_file(a, *library, garbage);
     EXPECT_NE(outcome.error, 0);
@@ -165,9 +167,10 @@ TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
 TEST(EditComparison, ComparesAgainstAnEncryptedFile) {
     auto library = crypter();
     ASSERT_TRUE(library);
-    ASSERT_TRUE(library->set_for(21).set_payload) << "the crypter library has no setPayload export";
+    ASSERT_TRUE(fixtures::can_encrypt_payloads(*library)) << "the tests cannot make files for this crypter library";
     fixtures::EditFixture reference = reference_file();
-    const auto path = std::filesystem::temp_directory_path() / "fe_compare_b.bin";
+    const fixtures::TempFolder folder;  // its own: another runner may run this test at the same time
+    const auto path = folder / "fe_compare_b.bin";
     const std::vector<std::uint8_t> image =
         fixtures::encrypt_payload(*library, 21, fixtures::build_payload(reference, 3));
     ASSERT_FALSE(image.empty());

@@ -35,6 +35,7 @@ TEST(FileReports, InfoCountsListedPlayersAndShownTeams) {
                                             {make_team(10, u"T", {1, 2}), make_team(11, u"U", {})});
     state.Teams[1].shown = 0;  // as loading leaves a team with an empty first slot
     state.FileBytes = {'a', 'b', 'c'};
+    state.FileSize = 3;
     state.PayloadLength = 1234;
     const FileFacts facts = facts_of_load("EDIT", state, 0);
     EXPECT_EQ(info_json(facts, state), Json::parse(R"({"file": "EDIT",

@@ -53,6 +53,13 @@ std::wstring recent_caption(std::size_t index, const RecentFile& entry) {
 
 void open_edit_file(App& app, int generation, const std::wstring& path) {
     if (!app.crypter) return;
+    // A name that leads nowhere (a command line's, a drop's) is said to be
+    // one, not reported as a file the loader refused.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(path), error) && !error) {
+        app.modal->message_box(app.main, L"The file " + path + L" does not exist.", L"Error!", MB_ICONWARNING | MB_OK);
+        return;
+    }
     const int code = load(app, generation, path);
     if (code != kLoadOk) {
         app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
@@ -61,6 +68,12 @@ void open_edit_file(App& app, int generation, const std::wstring& path) {
 
 void open_dropped_file(App& app, WPARAM drop) {
     HDROP files = reinterpret_cast<HDROP>(drop);
+    // While a dialog or a message box waits for its answer the main window is
+    // disabled: a file dropped then would load behind the box.
+    if (!IsWindowEnabled(app.main)) {
+        DragFinish(files);
+        return;
+    }
     std::wstring path;
     if (DragQueryFileW(files, 0xFFFFFFFF, nullptr, 0) > 0) {
         path.resize(DragQueryFileW(files, 0, nullptr, 0));

@@ -1,6 +1,5 @@
 #include "ui/commands/squad_commands.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
+#include "ui/form/record_form.h"
 #include "ui/dialogs/ok_cancel_dialog.h"
 #include "ui/win32/win_text.h"
 
@@ -18,14 +18,11 @@ namespace {
 
 constexpr wchar_t kFirstPlayerMessage[] = L"Please select the first player on the team!";
 
-// At most one byte more than the largest well-formed file, so that an
-// oversized file is told apart without reading all of it.
+// Empty (not a squad file) when it cannot be read, is larger than any
+// well-formed file, or is not a regular file: a pipe is never waited on.
 std::vector<std::uint8_t> read_squad_file(const std::wstring& path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::vector<std::uint8_t> bytes(kSquadMaxFileSize + 1);
-    if (!file) return {};
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(std::size_t(file.gcount()));
+    std::vector<std::uint8_t> bytes;
+    read_regular_file(std::filesystem::path(path), kSquadMaxFileSize, bytes);
     return bytes;
 }
 
@@ -52,7 +49,8 @@ bool RunImportChoice(App& app, HWND owner) {
 
 void SaveSquadSettings(App& app) {
     const int team = app.browse.CurrentTeam;
-    if (app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    // The whole squad is saved, whatever the search shows of it.
+    if (ShownPlayerIndex(app) < 0 || !app.state.valid_team(team)) return;
     CommitShownRecords(app);
     std::wstring path = to_wide(default_squad_file_name(app.state.Teams[std::size_t(team)]));
     if (!app.modal->save_file(app.main, L"Save squad settings", nullptr, path)) return;
@@ -65,7 +63,7 @@ void SaveSquadSettings(App& app) {
 
 void LoadSquadSettings(App& app) {
     const int team = app.browse.CurrentTeam;
-    if (app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    if (say_if_hidden_by_search(app) || app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
     if (app.browse.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
     std::wstring path;
     if (!app.modal->open_file(app.main, L"Load squad settings", path)) return;

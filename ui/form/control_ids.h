@@ -35,6 +35,7 @@ inline constexpr int kSquadOrderSpin = 1142;
 inline constexpr int kPlayerBitmap = 1141;
 inline constexpr int kSearchLabel = 1150;  // "Find:"
 inline constexpr int kSearchBox = 1151;
+inline constexpr int kNoMatchesLabel = 1152;  // a child of the player list
 
 // StatsPane
 inline constexpr int kFirstSlider = 1201;

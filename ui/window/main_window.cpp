@@ -16,7 +16,6 @@
 #include "ui/browse/browsing.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
-#include "ui/commands/player_templates_ui.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/form/control_ids.h"
@@ -190,8 +189,28 @@ LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
     return 0;
 }
 
+// A key that reaches the main window itself is a shortcut, as in any control.
 LRESULT OnKeyDown(App& app, WPARAM key) {
-    if (key == 'P' && current_modifiers() == kCtrlShift) ApplyHotkeyPreset(app);
+    HandleShortcutKey(app, UINT(key));
+    return 0;
+}
+
+// The keyboard goes back to the control that had it whenever the window is
+// activated again (after a dialog, a message box or another program) or is
+// given the focus itself: the default handling would leave it on the main
+// window. A dialog's owner loses the focus when the dialog disables it, so
+// every control notes when it gets the focus (behaviours.cpp).
+void restore_focus(App& app) {
+    HWND target = app.focus_to_restore;
+    if (!target || !IsChild(app.main, target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        target = GetDlgItem(app.main, id::kTeamSelector);
+    }
+    SetFocus(target);
+}
+
+LRESULT OnActivate(App& app, WPARAM wparam) {
+    const bool minimized = HIWORD(wparam) != 0;
+    if (LOWORD(wparam) != WA_INACTIVE && !minimized) restore_focus(app);
     return 0;
 }
 
@@ -246,6 +265,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
         case WM_NOTIFY: return OnNotify(app, *reinterpret_cast<NMHDR*>(lparam));
         case WM_DRAWITEM: return OnDrawItem(app, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         case WM_KEYDOWN: return OnKeyDown(app, wparam);
+        case WM_ACTIVATE: return OnActivate(app, wparam);
+        case WM_SETFOCUS: restore_focus(app); return 0;
         case WM_COMMAND: return OnCommand(app, wparam);
         case WM_INITMENUPOPUP: return OnInitMenuPopup(app, reinterpret_cast<HMENU>(wparam));
         case WM_DROPFILES: open_dropped_file(app, wparam); return 0;

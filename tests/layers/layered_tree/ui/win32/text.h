@@ -1,0 +1,1 @@
+// The lowest ui/ folder, included by the others.
