@@ -18,12 +18,11 @@
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
+#include "tests/ui/edit_file_window_test.h"
 #include "ui/form/control_ids.h"
 
 namespace fe::ui::testing {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Alpha lists Ann, Bea (a goalkeeper), Cid and Dan; Gamma lists Eve.
 fixtures::EditFixture league(int generation) {
@@ -43,28 +42,14 @@ fixtures::EditFixture league(int generation) {
     return fixture;
 }
 
-class SelectionEditTest : public MainWindowTest, public ::testing::WithParamInterface<int> {
+class SelectionEditTest : public EditFileWindowTest {
 protected:
-    int generation() const { return GetParam(); }
     void SetUp() override {
         MainWindowTest::SetUp();
-        if (!app->crypter) app->crypter = CrypterLibrary::bind(default_crypter_path(), nullptr);
-        ASSERT_TRUE(app->crypter);
-        static std::map<int, Bytes> images;  // encrypted once per generation
-        Bytes& image = images[generation()];
-        if (image.empty()) image = fixtures::encrypt_payload(*app->crypter, generation(), fixtures::build_payload(league(generation())));
-        ASSERT_FALSE(image.empty());
-        std::ofstream(file_, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    }
-    void TearDown() override {
-        for (HWND tool : app->tool_dialogs) {
-            if (tool) DestroyWindow(tool);
-        }
-        if (app->file_loaded()) release_file(app->state, *app->crypter);
-        MainWindowTest::TearDown();
+        static std::map<int, Bytes> images;
+        write_file(league(generation()), images);
     }
 
-    void command(int id, int code = 0) { SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), 0); }
     HWND list() const { return control(main(), id::kPlayerList); }
     // Loads the file and chooses Alpha: its first row is selected.
     void load_alpha() {
@@ -94,17 +79,6 @@ protected:
         command(IDM_FILE_SAVE);
         return payload_of(path);
     }
-    Bytes payload_of(const std::filesystem::path& path) {
-        EditorState state;
-        if (load_edit_file(state, *app->crypter, path, {.generations = {generation()}, .view = nullptr}).code != kLoadOk) return {};
-        const MutablePayload payload = loaded_payload(state);
-        Bytes bytes(payload.begin(), payload.end());
-        release_file(state, *app->crypter);
-        return bytes;
-    }
-
-    fixtures::TempFolder folder_;
-    std::filesystem::path file_ = folder_ / "EDIT00000000";
 };
 
 void click(App& app, int button) {
@@ -220,6 +194,23 @@ TEST_P(SelectionEditTest, CtrlASelectsEveryRowAndAPlainPickOneRow) {
     click(*app, id::kGoldTemplateButton);
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_TRUE(app->state.Players[3].equals(before));  // the form only, until a commit
+}
+
+// The status bar counts the selected rows; No to the question changes nothing.
+TEST_P(SelectionEditTest, TheBarCountsTheSelectionAndACancelChangesNothing) {
+    const Bytes loaded = payload_of(file_);
+    load_alpha();
+    pick_row(1, true);
+    pick_row(3, true);
+    std::wstring field(64, L'\0');
+    SendMessageW(app->status_bar, SB_GETTEXTW, 4, LPARAM(field.data()));
+    EXPECT_EQ(std::wstring(field.c_str()), L"3 selected");
+    modal.box_answers = {IDCANCEL};
+    click(*app, id::kGoldTemplateButton);
+    EXPECT_EQ(modal.messages, std::vector<std::wstring>{L"Make Gold Medal for 3 players?"});
+    EXPECT_FALSE(app->session.can_undo());
+    EXPECT_FALSE(app->session.has_unsaved_changes());
+    EXPECT_EQ(save("cancelled"), loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, SelectionEditTest, ::testing::Values(16, 20),
