@@ -26,7 +26,7 @@ void put_demo_league(EditSession& session) {
 // a player marked exactly when the report has a message about him.
 void expect_marks_match_reports(EditSession& session) {
     const EditorState& state = session.state();
-    LiveCheck& live = session.live_check();
+    const LiveCheck& live = session.live_check();
     for (int team = 0; team < state.TeamCount; ++team) {
         SCOPED_TRACE(::testing::Message() << "team " << team);
         const std::optional<aatf::TeamReport> report = aatf::check_team(state, team);
@@ -56,7 +56,7 @@ void commit_player(EditSession& session, int index, const auto& edit) {
 class LiveCheckTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(put_demo_league(session_)); }
-    LiveCheck& live() { return session_.live_check(); }
+    const LiveCheck& live() { return session_.live_check(); }
     EditSession session_;
 };
 

@@ -26,6 +26,7 @@ inline void install_records(App& app, const fixtures::EditFixture& fixture, bool
     app.state.TeamCount = int(fixture.teams.size());
     app.state.Index.rebuild(app.state.Players, app.state.Teams);
     if (file_loaded) app.state.Descriptor = &pretend_descriptor;
+    app.session.recheck_all();  // records put in place of the loaded ones
 }
 
 inline std::wstring long_text(HWND parent, int id) { return item_text(parent, id, 65536); }

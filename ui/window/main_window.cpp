@@ -14,6 +14,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/rule_marks.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
 #include "ui/commands/shortcut_keys.h"
@@ -88,6 +89,7 @@ LRESULT OnCreate(App& app) {
                                      app.main, reinterpret_cast<HMENU>(INT_PTR(id::kScrollBar)), app.instance,
                                      nullptr);
     CreateMainPaneControls(app);
+    attach_rule_marks(app);
     CreateStatsPane(app);
     CreateAppearancePane(app);
     CreateTeamPane(app);
