@@ -964,6 +964,12 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
     const auto check_saved = [&](int step) {
         save(saved);
         model.saved();
+        // As a save does: bytes no field holds stay as the file was loaded,
+        // also in a record that an undo after an earlier save put back.
+        if (records.LoadedPayload.empty()) {
+            const MutablePayload loaded = loaded_payload(records);
+            records.LoadedPayload.assign(loaded.begin(), loaded.end());
+        }
         encode_records(records, loaded_payload(records));
         const MutablePayload expected = loaded_payload(records);
         if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
@@ -1010,15 +1016,15 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 model.page(down ? 1 : -1);
                 break;
             }
-            case 4: {  // an ability every form reads (the first fifteen)
-                const int k = below(15);
+            case 4: {  // an ability the form reads: the first fifteen before PES20, all from PES20 on
+                const int k = below(kGeneration >= 20 ? kAbilityCount : 15);
                 const int value = 40 + below(60);
                 set_item_number(app->StatsPane, id::kFirstAbilityEdit + 2 * k, value);
                 model.edit([&](PlayerEntry& p) { set_element(&p, player_field(ability_fields()[std::size_t(k)]), 0, std::uint32_t(value)); });
                 break;
             }
-            case 5: {  // a skill card clicked
-                const int k = below(28);
+            case 5: {  // a skill card clicked: 28 before PES19, 41 from PES20 on
+                const int k = below(kGeneration >= 20 ? 41 : 28);
                 SendDlgItemMessageW(app->StatsPane, id::kFirstSkill + k, BM_CLICK, 0, 0);
                 model.edit([&](PlayerEntry& p) { p.skills[k] = p.skills[k] ? 0 : 1; });
                 break;
