@@ -103,7 +103,7 @@ public:
     // ---- the live rule check ----
     // Each team's AATF result, checked when first asked for and again after
     // a recorded step, undo or redo that touched the team.
-    LiveCheck& live_check() { return live_check_; }
+    const LiveCheck& live_check() const { return live_check_; }
     // For callers that changed the records outside any step.
     void recheck_all();
     // Called when a change made marks out of date (the window then redraws them).

@@ -4,14 +4,14 @@
 
 namespace fe {
 
-void LiveCheck::all_changed() {
+void LiveCheck::all_changed() const {
     teams_.clear();
     player_teams_.clear();
     checked_.clear();
 }
 
 // The look-ups follow the number of records (a load changes it).
-void LiveCheck::fit_to_records() {
+void LiveCheck::fit_to_records() const {
     if (teams_.size() != state_.Teams.size() || player_teams_.size() != state_.Players.size()) {
         all_changed();
         teams_.resize(state_.Teams.size());
@@ -41,7 +41,7 @@ void LiveCheck::forget_team(int team) {
     result = {};
 }
 
-const LiveCheck::TeamResult* LiveCheck::result_of(int team) {
+const LiveCheck::TeamResult* LiveCheck::result_of(int team) const {
     fit_to_records();
     if (team < 0 || std::size_t(team) >= teams_.size()) return nullptr;
     TeamResult& result = teams_[std::size_t(team)];
@@ -59,12 +59,12 @@ const LiveCheck::TeamResult* LiveCheck::result_of(int team) {
     return &result;
 }
 
-int LiveCheck::team_errors(int team) {
+int LiveCheck::team_errors(int team) const {
     const TeamResult* result = result_of(team);
     return result ? result->errors : 0;
 }
 
-int LiveCheck::player_errors(int team, int player) {
+int LiveCheck::player_errors(int team, int player) const {
     const TeamResult* result = result_of(team);
     if (!result) return 0;
     int errors = 0;
@@ -74,7 +74,7 @@ int LiveCheck::player_errors(int team, int player) {
     return errors;
 }
 
-bool LiveCheck::lists(int team, int player) {
+bool LiveCheck::lists(int team, int player) const {
     const TeamResult* result = result_of(team);
     return result && std::ranges::any_of(result->players,
                                          [player](const aatf::PlayerErrors& p) { return p.player_index == player; });
