@@ -17,6 +17,7 @@ struct WindowHandles {
     HWND AppearancePane = nullptr;
     HWND TeamPane = nullptr;
     HWND scroll_bar = nullptr;
+    HWND status_bar = nullptr;
     std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
     HWND focus_to_restore = nullptr;  // the control that had the keyboard focus last (main_window.cpp)
 

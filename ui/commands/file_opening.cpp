@@ -12,7 +12,9 @@
 #include "resources/resource_ids.h"
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/editor_view.h"
+#include "ui/commands/unsaved_changes.h"
 #include "ui/win32/win_text.h"
 
 namespace fe::ui {
@@ -60,10 +62,12 @@ void open_edit_file(App& app, int generation, const std::wstring& path) {
         app.modal->message_box(app.main, L"The file " + path + L" does not exist.", L"Error!", MB_ICONWARNING | MB_OK);
         return;
     }
+    if (!may_replace_loaded_file(app)) return;
     const int code = load(app, generation, path);
     if (code != kLoadOk) {
         app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
     }
+    refresh_status(app);
 }
 
 void open_dropped_file(App& app, WPARAM drop) {

@@ -10,6 +10,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/status_bar.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 
@@ -43,6 +44,7 @@ void go_to_line_of(std::size_t at, const ShownReport& report) {
     App& app = *report.app;
     const std::uint32_t id = report.line_players[line];
     pick_team_and_player(app, report.team, id != 0 ? app.state.Index.player_by_id(id) : -1);
+    refresh_status(app);
     SetActiveWindow(app.main);
     SetFocus(GetDlgItem(app.main, id::kPlayerList));
 }

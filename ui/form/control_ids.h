@@ -6,6 +6,7 @@
 namespace fe::ui::id {
 
 inline constexpr int kScrollBar = 1002;
+inline constexpr int kStatusBar = 1003;  // below the panes (ui/browse/status_bar.h)
 inline constexpr int kTabControl = 1102;
 inline constexpr int kPlayerList = 1103;
 inline constexpr int kTeamSelector = 1104;

@@ -607,12 +607,14 @@ TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
     saved_bytes();
     command(IDM_EDIT_UNDO);
     saved_bytes();
+    modal.box_answers = {IDNO};  // the save was undone: not saved again
     load(saved_);
     EXPECT_EQ(app->state.Players[1].weight, weight);
 
     SetDlgItemTextW(main(), 1133, L"97");
     pick_row(1);
     EXPECT_TRUE(app->session.can_undo());
+    modal.box_answers = {IDNO};  // "Save changes to ...?": no
     load(file_);
     EXPECT_FALSE(app->session.can_undo());
     command(IDM_EDIT_UNDO);  // nothing to undo: the loaded records stay

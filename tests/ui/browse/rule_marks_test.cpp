@@ -88,10 +88,20 @@ protected:
             EXPECT_EQ(row_image(row), reported(report, player) ? kBreaksRuleMark : kLegalMark) << "row " << row;
         }
         const std::u16string_view name = text16_view(app->state.Teams[std::size_t(team)].team_name, 70);
-        EXPECT_EQ(chosen_team_errors_text(*app), std::wstring(name.begin(), name.end()) + L": " +
-                                                     std::to_wstring(report.errors) +
-                                                     (report.errors == 1 ? L" error" : L" errors"));
+        const std::wstring count = std::wstring(name.begin(), name.end()) + L": " + std::to_wstring(report.errors) +
+                                   (report.errors == 1 ? L" error" : L" errors");
+        EXPECT_EQ(chosen_team_errors_text(*app), count);
+        EXPECT_EQ(status_errors_field(), count);
     }
+    // The status bar's field of the chosen team's count.
+    std::wstring status_errors_field() {
+        HWND bar = GetDlgItem(main(), id::kStatusBar);
+        std::wstring text(256, L'\0');
+        const auto length = LOWORD(SendMessageW(bar, SB_GETTEXTW, WPARAM(kErrorsField), LPARAM(text.data())));
+        text.resize(length);
+        return text;
+    }
+    static constexpr int kErrorsField = 3;  // after file, generation, records
     // Puts the report's caret at the start of the line holding `text`.
     HWND caret_at(const std::wstring& text) {
         HWND edit = GetDlgItem(app->aatf_report, IDC_REPORT_TEXT);
@@ -120,7 +130,7 @@ TEST_F(RuleMarksTest, MarksFollowAnEditAndItsUndo) {
     expect_marks_match_report(kGemini);
     choose_team(kAurora);
     expect_marks_match_report(kAurora);
-    EXPECT_EQ(chosen_team_errors_text(*app), L"Aurora FC: 0 errors");
+    EXPECT_EQ(status_errors_field(), L"Aurora FC: 0 errors");
 
     // A height no class has, committed by picking the next row.
     pick_row(3);
@@ -146,7 +156,7 @@ TEST_F(RuleMarksTest, MarksFollowAnEditAndItsUndo) {
         const int player = app->state.Index.player_by_id(checked.player_id);
         EXPECT_EQ(row_image(row_of(player)), reported(gemini, player) ? kBreaksRuleMark : kLegalMark);
     }
-    EXPECT_EQ(chosen_team_errors_text(*app), L"");
+    EXPECT_EQ(status_errors_field(), L"");
 }
 
 // Enter on a player's line, a double-click on another's, and Enter on a

@@ -15,6 +15,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/app/recent_files.h"
 #include "ui/commands/file_opening.h"
 
@@ -57,21 +58,7 @@ protected:
         GetMenuStringW(recent, UINT(position), caption, 400, MF_BYPOSITION);
         return caption;
     }
-    // What a person's drop sends: WM_DROPFILES with an HDROP naming `path`.
-    void drop(const std::filesystem::path& path) {
-        SendMessageW(main(), WM_DROPFILES, WPARAM(drop_handle(path)), 0);  // the window frees it (DragFinish)
-    }
-    HGLOBAL drop_handle(const std::filesystem::path& path) {
-        const std::wstring name = path.wstring();
-        const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GHND, bytes);
-        auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
-        files->pFiles = sizeof(DROPFILES);
-        files->fWide = TRUE;
-        std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name.c_str(), name.size() * sizeof(wchar_t));
-        GlobalUnlock(memory);
-        return memory;
-    }
+    void drop(const std::filesystem::path& path) { drop_file(main(), path); }
 
     fixtures::TempFolder folder_;
 };
