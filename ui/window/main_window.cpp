@@ -14,6 +14,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/rule_marks.h"
 #include "ui/browse/status_bar.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
@@ -29,7 +30,7 @@ namespace fe::ui {
 namespace {
 
 constexpr DWORD kDarkModeAttribute = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
-constexpr int kSmallScreenHeight = 700;
+constexpr int kStartHeight = 700 + kStatusBarHeight;  // the window's height at the start
 constexpr int kTabTextChars = 29;
 
 OwnedFont create_ui_font(int height) {
@@ -101,6 +102,7 @@ LRESULT OnCreate(App& app) {
                                      nullptr);
     app.status_bar = create_status_bar(app);
     CreateMainPaneControls(app);
+    attach_rule_marks(app);
     CreateStatsPane(app);
     CreateAppearancePane(app);
     CreateTeamPane(app);
@@ -305,7 +307,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 std::optional<RECT> small_screen_placement(int screen_width, int screen_height) {
-    if (screen_height >= kSmallScreenHeight) return std::nullopt;
+    if (screen_height >= kStartHeight) return std::nullopt;
     return RECT{0, 0, std::min(screen_height * 1120 / 700, screen_width), screen_height};
 }
 
@@ -326,7 +328,7 @@ bool register_main_class(HINSTANCE instance) {
 }
 
 HWND create_main_window(App& app) {
-    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, 700 + kStatusBarHeight, nullptr, nullptr,
+    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, kStartHeight, nullptr, nullptr,
                            app.instance, &app);
 }
 
