@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <type_traits>
 
 #include "aatf/aatf_report.h"
 #include "edit_io/load_errors.h"
@@ -12,13 +13,14 @@ namespace fe {
 
 namespace {
 
-std::set<std::uint32_t> team_ids(const std::vector<TeamEntry>& teams) {
+template <class Teams>
+std::set<std::uint32_t> team_ids(const Teams& teams) {
     std::set<std::uint32_t> ids;
     for (const auto& team : teams) ids.insert(team.team_id);
     return ids;
 }
 
-TeamSetDifference team_set_difference(const std::vector<TeamEntry>& submission, const std::vector<TeamEntry>& reference) {
+TeamSetDifference team_set_difference(const std::vector<TeamEntry>& submission, const std::vector<DigestTeam>& reference) {
     const std::set<std::uint32_t> ours = team_ids(submission);
     const std::set<std::uint32_t> theirs = team_ids(reference);
     TeamSetDifference difference;
@@ -110,11 +112,40 @@ void write_aatf_text(VerdictWriter& out, const SubmissionVerdict& verdict, const
     }
 }
 
-// The records the change details are written from.
+// The records the change details are written from: of the submission, its
+// teams and the players of its changed slots; of the reference, read again,
+// the same. Both empty when no team pair differs.
 struct DetailRecords {
-    const FileRecords& submission;
-    const FileRecords& reference;
+    FileRecords submission;
+    FileRecords reference;
 };
+
+ReferenceFailure reference_failure(const FileFacts& reference, const ReferenceRead& read) {
+    const std::string why = read.load_error != 0
+                                ? load_failure_message(read.load_error)
+                                : "the file changed during the run: its SHA-256 is not the one it was read with";
+    return {read.load_error, reference.file + ": " + why};
+}
+
+// Keeps of the submission what the details need (its records are released
+// else) and reads the reference's players for them; false, with the
+// verdict's reference_failure set, when the reference cannot be read again.
+bool gather_detail_records(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference,
+                           DetailRecords& details) {
+    FileRecords held = std::move(submission);
+    if (!verdict.changes || verdict.changes->teams.empty()) return true;
+    const ChangedPlayers players = changed_players(held.set(), reference.squads, *verdict.changes);
+    keep_players(held, players.a_ids);
+    details.submission = std::move(held);
+    ReferenceRead read = reference.read_again(players.b_ids);
+    if (read.load_error != 0 || read.changed) {
+        verdict.reference_failure = reference_failure(reference.facts, read);
+        details = {};
+        return false;
+    }
+    details.reference = std::move(read.records);
+    return true;
+}
 
 TeamChanges team_changes(const DetailRecords& details, std::size_t team_index) {
     return compare_team(details.submission.generation, details.submission.set(), details.reference.set(), team_index);
@@ -195,6 +226,43 @@ FileRecords take_records(EditorState& state) {
     return file;
 }
 
+void keep_players(FileRecords& file, const std::vector<std::uint32_t>& player_ids) {
+    std::vector<PlayerEntry> kept;
+    std::vector<PlayerEntry>& players = file.records.players;
+    for (const PlayerEntry& player : players) {
+        if (std::binary_search(player_ids.begin(), player_ids.end(), player.player_id)) kept.push_back(player);
+    }
+    // The pages go back before the storage is freed: the allocator may keep
+    // a freed block for itself, its pages still counting, while the
+    // reference's read again takes fresh ones.
+    static_assert(std::is_trivially_destructible_v<PlayerEntry>);
+    release_pages_before_free(players.data(), players.capacity() * sizeof(PlayerEntry));
+    players = std::move(kept);
+    file.records.index.rebuild(players, file.records.teams);
+}
+
+ReferenceReader reference_file_reader(const CrypterLibrary& crypter, const FileFacts& reference) {
+    return [&crypter, reference](const std::vector<std::uint32_t>& player_ids) {
+        const PlayerKeep keep = [&](const PlayerEntry& player) {
+            return std::binary_search(player_ids.begin(), player_ids.end(), player.player_id);
+        };
+        ReferenceRead read;
+        EditorState state;
+        const LoadResult result = load_edit_file(
+            state, crypter, utf8_path(reference.file),
+            {.generations = {reference.generation}, .keep_file = false, .keep_players = &keep, .hash = true});
+        read.load_error = result.code;
+        read.changed = read.load_error == 0 && result.sha256 != reference.sha256;
+        read.records = take_records(state);
+        release_file(state, crypter);
+        return read;
+    };
+}
+
+ReferenceOutline outline_reference(FileFacts facts, const FileRecords& records, ReferenceReader read_again) {
+    return {std::move(facts), digest_squads(records.set(), random_sip_key()), std::move(read_again)};
+}
+
 int SubmissionVerdict::failing_teams() const {
     return static_cast<int>(
         std::count_if(teams.begin(), teams.end(), [](const TeamVerdict& team) { return team.errors != 0; }));
@@ -206,11 +274,11 @@ bool SubmissionVerdict::clean() const {
 }
 
 VerdictKind SubmissionVerdict::kind() const {
-    if (!facts.loaded()) return VerdictKind::LoadFailed;
+    if (!facts.loaded() || reference_failure) return VerdictKind::LoadFailed;
     return clean() ? VerdictKind::Clean : VerdictKind::Findings;
 }
 
-SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submission, const CheckReference& reference) {
+SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submission, const ReferenceOutline& reference) {
     SubmissionVerdict verdict;
     verdict.facts = std::move(facts);
     verdict.reference_generation = reference.facts.generation;
@@ -221,12 +289,12 @@ SubmissionVerdict check_submission(FileFacts facts, const FileRecords& submissio
                                                    submission.generation);
         verdict.teams.push_back({t, team.team_id, team_name(team), errors});
     }
-    verdict.team_set = team_set_difference(submission.records.teams, reference.records.records.teams);
-    if (!verdict.generation_differs()) verdict.changes = outline_comparison(submission.set(), reference.records.set());
+    verdict.team_set = team_set_difference(submission.records.teams, reference.squads.teams);
+    if (!verdict.generation_differs()) verdict.changes = outline_comparison(submission.set(), reference.squads);
     return verdict;
 }
 
-void write_verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const CheckReference& reference,
+void write_verdict_text(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference,
                         const TextSink& sink) {
     const FileFacts& facts = verdict.facts;
     VerdictWriter out(sink);
@@ -241,27 +309,33 @@ void write_verdict_text(const SubmissionVerdict& verdict, const FileRecords& sub
     text += "generation: PES" + std::to_string(facts.generation) + "\n";
     for (const std::string& warning : warnings(verdict)) text += "WARNING: " + warning + "\n";
     write_aatf_text(out, verdict, submission);
+    DetailRecords details;
+    const bool listed = gather_detail_records(verdict, std::move(submission), reference, details);
     if (verdict.changes) {
         out.text() += "\nChanges against the reference:\n";
-        for_each_report_piece(*verdict.changes, {submission, reference.records}, [&](std::u16string_view piece) {
-            append_utf16_as_utf8(out.text(), piece, true);
-            out.spill();
-        });
+        if (listed) {
+            for_each_report_piece(*verdict.changes, details, [&](std::u16string_view piece) {
+                append_utf16_as_utf8(out.text(), piece, true);
+                out.spill();
+            });
+        } else {
+            out.text() += verdict.reference_failure->message + "\n";
+        }
     }
     if (!out.at_line_start()) out.text() += "\n";
     out.text() += std::string("verdict: ") + verdict_word(verdict) + "\n";
     out.flush();
 }
 
-std::string verdict_text(const SubmissionVerdict& verdict, const FileRecords& submission, const CheckReference& reference) {
-    return gathered([&](const TextSink& sink) { write_verdict_text(verdict, submission, reference, sink); });
+std::string verdict_text(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference) {
+    return gathered([&](const TextSink& sink) { write_verdict_text(verdict, std::move(submission), reference, sink); });
 }
 
-void write_verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const CheckReference& reference,
+void write_verdict_json(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference,
                         const TextSink& sink) {
     Json json = file_json(verdict.facts);
-    // "error" goes last, with "verdict", after the members written piece by piece.
-    Json tail = {{"error", std::move(json["error"])}, {"verdict", verdict_word(verdict)}};
+    Json tail = Json::object();  // the members that the details may still change
+    tail["error"] = std::move(json["error"]);
     json.erase("error");
     json["warnings"] = warnings(verdict);
     json["team_set"] = {{"missing", verdict.team_set.missing}, {"extra", verdict.team_set.extra}};
@@ -269,20 +343,27 @@ void write_verdict_json(const SubmissionVerdict& verdict, const FileRecords& sub
     out.text() = json.dump();
     out.text().back() = ',';  // the closing brace: the members below follow
     write_teams_json(out, verdict, submission);
+    DetailRecords details;
+    const bool listed = gather_detail_records(verdict, std::move(submission), reference, details);
     out.text() += ",\"changes\":";
-    if (verdict.changes) {
-        write_changes_json(out, *verdict.changes, {submission, reference.records});
+    if (verdict.changes && listed) {
+        write_changes_json(out, *verdict.changes, details);
     } else {
         out.text() += "null";
     }
+    if (const std::optional<ReferenceFailure>& failure = verdict.reference_failure) {
+        tail["error"] = {{"code", failure->load_error != 0 ? Json(failure->load_error) : Json(nullptr)},
+                         {"message", failure->message}};
+    }
+    tail["verdict"] = verdict_word(verdict);
     std::string members = tail.dump();
     members.front() = ',';  // the opening brace: these members close the object
     out.text() += members;
     out.flush();
 }
 
-std::string verdict_json(const SubmissionVerdict& verdict, const FileRecords& submission, const CheckReference& reference) {
-    return gathered([&](const TextSink& sink) { write_verdict_json(verdict, submission, reference, sink); });
+std::string verdict_json(SubmissionVerdict& verdict, FileRecords&& submission, const ReferenceOutline& reference) {
+    return gathered([&](const TextSink& sink) { write_verdict_json(verdict, std::move(submission), reference, sink); });
 }
 
 }  // namespace fe

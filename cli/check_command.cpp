@@ -76,7 +76,7 @@ public:
     // Checks the job's submission against `reference` and writes its verdict;
     // returns the verdict's exit code. The submission's file is released
     // first: the check reads only its records.
-    int check(FileJob& job, const CheckReference& reference) {
+    int check(FileJob& job, const ReferenceOutline& reference) {
         FileRecords submission;
         SubmissionVerdict verdict;
         if (job.file) {
@@ -90,9 +90,9 @@ public:
         const TextSink sink = [&](std::string_view piece) { output_->write(job.index, piece); };
         if (json_) {
             sink(JsonArrayWriter::separator(job.index));
-            write_verdict_json(verdict, submission, reference, sink);
+            write_verdict_json(verdict, std::move(submission), reference, sink);
         } else {
-            write_verdict_text(verdict, submission, reference, sink);
+            write_verdict_text(verdict, std::move(submission), reference, sink);
             sink("\n");
         }
         output_->finish(job.index);
@@ -139,8 +139,10 @@ CommandResult run_check(const CheckOptions& options) {
             failure.messages.front().text = options.reference + ": " + failure.messages.front().text;
             return failure;
         }
-        // Only its records are kept, shared by every check.
-        const CheckReference reference{reference_facts, take_records(reference_file.state())};
+        // Only the digest of its squads is kept, shared by every check; the
+        // details of a verdict read the players they need from the file again.
+        const ReferenceOutline reference = outline_reference(reference_facts, take_records(reference_file.state()),
+                                                             reference_file_reader(crypter, reference_facts));
         release_file(reference_file.state(), crypter);
         writer.expect_verdicts(submissions.files.size());
         for_each_file(

@@ -7,7 +7,9 @@
 #include "edit_io/generation_traits.h"
 #include "model/record_json.h"
 #include "platform/file_replacement.h"
+#include "tools/bulk_edit.h"
 #include "tools/record_operations.h"
+#include "tools/team_members.h"
 
 namespace fe::cli {
 
@@ -65,11 +67,16 @@ void warn_if_outside_ability_range(PlayerField field, const PlayerEntry& player,
 }
 void warn_if_outside_ability_range(TeamField, const TeamEntry&, CommandResult&) {}
 
+// The keys of a patch that name its records rather than a field to set.
+bool names_records(std::string_view key, const PatchTarget& target) {
+    return key == target.id_field || (target.fields.data() == player_fields().data() && (key == "team_id" || key == "where"));
+}
+
 template <typename Entry>
 bool patch_record(Entry& record, std::uint32_t id, const nlohmann::json& patch, const PatchTarget& target,
                   const GenerationCodec& codec, CommandResult& result) {
     for (const auto& [key, value] : patch.items()) {
-        if (key == target.id_field) continue;
+        if (names_records(key, target)) continue;
         const FieldInfo* field = find_field(target.fields, key);
         if (!field) return refuse(result, std::string("unknown ") + target.kind + " field \"" + key + "\"");
         if (!patchable(*field)) return refuse(result, std::string("field \"") + key + "\" cannot be patched");
@@ -92,19 +99,73 @@ bool read_id(const nlohmann::json& patch, const char* id_field, std::uint32_t* i
     return true;
 }
 
+// A team patch names its record by "team_id".
+bool team_records(const EditorState& state, const nlohmann::json& patch, std::vector<int>& indices,
+                  CommandResult& result) {
+    std::uint32_t id = 0;
+    if (!read_id(patch, "team_id", &id, result)) return false;
+    const int index = state.Index.team_by_id(id);
+    if (index < 0) return refuse(result, "no team with ID " + std::to_string(id));
+    indices = {index};
+    return true;
+}
+
+// "where": {FIELD: VALUE, ...} as the values to compare with.
+bool read_filter(const nlohmann::json& where, PlayerFieldValues& filter, CommandResult& result) {
+    if (!where.is_object()) return refuse(result, "\"where\" must be an object of player fields");
+    for (const auto& [key, value] : where.items()) {
+        const FieldInfo* field = find_field(player_fields(), key);
+        if (!field) return refuse(result, "unknown player field \"" + key + "\" in \"where\"");
+        std::string error;
+        if (!field_from_json(&filter.values, *field, value, &error)) {
+            return refuse(result, "field \"" + key + "\" in \"where\" " + error);
+        }
+        filter.fields.push_back(static_cast<PlayerField>(field - player_fields().data()));
+    }
+    return true;
+}
+
+// A player patch names one record by "player_id", or by "team_id" the
+// team's members (in list order) whose fields equal those of its "where"
+// (all members without one), as the records were loaded.
+bool player_records(const EditorState& state, const nlohmann::json& patch, std::vector<int>& indices,
+                    CommandResult& result) {
+    if (!patch.is_object() || !patch.contains("team_id")) {
+        std::uint32_t id = 0;
+        if (!read_id(patch, "player_id", &id, result)) return false;
+        const int index = state.Index.player_by_id(id);
+        if (index < 0) return refuse(result, "no player with ID " + std::to_string(id));
+        indices = {index};
+        return true;
+    }
+    if (patch.contains("player_id")) return refuse(result, "a patch names \"player_id\" or \"team_id\", not both");
+    std::vector<int> team;
+    if (!team_records(state, patch, team, result)) return false;
+    PlayerFieldValues filter;
+    const auto where = patch.find("where");
+    if (where != patch.end() && !read_filter(*where, filter, result)) return false;
+    indices = players_matching(state, team_members(state, team.front()), filter);
+    if (indices.empty()) {
+        return refuse(result, "no player of team " + patch["team_id"].dump() + " has " +
+                                  (where == patch.end() ? std::string("a squad place") : where->dump()));
+    }
+    return true;
+}
+
 // Patches one section's records into `edited` (copies of `stored`).
-template <typename Entry, typename IndexOf>
+template <typename Entry, typename RecordsOf>
 bool patch_section(const nlohmann::json& patches, const std::vector<Entry>& stored, std::vector<Entry>& edited,
-                   const PatchTarget& target, IndexOf index_of, void (*mark_edit)(Entry&, const Entry&),
+                   const PatchTarget& target, RecordsOf records_of, void (*mark_edit)(Entry&, const Entry&),
                    const GenerationCodec& codec, CommandResult& result) {
     for (const nlohmann::json& patch : patches) {
-        std::uint32_t id = 0;
-        if (!read_id(patch, target.id_field, &id, result)) return false;
-        const int index = index_of(id);
-        if (index < 0) return refuse(result, std::string("no ") + target.kind + " with ID " + std::to_string(id));
-        Entry& record = edited[static_cast<std::size_t>(index)];
-        if (!patch_record(record, id, patch, target, codec, result)) return false;
-        mark_edit(record, stored[static_cast<std::size_t>(index)]);
+        std::vector<int> indices;
+        if (!records_of(patch, indices, result)) return false;
+        for (int index : indices) {
+            Entry& record = edited[static_cast<std::size_t>(index)];
+            const std::uint32_t id = get_element(&record, *find_field(target.fields, target.id_field), 0);
+            if (!patch_record(record, id, patch, target, codec, result)) return false;
+            mark_edit(record, stored[static_cast<std::size_t>(index)]);
+        }
     }
     return true;
 }
@@ -201,9 +262,15 @@ bool apply_patches(EditorState& state, const nlohmann::json& document, const Gen
     const PatchTarget team_target{"team", "team_id", team_fields()};
     const bool patched =
         patch_section(member_array(document, "players"), state.Players, players, player_target,
-                      [&](std::uint32_t id) { return state.Index.player_by_id(id); }, mark_player_edit, codec, result) &&
+                      [&](const nlohmann::json& patch, std::vector<int>& indices, CommandResult& out) {
+                          return player_records(state, patch, indices, out);
+                      },
+                      mark_player_edit, codec, result) &&
         patch_section(member_array(document, "teams"), state.Teams, teams, team_target,
-                      [&](std::uint32_t id) { return state.Index.team_by_id(id); }, mark_team_edit, codec, result);
+                      [&](const nlohmann::json& patch, std::vector<int>& indices, CommandResult& out) {
+                          return team_records(state, patch, indices, out);
+                      },
+                      mark_team_edit, codec, result);
     if (!patched) return false;
     state.Players = std::move(players);
     state.Teams = std::move(teams);

@@ -1,7 +1,11 @@
 // JSON patches of records, as `fedit apply` takes them:
 //
-//   {"players": [{"player_id": ID, FIELD: VALUE, ...}],
+//   {"players": [{"player_id": ID, FIELD: VALUE, ...},
+//                {"team_id": ID, "where": {FIELD: VALUE, ...}, FIELD: VALUE, ...}],
 //    "teams":   [{"team_id": ID, FIELD: VALUE, ...}]}
+//
+// A player patch with "team_id" sets its fields on every member of the team
+// whose fields equal those of "where" (every member without one).
 //
 // A patch is outside input: its size and nesting are bounded before it is
 // parsed, and every value is checked against its field before anything changes.

@@ -90,6 +90,10 @@ struct LoadRequest {
     // pages are handed back as the player records are decoded, so that the
     // peak is about one copy of the file beside the records.
     bool keep_file = true;
+    // The player records to keep (all of them when null): every record is
+    // still decoded and checked, but the players not kept are never held
+    // together; PlayerCount and the look-ups cover the kept players.
+    const PlayerKeep* keep_players = nullptr;
     // Hash the file's bytes as read (LoadResult::sha256).
     bool hash = false;
     LoadView* view = nullptr;

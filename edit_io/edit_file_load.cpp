@@ -47,13 +47,14 @@ void index_and_link(DecodedRecords& records) {
     });
 }
 
-int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
+int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
+                   const PlayerKeep* keep) {
     std::size_t player_count = 0;
     std::size_t team_count = 0;
     if (int error = check_counts(codec, payload, &player_count, &team_count)) return error;
 
-    reserve_large(out.players, player_count);
-    if (int error = codec.read_player_section(payload, player_count, out.players, progress)) return error;
+    if (!keep) reserve_large(out.players, player_count);  // a few kept players grow the array as they come
+    if (int error = codec.read_player_section(payload, player_count, out.players, progress, keep)) return error;
 
     out.teams.assign(team_count, TeamEntry{});
     std::size_t cursor = codec.format().teams_start;
@@ -70,13 +71,14 @@ int decode_checked(const GenerationCodec& codec, ConstPayload payload, DecodedRe
     return kLoadOk;
 }
 
-int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress) {
+int decode_with_progress(int generation, ConstPayload payload, DecodedRecords& out, DecodeProgress* progress,
+                         const PlayerKeep* keep = nullptr) {
     out = DecodedRecords{};
     const GenerationCodec* codec = codec_for(generation);
     if (!codec) return kLoadNoCodec;
     int result = kLoadOk;
     try {
-        result = decode_checked(*codec, payload, out, progress);
+        result = decode_checked(*codec, payload, out, progress, keep);
     } catch (const std::bad_alloc&) {
         result = kLoadOutOfMemory;
     }
@@ -466,7 +468,7 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     DecodeProgress* progress = !request.keep_file && in_place ? &release : nullptr;
 
     DecodedRecords records;
-    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress))
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress, request.keep_players))
         return decode_error;
     adopt_records(state, std::move(records));
     state.PayloadLength = length;

@@ -117,10 +117,11 @@ void GenerationCodec::write_tactics(MutablePayload payload, std::size_t& cursor,
 }
 
 int GenerationCodec::read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
-                                         DecodeProgress* progress) const {
+                                         DecodeProgress* progress, const PlayerKeep* keep) const {
     std::size_t cursor = format_.players_start;
     for (std::size_t k = 0; k < count; ++k) {
         read_player(payload, cursor, players.emplace_back());
+        if (keep && !(*keep)(players.back())) players.pop_back();
         if (progress) progress->read_up_to(cursor);
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     virtual void read_up_to(std::size_t offset) = 0;
 };
 
+// Whether a section read keeps a player record, asked once the record is
+// decoded in full: for readers that need a few players of a large file.
+using PlayerKeep = std::function<bool(const PlayerEntry&)>;
+
 class GenerationCodec {
 public:
     explicit GenerationCodec(const GenerationFormat& format);
@@ -89,8 +94,10 @@ public:
     // load error code. The default walks one record per player; a generation
     // with an appearance section walks that too. `progress`, when given,
     // hears after each player record how far the player records have been read.
+    // With `keep`, every record is still decoded, but only those it accepts
+    // stay in `players`.
     virtual int read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
-                                    DecodeProgress* progress = nullptr) const;
+                                    DecodeProgress* progress = nullptr, const PlayerKeep* keep = nullptr) const;
     virtual void write_player_section(MutablePayload payload, const std::vector<PlayerEntry>& players) const;
     // After a write: each of the first `players` player and `teams` team
     // records that is as in `loaded` (the payload as it was loaded) but for

@@ -147,7 +147,7 @@ public:
     // The appearance section lies after the player records, so the progress
     // told is the player cursor's.
     int read_player_section(ConstPayload payload, std::size_t count, std::vector<PlayerEntry>& players,
-                            DecodeProgress* progress) const override {
+                            DecodeProgress* progress, const PlayerKeep* keep) const override {
         const GenerationFormat& f = format();
         std::size_t cursor = f.players_start;
         std::size_t appearance_cursor = f.appearance_start;
@@ -161,6 +161,7 @@ public:
             case AppearanceStep::Skipped: break;
             case AppearanceStep::BeyondSection: return kLoadAppearanceBeyondSection;
             }
+            if (keep && !(*keep)(entry)) players.pop_back();
         }
         return kLoadOk;
     }

@@ -44,11 +44,15 @@ std::size_t text_length(const void* record, const FieldInfo& field) {
     return n;
 }
 
+std::span<const unsigned char> compared_bytes(const void* record, const FieldInfo& field) {
+    const std::size_t count = field.is_text() ? text_length(record, field) : field.count;
+    return {element_ptr(record, field, 0), count * element_bytes(field.kind)};
+}
+
 bool field_equal(const void* a, const void* b, const FieldInfo& field) {
-    // A text counts up to its terminator; every other field whole.
-    const std::size_t count = field.is_text() ? text_length(a, field) : field.count;
-    if (field.is_text() && count != text_length(b, field)) return false;
-    return std::memcmp(element_ptr(a, field, 0), element_ptr(b, field, 0), count * element_bytes(field.kind)) == 0;
+    const std::span<const unsigned char> bytes_a = compared_bytes(a, field);
+    const std::span<const unsigned char> bytes_b = compared_bytes(b, field);
+    return bytes_a.size() == bytes_b.size() && std::memcmp(bytes_a.data(), bytes_b.data(), bytes_a.size()) == 0;
 }
 
 void copy_field(void* target, const void* source, const FieldInfo& field) {

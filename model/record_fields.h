@@ -54,6 +54,9 @@ void set_element(void* record, const FieldInfo& field, int index, std::uint32_t 
 
 // Field-wise operations shared by every record type.
 bool field_equal(const void* a, const void* b, const FieldInfo& field);
+// The bytes of `field` that field_equal compares, in the host's order: the
+// whole field, a text only up to its terminator.
+std::span<const unsigned char> compared_bytes(const void* record, const FieldInfo& field);
 void copy_field(void* target, const void* source, const FieldInfo& field);
 bool records_equal(const void* a, const void* b, std::span<const FieldInfo> fields);
 

@@ -17,5 +17,5 @@ copy_wine_prefix "$shard_prefix"
 export WINEPREFIX="$shard_prefix"
 unset DISPLAY
 source "$scripts_dir/display.sh"
-start_own_display 1600x1000  # stopped, with this prefix's Wine server, on exit
+start_own_display 1600x1200  # tall enough for the layout tests at 1.5 times with the status bar; stopped, with this prefix's Wine server, on exit
 wine "$@"

@@ -5,5 +5,5 @@
 set -euo pipefail
 if [ -n "${DISPLAY:-}" ]; then exec "$@"; fi
 source "$(dirname "$0")/display.sh"
-start_own_display 1600x1000
+start_own_display 1600x1200  # tall enough for the layout tests at 1.5 times with the status bar
 "$@"

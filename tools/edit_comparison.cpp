@@ -116,28 +116,12 @@ std::vector<FieldChange> field_changes(int generation, const PlayerEntry& a, con
     return out;
 }
 
-// Of two paired teams, the squad slots both fill (squad_size counts the
-// non-zero slots, never more than the 40 there are).
-int common_slots(const TeamEntry& team_a, const TeamEntry& team_b) {
-    return std::min({team_a.squad_size, team_b.squad_size, kSquadSlots});
-}
-
-// The first record carrying the slot's player's ID, or null.
-const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
-    const int index = records.index.player_by_id(team.squad_ids[slot]);
-    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
-}
-
-// The first common slot from `from` on whose players differ, or -1; a slot
-// whose player has no record on either side does not count as a change.
-int next_changed_slot(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b,
-                      int from) {
-    for (int slot = from; slot < common_slots(team_a, team_b); ++slot) {
-        const PlayerEntry* pa = slot_player(a, team_a, slot);
-        const PlayerEntry* pb = slot_player(b, team_b, slot);
-        if (pa && pb && !pa->equals(*pb)) return slot;
-    }
-    return -1;
+// Whether the players of a common slot differ; a slot whose player has no
+// record on either side does not.
+bool players_differ(const RecordSet& a, const TeamEntry& team_a, const RecordSet& b, const TeamEntry& team_b, int slot) {
+    const PlayerEntry* pa = slot_player(a, team_a, slot);
+    const PlayerEntry* pb = slot_player(b, team_b, slot);
+    return pa && pb && !pa->equals(*pb);
 }
 
 std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t b) {
@@ -146,6 +130,13 @@ std::u16string size_warning(std::u16string_view what, std::size_t a, std::size_t
 }
 
 }  // namespace
+
+int common_slots(int squad_size_a, int squad_size_b) { return std::min({squad_size_a, squad_size_b, kSquadSlots}); }
+
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot) {
+    const int index = records.index.player_by_id(team.squad_ids[slot]);
+    return index < 0 ? nullptr : &records.players[static_cast<std::size_t>(index)];
+}
 
 std::u16string team_changes_report(const TeamChanges& team) {
     std::u16string block = u"Changes for " + team.team_name + u":\r\n";
@@ -164,16 +155,9 @@ std::u16string team_changes_report(const TeamChanges& team) {
 }
 
 ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b) {
-    ComparisonOutline outline;
-    outline.team_count_a = a.teams.size();
-    outline.team_count_b = b.teams.size();
-    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
-        const TeamEntry& team_a = a.teams[t];
-        const TeamEntry& team_b = b.teams[t];
-        if (team_a.squad_size != team_b.squad_size || next_changed_slot(a, team_a, b, team_b, 0) >= 0)
-            outline.teams.push_back(t);
-    }
-    return outline;
+    return outline_team_pairs(a.teams, b.teams, [&](std::size_t t, int slot) {
+        return players_differ(a, a.teams[t], b, b.teams[t], slot);
+    });
 }
 
 TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index) {
@@ -185,8 +169,9 @@ TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b,
     changes.team_name = std::u16string(text16_view(team_a.team_name, std::size(team_a.team_name)));
     changes.squad_size_a = team_a.squad_size;
     changes.squad_size_b = team_b.squad_size;
-    for (int slot = next_changed_slot(a, team_a, b, team_b, 0); slot >= 0;
-         slot = next_changed_slot(a, team_a, b, team_b, slot + 1)) {
+    const auto differs = [&](int slot) { return players_differ(a, team_a, b, team_b, slot); };
+    for (int slot = next_differing_slot(team_a.squad_size, team_b.squad_size, 0, differs); slot >= 0;
+         slot = next_differing_slot(team_a.squad_size, team_b.squad_size, slot + 1, differs)) {
         const PlayerEntry& pa = *slot_player(a, team_a, slot);
         changes.players.push_back({slot, pa.player_id, field_changes(generation, pa, *slot_player(b, team_b, slot))});
     }

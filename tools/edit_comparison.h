@@ -60,6 +60,42 @@ struct ComparisonOutline {
 };
 ComparisonOutline outline_comparison(const RecordSet& a, const RecordSet& b);
 
+// How the pairs are compared: of two paired teams, the squad slots both fill
+// (squad_size counts the non-zero slots, never more than the 40 there are);
+// of a slot, the first record carrying its player's ID, or null. A slot
+// whose player has no record on either side does not count as a change.
+int common_slots(int squad_size_a, int squad_size_b);
+const PlayerEntry* slot_player(const RecordSet& records, const TeamEntry& team, int slot);
+
+// The first of the pair's common slots from `from` on for which
+// `differs(slot)` holds, or -1.
+template <class Differs>
+int next_differing_slot(int squad_size_a, int squad_size_b, int from, Differs&& differs) {
+    for (int slot = from; slot < common_slots(squad_size_a, squad_size_b); ++slot) {
+        if (differs(slot)) return slot;
+    }
+    return -1;
+}
+
+// The outline of A's teams against B's, paired by position: a pair differs
+// when its squad sizes do, or when `slot_differs(team index, slot)` holds
+// for one of its common slots. B's teams are any entries with a squad_size
+// (the records' own, or a digest of them).
+template <class TeamsB, class SlotDiffers>
+ComparisonOutline outline_team_pairs(const std::vector<TeamEntry>& teams_a, const TeamsB& teams_b,
+                                     SlotDiffers&& slot_differs) {
+    ComparisonOutline outline;
+    outline.team_count_a = teams_a.size();
+    outline.team_count_b = teams_b.size();
+    for (std::size_t t = 0; t < std::min(outline.team_count_a, outline.team_count_b); ++t) {
+        const int size_a = teams_a[t].squad_size;
+        const int size_b = teams_b[t].squad_size;
+        if (size_a != size_b || next_differing_slot(size_a, size_b, 0, [&](int slot) { return slot_differs(t, slot); }) >= 0)
+            outline.teams.push_back(t);
+    }
+    return outline;
+}
+
 // The changes of team pair `team_index` (a team both sets have).
 TeamChanges compare_team(int generation, const RecordSet& a, const RecordSet& b, std::size_t team_index);
 

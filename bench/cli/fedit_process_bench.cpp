@@ -16,10 +16,9 @@
 // Goals: info within 2 times the cpu of cat (per_cat <= 2); peak within 2
 // times the file for info and aatf, within 4 times for dump. check against a
 // reference is measured with one submission on one thread and with four on
-// four: the reference's records are held once for every thread, and each
-// thread more holds one more submission (its output, while an earlier one is
-// still being written, waits in a temporary file beyond its first MiB), so
-// its goal is per file checked.
+// four: each thread more holds one more submission (its output, while an
+// earlier one is still being written, waits in a temporary file beyond its
+// first MiB), so its goal is per file checked.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -207,7 +206,7 @@ BENCHMARK(BM_FeditCheck)
 
 // A submission that differs from the full-size file in 50 players across the
 // league, one of them now breaking the rules (a height of no class): its
-// verdict lists their changes.
+// verdict lists their changes, for which the reference is read again.
 const std::filesystem::path& changed_full_size_file() {
     static const std::filesystem::path path = write_league("CHANGED_EDIT00000000", [] {
         fixtures::EditFixture league = fixtures::full_size_league(21);

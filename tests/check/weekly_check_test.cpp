@@ -25,9 +25,18 @@ FileRecords records_of_league(const fixtures::EditFixture& league) {
 
 FileFacts facts(const std::string& file, int generation) { return {file, std::string(64, 'a'), generation, 0}; }
 
-// The reference as a run holds it.
-CheckReference reference_of(const fixtures::EditFixture& league) {
-    return {facts("reference", league.generation), records_of_league(league)};
+// The reference as a run holds it, read again from its records in memory,
+// keeping the players asked for as a read of the file would; `reads` counts
+// the reads.
+ReferenceOutline outline_of(const fixtures::EditFixture& league, int* reads = nullptr) {
+    auto records = std::make_shared<const FileRecords>(records_of_league(league));
+    return outline_reference(facts("reference", league.generation), *records,
+                             [records, reads](const std::vector<std::uint32_t>& player_ids) {
+                                 if (reads) ++*reads;
+                                 ReferenceRead read{0, false, *records};
+                                 keep_players(read.records, player_ids);
+                                 return read;
+                             });
 }
 
 // The verdict's text from its list of changes on.
@@ -35,7 +44,8 @@ std::string changes_part(const std::string& text) { return text.substr(std::min(
 
 class WeeklyCheckTest : public ::testing::Test {
 protected:
-    const CheckReference reference_ = reference_of(clean_league(21));
+    int reads_ = 0;
+    const ReferenceOutline reference_ = outline_of(clean_league(21), &reads_);
 };
 
 TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
@@ -46,11 +56,12 @@ TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
     EXPECT_EQ(verdict.failing_teams(), 0);
     ASSERT_TRUE(verdict.changes);
     EXPECT_TRUE(verdict.changes->no_changes());
-    const Json json = Json::parse(verdict_json(verdict, submission, reference_));
+    const Json json = Json::parse(verdict_json(verdict, std::move(submission), reference_));
     EXPECT_EQ(json["verdict"], "clean");
     EXPECT_EQ(json["warnings"], Json::array());
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
     EXPECT_TRUE(json["teams"][0]["report"].is_null());  // reports only for failing teams
+    EXPECT_EQ(reads_, 0);  // nothing to detail: the reference is not read again
 }
 
 TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
@@ -59,7 +70,7 @@ TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
     FileRecords submission = records_of_league(league);
     SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), submission, reference_);
     EXPECT_FALSE(verdict.clean());
-    EXPECT_EQ(verdict_text(verdict, submission, reference_),
+    EXPECT_EQ(verdict_text(verdict, std::move(submission), reference_),
               "== subs/edited\n"
               "sha256: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n"
               "generation: PES21\n"
@@ -92,9 +103,10 @@ TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
               "\tdrib: 90 / 87\n"
               "\n"
               "verdict: findings\n");
+    EXPECT_EQ(reads_, 1);
 }
 
-TEST_F(WeeklyCheckTest, ChangesAreDetailedFieldByField) {
+TEST_F(WeeklyCheckTest, ChangesFoundThroughTheDigestAreDetailedFieldByField) {
     fixtures::EditFixture league = clean_league(21);
     PlayerEntry& edited = league.players[2];  // "A Player C", slot 3 of Aurora FC
     store_text16(edited.name, std::size(edited.name), u"A Player Z");
@@ -128,6 +140,7 @@ TEST_F(WeeklyCheckTest, ChangesAreDetailedFieldByField) {
                 {"field": "skills", "element": 21, "a": "0", "b": "1"}]}]},
         {"index": 3, "id": 1003, "name": "Draco Rovers", "squad_size_a": 22, "squad_size_b": 23, "players": []}])"));
     EXPECT_EQ(json["verdict"], "findings");
+    EXPECT_EQ(reads_, 2);
 }
 
 TEST_F(WeeklyCheckTest, ASlotWhosePlayerHasNoRecordOnOneSideIsNoChange) {
@@ -143,7 +156,7 @@ TEST_F(WeeklyCheckTest, ASlotWhosePlayerHasNoRecordOnOneSideIsNoChange) {
     };
     for (auto c : cases) {
         c.submission.players[30].header = 70;  // "B Player H", slot 8 of Borealis United: 77 in both
-        const CheckReference reference = reference_of(c.reference);
+        const ReferenceOutline reference = outline_of(c.reference);
         SubmissionVerdict verdict = check_submission(facts("slot", 21), records_of_league(c.submission), reference);
         EXPECT_EQ(changes_part(verdict_text(verdict, records_of_league(c.submission), reference)),
                   "Changes against the reference:\n"
@@ -165,7 +178,7 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
 
     FileRecords broken_records = records_of_league(rule_broken);
     SubmissionVerdict broken = check_submission(facts("broken", 21), broken_records, reference_);
-    Json json = Json::parse(verdict_json(broken, broken_records, reference_));
+    Json json = Json::parse(verdict_json(broken, std::move(broken_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_TRUE(json["changes"]["identical"].get<bool>());
     EXPECT_EQ(json["teams"][1]["id"], 1001);
@@ -176,7 +189,7 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
 
     FileRecords renumbered_records = records_of_league(renumbered);
     SubmissionVerdict other_teams = check_submission(facts("teams", 21), renumbered_records, reference_);
-    json = Json::parse(verdict_json(other_teams, renumbered_records, reference_));
+    json = Json::parse(verdict_json(other_teams, std::move(renumbered_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["team_set"], Json::parse(R"({"missing": [1005], "extra": [1006, 1099]})"));
     EXPECT_EQ(json["warnings"],
@@ -187,7 +200,7 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
 
     FileRecords older_records = records_of_league(clean_league(20));
     SubmissionVerdict older = check_submission(facts("pes20", 20), older_records, reference_);
-    json = Json::parse(verdict_json(older, older_records, reference_));
+    json = Json::parse(verdict_json(older, std::move(older_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
     EXPECT_EQ(json["generation"], 20);
     EXPECT_TRUE(json["changes"].is_null());
@@ -210,29 +223,53 @@ TEST_F(WeeklyCheckTest, ASubmissionThatCannotBeLoadedHasOnlyItsFacts) {
     EXPECT_EQ(json["error"]["code"], 1);
 }
 
-// The reference read from its file, as a run reads it.
+// The reference read again from its file, as a run reads it for the details.
 class WeeklyCheckFileTest : public fixtures::CrypterTest {};
 
-TEST_F(WeeklyCheckFileTest, AReferenceReadFromItsFileDetailsTheChanges) {
+TEST_F(WeeklyCheckFileTest, AReferenceThatChangesOnDiskDuringTheRunFailsTheVerdictsThatReadItAgain) {
     fixtures::EditFixture edited = clean_league(21);
     edited.players[2].drib = 90;  // "A Player C", slot 3 of Aurora FC
-    const std::filesystem::path path = write_encrypted("reference", clean_league(21));
-    EditorState state;
-    const LoadResult read = load_edit_file(state, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
-    ASSERT_EQ(read.code, 0);
-    const CheckReference reference{{path.string(), read.sha256, 21, 0}, take_records(state)};
-    release_file(state, *crypter_);
+    fixtures::EditFixture other = clean_league(21);
+    other.players[40].atk = 50;
+    enum class Change { None, Rewritten, Removed };
+    const struct {
+        Change change;
+        std::string failure;  // after the reference's name; empty: the details are listed
+        Json code;
+    } cases[] = {
+        {Change::None, "", nullptr},
+        {Change::Rewritten, "the file changed during the run: its SHA-256 is not the one it was read with", nullptr},
+        {Change::Removed,
+         "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed.", 1},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = write_encrypted("reference", clean_league(21));
+        EditorState state;
+        const LoadResult read = load_edit_file(state, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
+        ASSERT_EQ(read.code, 0);
+        const std::string& sha256 = read.sha256;
+        const FileFacts reference_facts{path.string(), sha256, 21, 0};
+        const ReferenceOutline reference =
+            outline_reference(reference_facts, take_records(state), reference_file_reader(*crypter_, reference_facts));
+        if (c.change == Change::Rewritten) write_encrypted("reference", other);
+        if (c.change == Change::Removed) std::filesystem::remove(path);
 
-    const FileRecords submission = records_of_league(edited);
-    SubmissionVerdict verdict = check_submission(facts("edited", 21), submission, reference);
-    EXPECT_EQ(changes_part(verdict_text(verdict, submission, reference)),
-              "Changes against the reference:\nChanges for Aurora FC:\n    Player 3 (PID 100002)\n"
-              "\tdrib: 90 / 87\n\nverdict: findings\n");
-    EXPECT_EQ(verdict.kind(), VerdictKind::Findings);
-    const Json json = Json::parse(verdict_json(verdict, submission, reference));
-    EXPECT_EQ(json["verdict"], "findings");
-    EXPECT_FALSE(json["changes"].is_null());
-    EXPECT_EQ(json["error"], Json(nullptr));
+        const FileRecords submission = records_of_league(edited);
+        SubmissionVerdict verdict = check_submission(facts("edited", 21), submission, reference);
+        const std::string message = path.string() + ": " + c.failure;
+        EXPECT_EQ(changes_part(verdict_text(verdict, FileRecords(submission), reference)),
+                  c.failure.empty() ? "Changes against the reference:\nChanges for Aurora FC:\n    Player 3 (PID 100002)\n"
+                                      "\tdrib: 90 / 87\n\nverdict: findings\n"
+                                    : "Changes against the reference:\n" + message + "\nverdict: load_failed\n");
+        EXPECT_EQ(verdict.kind(), c.failure.empty() ? VerdictKind::Findings : VerdictKind::LoadFailed);
+
+        verdict = check_submission(facts("edited", 21), submission, reference);
+        const Json json = Json::parse(verdict_json(verdict, FileRecords(submission), reference));
+        EXPECT_EQ(json["verdict"], c.failure.empty() ? "findings" : "load_failed");
+        EXPECT_EQ(json["changes"].is_null(), !c.failure.empty());
+        const Json error = c.failure.empty() ? Json(nullptr) : Json{{"code", c.code}, {"message", message}};
+        EXPECT_EQ(json["error"], error);
+    }
 }
 
 }  // namespace

@@ -122,6 +122,50 @@ TEST_F(FeditTest, ApplyChangesExactlyThePatchedBitsAndBacksUp) {
     for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i], expected[i]) << "byte " << i;
 }
 
+// A patch with "team_id" sets its fields on each member whose fields equal
+// its "where": here both Aurora members are 180 cm, only one is named Bo,
+// and Borealis's 180 cm player is not a member.
+TEST_F(FeditTest, ApplyWhereSetsTheFieldsOfEveryMatchingMember) {
+    write_text(folder_ / "patch.json", R"({"players": [{"team_id": 10, "where": {"height": 180}, "atk": 91},
+                                                       {"team_id": 10, "where": {"name": "Bo", "height": 180}, "def": 60}]})");
+    const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::uint8_t> after = decrypted(file_);
+    ASSERT_EQ(after.size(), payload_.size());
+    std::vector<std::uint8_t> expected = payload_;
+    const auto set_low7 = [&](std::size_t at, int value) {
+        expected[at] = static_cast<std::uint8_t>((expected[at] & 0x80) | value);
+    };
+    constexpr std::size_t kFirstPlayer = 124, kPlayerBytes = 312;
+    set_low7(kFirstPlayer + 14, 91);                 // Ann's atk: bits 14.0-14.6
+    set_low7(kFirstPlayer + kPlayerBytes + 14, 91);  // Bo's
+    set_low7(kFirstPlayer + kPlayerBytes + 36, 60);  // Bo's def: bits 36.0-36.6
+    for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i], expected[i]) << "byte " << i;
+}
+
+TEST_F(FeditTest, ApplyWhereThatMatchesNobodyWritesNothing) {
+    const std::vector<std::uint8_t> before = decrypted(file_);
+    const struct {
+        const char* patch;
+        const char* message;
+    } cases[] = {
+        {R"({"players": [{"team_id": 10, "where": {"height": 185}, "atk": 91}]})",
+         R"(no player of team 10 has {"height":185})"},
+        {R"({"players": [{"team_id": 11, "where": {"name": "Ann"}, "atk": 91}]})", R"(no player of team 11 has {"name":"Ann"})"},
+        {R"({"players": [{"team_id": 99, "atk": 91}]})", "no team with ID 99"},
+        {R"({"players": [{"team_id": 10, "player_id": 1, "atk": 91}]})", "not both"},
+        {R"({"players": [{"team_id": 10, "where": {"tallness": 180}, "atk": 91}]})", "unknown player field \"tallness\""},
+        {R"({"players": [{"team_id": 10, "where": [180], "atk": 91}]})", "must be an object"},
+    };
+    for (const auto& c : cases) {
+        write_text(folder_ / "patch.json", c.patch);
+        const ProgramResult r = fedit({"apply", "--pes", "21", file_.string(), (folder_ / "patch.json").string()});
+        EXPECT_EQ(r.exit_code, 2) << c.patch;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(decrypted(file_), before);
+}
+
 // An ability outside 40..99 is written as given, with a warning.
 TEST_F(FeditTest, ApplyWarnsOfAnAbilityOutsideItsRange) {
     write_text(folder_ / "patch.json", R"({"players": [{"player_id": 2, "atk": 30}, {"player_id": 3, "atk": 99}]})");
@@ -221,6 +265,27 @@ TEST_F(FeditTest, ValuesAtTheEdgeOfTheirTypeAreTaken) {
     // A signed field's value is shown signed, and what the file keeps of its bits.
     EXPECT_NE(r.err.find("physique[0] of 2 is -2147483648, stored in 4 bits as 0"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("physique[1] of 2 is 2147483647, stored in 4 bits as 15"), std::string::npos) << r.err;
+}
+
+// A payload may carry bytes after its last section: a full-size PES21 league
+// (its sections end at 11005848) with one byte more decrypts and encrypts back.
+TEST_F(FeditTest, APayloadLongerThanItsSectionsDecryptsAndEncryptsBack) {
+    std::vector<std::uint8_t> payload = fixtures::build_payload(fixtures::full_size_league(21, 100));
+    ASSERT_EQ(payload.size(), 11005848u);
+    payload.push_back(0x42);
+    const std::filesystem::path file = folder_ / "FULL";
+    write(file, fixtures::encrypt_payload(*crypter_, 21, payload));
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    // Without the library's length, only the records' extent is known.
+    const std::vector<std::uint8_t> expected(payload.begin(), payload.end() - (length_given ? 0 : 1));
+    const std::vector<std::uint8_t> raw = decrypted(file);
+    EXPECT_TRUE(raw == expected) << raw.size();
+    std::vector<std::string> encrypt = {"encrypt", "--pes", "21", (folder_ / "payload.bin").string(), "-o",
+                                        (folder_ / "again").string()};
+    if (!crypter_->set_for(21).set_payload) encrypt.insert(encrypt.end(), {"--like", file.string()});
+    const ProgramResult run = fedit(encrypt);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(fixtures::bytes_of(folder_ / "again"), fixtures::bytes_of(file));
 }
 
 TEST_F(FeditTest, EncryptRoundTripAndExitCodes) {

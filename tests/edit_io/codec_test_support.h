@@ -17,6 +17,7 @@
 #include "edit_io/generation_codec.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fe::codec_test {
 
@@ -414,9 +415,7 @@ inline void expect_encrypted_file_round_trip(int generation) {
     const Bytes image = fixtures::encrypt_payload(*crypter, generation,
                                                   fixtures::build_payload(fixtures::demo_league(generation), 17));
     ASSERT_FALSE(image.empty());
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("fe_codec_" + std::to_string(generation) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const fixtures::TempFolder folder;  // its own: another runner may run this test at the same time
     const std::filesystem::path path = folder / "EDIT00000000";
     ASSERT_TRUE(write_file_atomically(path, image, &error)) << error;
 
@@ -436,7 +435,6 @@ inline void expect_encrypted_file_round_trip(int generation) {
     EXPECT_EQ(again.Players[3].weight, 91);
     EXPECT_EQ(again.Teams[2].captain_slot, 5);
     release_file(again, *crypter);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace fe::codec_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -117,7 +118,9 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     // A library that does not give the payload's length (the strict test
     // library) trusts its image header, ignoring bytes after the image, and
     // the program can only touch the records' extent: a payload short of it
-    // faults on the page after it, contained.
+    // faults on the page after it, contained. Reading past a file cut short,
+    // such a library finds what lies behind it in memory: a failed check or
+    // a contained fault, either is right.
     struct Case { std::filesystem::path path; int generation; int code; std::optional<int> code_without_length = {}; };
     const Case cases[] = {
         {folder_ / "missing", 21, kLoadFileUnreadable},
@@ -140,7 +143,9 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
         if (c.code == kLoadOk) continue;  // no failure with this library
         ASSERT_EQ(load_edit_file(state_, *crypter_, good, {.generations = {21}}).code, 0);
         RecordingView view;
-        EXPECT_EQ(load_edit_file(state_, *crypter_, c.path, {.generations = {c.generation}, .view = &view}).code, c.code) << c.path;
+        const int code = load_edit_file(state_, *crypter_, c.path, {.generations = {c.generation}, .view = &view}).code;
+        if (!length_given && c.path.filename() == "truncated" && code == kFaultAccessViolation) c.code = code;
+        EXPECT_EQ(code, c.code) << c.path;
         EXPECT_FALSE(state_.has_file());
         EXPECT_EQ(state_.PlayerCount, 0);
         EXPECT_TRUE(state_.Players.empty());
@@ -152,6 +157,35 @@ TEST_F(EditFileTest, EveryFailureLeavesNoFileLoaded) {
     }
     EXPECT_EQ(load_failure_message(8),
               "File loading failed with code 8.\nThe EDIT file may be from a different PES version or may be malformed.");
+}
+
+// Bytes after the last section are allowed: the file loads, and a save keeps
+// them. A library that does not give the payload's length leaves the program
+// only the records' extent, and it keeps the bytes after it itself.
+TEST_F(EditFileTest, BytesAfterTheLastSectionLoadAndSurviveASave) {
+    std::vector<std::uint8_t> payload = fixtures::build_payload(small_league());
+    const std::size_t records = payload.size();
+    for (int k = 0; k < 100; ++k) payload.push_back(static_cast<std::uint8_t>(k ^ 0xA5));
+    const bool length_given = crypter_->set_for(21).payload_length != nullptr;
+    ASSERT_EQ(load_edit_file(state_, *crypter_, write_file(payload, 21, "trailing"), {.generations = {21}}).code, 0);
+    EXPECT_EQ(state_.PayloadLength, length_given ? payload.size() : records);
+    state_.Players[2].atk = 66;
+    state_.Players[2].modified = 1;
+    ASSERT_TRUE(save_edit_file(state_, *crypter_, folder_ / "saved").saved);
+
+    EditorState saved;
+    ASSERT_EQ(load_edit_file(saved, *crypter_, folder_ / "saved", {.generations = {21}}).code, 0);
+    EXPECT_EQ(saved.Players[2].atk, 66);
+    const MutablePayload after = loaded_payload(saved);
+    ASSERT_EQ(after.size(), state_.PayloadLength);
+    if (length_given) {
+        EXPECT_TRUE(std::equal(payload.begin() + static_cast<std::ptrdiff_t>(records), payload.end(),
+                               after.begin() + static_cast<std::ptrdiff_t>(records)));
+    }
+    // The records' bytes are the loaded payload's with the edit encoded: the same file saved again is the same.
+    ASSERT_TRUE(save_edit_file(saved, *crypter_, folder_ / "again").saved);
+    EXPECT_EQ(file_bytes(folder_ / "again"), file_bytes(folder_ / "saved"));
+    release_file(saved, *crypter_);
 }
 
 TEST_F(EditFileTest, ALibraryWithOnlyTheRequiredExportsLoadsAndSavesTheSame) {
@@ -248,6 +282,40 @@ TEST_F(EditFileTest, ReadingGivesTheRecordsALoadGivesAndKeepsNothingToSave) {
         }
         for (std::size_t k = 0; k < read.Teams.size(); ++k)
             ASSERT_TRUE(read.Teams[k].equals(state_.Teams[k])) << c.what << ", team " << k;
+    }
+}
+
+TEST_F(EditFileTest, ReadingCanKeepJustTheWantedPlayersDecodedInFull) {
+    // PES16 keeps the appearance in a section of its own, PES21 in the record.
+    for (const int generation : {16, 21}) {
+        const std::filesystem::path path = write_fixture(fixtures::demo_league(generation));
+        EditorState whole;
+        ASSERT_EQ(load_edit_file(whole, *crypter_, path, {.generations = {generation}, .keep_file = false}).code, 0) << generation;
+        const PlayerKeep keep = [](const PlayerEntry& player) {
+            return player.player_id == 100002 || player.player_id == 100722 || player.player_id == 190001;
+        };
+        EditorState kept;
+        const LoadResult result = load_edit_file(
+            kept, *crypter_, path, {.generations = {generation}, .keep_file = false, .keep_players = &keep, .hash = true});
+        ASSERT_EQ(result.code, 0) << generation;
+        EXPECT_EQ(result.sha256, sha256_hex(file_bytes(path)));
+        ASSERT_EQ(kept.PlayerCount, 3) << generation;
+        ASSERT_EQ(kept.Players.size(), 3u) << generation;
+        const std::uint32_t ids[] = {100002, 100722, 190001};  // in file order
+        for (std::size_t k = 0; k < 3; ++k) {
+            const PlayerEntry& a = kept.Players[k];
+            const PlayerEntry& b = whole.Players[static_cast<std::size_t>(whole.Index.player_by_id(ids[k]))];
+            EXPECT_EQ(a.player_id, ids[k]) << generation;
+            EXPECT_TRUE(a.equals(b) && a.shown == b.shown && a.team_index == b.team_index && a.squad_slot == b.squad_slot)
+                << generation << ", player " << ids[k];
+            EXPECT_EQ(a.physique[13], 7) << generation;  // the appearance, decoded
+            EXPECT_EQ(kept.Index.player_by_id(ids[k]), static_cast<int>(k)) << generation;
+        }
+        EXPECT_EQ(kept.Index.player_by_id(100003), -1) << generation;
+        ASSERT_EQ(kept.TeamCount, 8) << generation;
+        for (std::size_t t = 0; t < 8; ++t) EXPECT_TRUE(kept.Teams[t].equals(whole.Teams[t])) << generation << ", team " << t;
+        release_file(whole, *crypter_);
+        release_file(kept, *crypter_);
     }
 }
 

@@ -1,6 +1,7 @@
 // Telling a file's generation by the key that decrypts it and the loader's checks.
 #include <gtest/gtest.h>
 
+#include "edit_io/bit_stream.h"
 #include "edit_io/edit_file.h"
 #include "edit_io/load_errors.h"
 #include "support/sha256.h"
@@ -72,12 +73,19 @@ TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
     std::string error;
     ASSERT_TRUE(write_file_atomically(folder / "EDIT", demo_image(18), &error)) << error;
     ASSERT_TRUE(write_file_atomically(folder / "junk", crypter_test::random_bytes(500, 3), &error)) << error;
+    // The PES21 key fits, but the team count exceeds the squad-list section's 766.
+    std::vector<std::uint8_t> too_many_teams = fixtures::build_payload(fixtures::demo_league(21));
+    write_u16le(too_many_teams.data() + 100, 767);
+    ASSERT_TRUE(write_file_atomically(folder / "teams", fixtures::encrypt_payload(crypter(), 21, too_many_teams), &error))
+        << error;
     const struct {
         int named;
         const char* file;
         int result;
         int generation_loaded;  // 0: no file afterwards
     } cases[] = {
+        {0, "teams", kLoadTooManyTeams, 0},  // the content's code, not "no generation's key fits"
+        {21, "teams", kLoadTooManyTeams, 0},
         {0, "EDIT", kLoadOk, 18},
         {18, "EDIT", kLoadOk, 18},
         {21, "EDIT", kLoadDecryptFailed, 0},

@@ -4,20 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace fe {
 namespace {
 
+// An address no system maps (the first 64 KiB never are), and not null, which
+// the undefined-behaviour checker would stop at before the processor does.
+volatile int* unmapped() { return reinterpret_cast<volatile int*>(std::uintptr_t{4096}); }
+
+// A division the processor does, unchecked by the undefined-behaviour checker.
+__attribute__((no_sanitize("undefined"))) int divide(int a, int b) { return a / b; }
+
 TEST(FaultGuard, AFaultEndsTheGuardedCallWithItsCode) {
-    volatile int* volatile nowhere = nullptr;
+    volatile int* volatile nowhere = unmapped();
     volatile int zero = 0;
-    volatile int seven = 7;  // a divisor of 1 the compiler would turn into a comparison
+    volatile int seven = 7;  // not 1: the compiler turns 1 / x into a comparison
     volatile int sink = 0;
     int reached = 0;
     EXPECT_EQ(guard_faults([&] { sink = *nowhere; ++reached; }), kFaultAccessViolation);
     EXPECT_EQ(guard_faults([&] { *nowhere = 1; ++reached; }), kFaultAccessViolation);
 #if defined(__i386__) || defined(__x86_64__)
     // Elsewhere an integer division by zero does not fault.
-    EXPECT_EQ(guard_faults([&] { sink = seven / zero; ++reached; }), kFaultIntegerDivideByZero);
+    EXPECT_EQ(guard_faults([&] { sink = divide(seven, zero); ++reached; }), kFaultIntegerDivideByZero);
 #endif
     EXPECT_EQ(reached, 0);
     EXPECT_EQ(guard_faults([&] { ++reached; }), 0);
@@ -26,7 +35,7 @@ TEST(FaultGuard, AFaultEndsTheGuardedCallWithItsCode) {
 }
 
 TEST(FaultGuard, GuardsNestAndAFaultReachesOnlyTheInnermost) {
-    volatile int* volatile nowhere = nullptr;
+    volatile int* volatile nowhere = unmapped();
     std::int32_t inner = 0;
     int after_inner = 0;
     const std::int32_t outer = guard_faults([&] {

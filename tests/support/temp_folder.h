@@ -2,6 +2,8 @@
 // contents when the object goes.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -10,10 +12,20 @@ namespace fe::fixtures {
 
 class TempFolder {
 public:
+    // A name no other test runner has: several run at the same time (the
+    // strict-library copy beside the main runner), and a random device may
+    // give every process the same numbers (MinGW's has), so the name also
+    // takes the clock and a count, and only a folder this call created is
+    // taken.
     TempFolder() {
+        static std::atomic<unsigned> count{0};
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("fe-test-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        do {
+            const auto now = static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+            path_ = base / ("fe-test-" + std::to_string(random()) + "-" + std::to_string(now % 1000000007ull) + "-" +
+                            std::to_string(count++));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {
         std::error_code ec;

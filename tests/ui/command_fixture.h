@@ -3,7 +3,10 @@
 #pragma once
 
 #include <windows.h>
+#include <shlobj.h>
 
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,9 +29,28 @@ inline void install_records(App& app, const fixtures::EditFixture& fixture, bool
     app.state.TeamCount = int(fixture.teams.size());
     app.state.Index.rebuild(app.state.Players, app.state.Teams);
     if (file_loaded) app.state.Descriptor = &pretend_descriptor;
+    app.session.clear_history();  // as a load: these records are the saved point
 }
 
 inline std::wstring long_text(HWND parent, int id) { return item_text(parent, id, 65536); }
+
+// An HDROP naming `path`, as a person's drop makes it; the window that gets
+// it in WM_DROPFILES frees it (DragFinish).
+inline HGLOBAL drop_handle(const std::filesystem::path& path) {
+    const std::wstring name = path.wstring();
+    const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name.c_str(), name.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    return memory;
+}
+// What a person's drop sends.
+inline void drop_file(HWND window, const std::filesystem::path& path) {
+    SendMessageW(window, WM_DROPFILES, WPARAM(drop_handle(path)), 0);
+}
 
 // Answers the modal dialogs opened while it lives, in order: each answer
 // runs on a dialog right after its WM_INITDIALOG was handled, and usually

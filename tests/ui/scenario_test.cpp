@@ -171,7 +171,44 @@ void fpc_on_form(PlayerEntry& p, int generation) {
     }
 }
 
-enum class Start { NoFile, AllNoRow, TeamRow2, TeamFirstRow, EmptySquad, FailedLoad };
+void fpc_off_form(PlayerEntry& p, int generation) {
+    p.sleeves = 1;
+    p.sock_length = 0;
+    p.shirttail = 1;
+    if (p.boots_id == fpc_boots_id(generation)) p.boots_id = 0;
+    if (p.gloves_id == fpc_gloves_id(generation)) p.gloves_id = 0;
+}
+
+// The states a command can meet. A search that hides the shown player (Ann)
+// leaves no row selected, but the Team menu still works on Ann's team.
+enum class Start {
+    NoFile,
+    JustLoaded,
+    TeamRow2,
+    TeamFirstRow,
+    EmptySquad,
+    FailedLoad,
+    TeamSearchHidesShown,  // Alpha chosen, Ann shown, the search lists Cid only
+    TeamSearchFindsNobody,
+    AllSearchHidesShown,   // "ALL" chosen, Ann shown, the search lists Eve only
+};
+
+// What the flag commands do to Ann's team-mates (Bea and Cid) and, through
+// the form, to Ann.
+void edited_flag_on_alpha(EditorState& s) {
+    for (std::uint32_t id : {2u, 3u}) {
+        player(s, id).edited_flag = 1;
+        player(s, id).modified = 1;
+    }
+    commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; });
+}
+void visual_flags_off_alpha(EditorState& s) {
+    for (std::uint32_t id : {2u, 3u}) {
+        player(s, id).edited_face = player(s, id).edited_physique = 0;
+        player(s, id).modified = 1;
+    }
+    commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
+}
 
 struct Scenario {
     const char* name;
@@ -192,23 +229,53 @@ TEST_P(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
         {"save without a file", Start::NoFile, nothing, nullptr, L""},
         {"FPC without a file", Start::NoFile, [&] { command(IDM_TEAM_SET_FPC); }, nullptr, L""},
         {"fix without a file", Start::NoFile, [&] { command(IDM_DATABASE_FIX); }, nullptr, L""},
-        {"just loaded, nothing touched", Start::AllNoRow, nothing, unchanged, L""},
-        {"set FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_SET_FPC); }, unchanged, L""},
-        {"remove FPC with no row", Start::AllNoRow, [&] { command(IDM_TEAM_REMOVE_FPC); }, unchanged, L""},
-        {"edited flag with no row: the form only", Start::AllNoRow, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
-         [](EditorState& s) { commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_flag = 1; }); }, L""},
-        {"visual flags with no row: the form only", Start::AllNoRow, [&] { key(selector, 'F', true); },
-         [](EditorState& s) {
-             commit_as_edited(s, 1, [](PlayerEntry& p) { p.edited_face = p.edited_physique = 0; });
+        {"just loaded, nothing touched", Start::JustLoaded, nothing, unchanged, L""},
+        // Just loaded, "ALL" is chosen and Ann shown: the Team menu works on her team.
+        {"set FPC just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_SET_FPC); },
+         [=](EditorState& s) {
+             set_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [=](PlayerEntry& p) { fpc_on_form(p, kGeneration); });
          },
          L""},
-        {"save squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged,
+        {"remove FPC just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_REMOVE_FPC); },
+         [=](EditorState& s) {
+             remove_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [=](PlayerEntry& p) { fpc_off_form(p, kGeneration); });
+         },
+         L""},
+        {"edited flag just after a load", Start::JustLoaded, [&] { command(IDM_TEAM_SET_EDITED_FLAG); },
+         edited_flag_on_alpha, L""},
+        {"visual flags (Ctrl+F) just after a load", Start::JustLoaded, [&] { key(selector, 'F', true); },
+         visual_flags_off_alpha, L""},
+        {"edited flag, the shown player hidden by the search", Start::TeamSearchHidesShown,
+         [&] { command(IDM_TEAM_SET_EDITED_FLAG); }, edited_flag_on_alpha, L""},
+        {"set FPC, the search finds nobody", Start::TeamSearchFindsNobody, [&] { command(IDM_TEAM_SET_FPC); },
+         [=](EditorState& s) {
+             set_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [=](PlayerEntry& p) { fpc_on_form(p, kGeneration); });
+         },
+         L""},
+        {"visual flags (Ctrl+F in the name), the search finds nobody", Start::TeamSearchFindsNobody,
+         [&] { key(control(main(), id::kPlayerName), 'F', true); }, visual_flags_off_alpha, L""},
+        {"remove FPC in ALL, the shown player hidden by the search", Start::AllSearchHidesShown,
+         [&] { command(IDM_TEAM_REMOVE_FPC); },
+         [=](EditorState& s) {
+             remove_fpc_invisibility(s, 0, 1);
+             commit_as_edited(s, 1, [=](PlayerEntry& p) { fpc_off_form(p, kGeneration); });
+         },
+         L""},
+        // In the Find box Ctrl+F is the box's own key: it selects the text.
+        {"Ctrl+F in the Find box", Start::TeamSearchHidesShown, [&] { key(control(main(), id::kSearchBox), 'F', true); },
+         unchanged, L""},
+        {"load squad, the shown player hidden by the search", Start::TeamSearchHidesShown,
+         [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged, L"The player is hidden by the search."},
+        {"save squad with no team", Start::JustLoaded, [&] { command(IDM_TEAM_SAVE_SQUAD); }, unchanged,
          L"Please select a team to be saved."},
-        {"load squad with no team", Start::AllNoRow, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
+        {"load squad with no team", Start::JustLoaded, [&] { command(IDM_TEAM_LOAD_SQUAD); }, unchanged,
          L"Please select a team to overwrite."},
-        {"update stats with no team", Start::AllNoRow, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
+        {"update stats with no team", Start::JustLoaded, [&] { command(IDM_TEAM_UPDATE_STATS); }, unchanged,
          L"Please select a team to update."},
-        {"fix database", Start::AllNoRow, [&] { command(IDM_DATABASE_FIX); },
+        {"fix database", Start::JustLoaded, [&] { command(IDM_DATABASE_FIX); },
          [](EditorState& s) {  // no copies here: every model ID becomes its player's own, every visual flag goes
              for (PlayerEntry& p : s.Players) {
                  p.model_id = p.player_id;
@@ -217,7 +284,7 @@ TEST_P(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
              }
          },
          L""},
-        {"compare with the same file", Start::AllNoRow,
+        {"compare with the same file", Start::JustLoaded,
          [&] {
              DialogAnswers answers({[](HWND dialog) { DialogAnswers::press(dialog, IDC_REPORT_OK); }});
              modal.file_answer = file_.wstring();
@@ -344,7 +411,17 @@ TEST_P(ScenarioTest, EveryCommandInEveryStateSavesWhatTheCoreGives) {
                 load(file_);
                 load(garbage);
                 break;
-            case Start::AllNoRow: load(file_); break;
+            case Start::JustLoaded: load(file_); break;
+            case Start::TeamSearchHidesShown:
+            case Start::TeamSearchFindsNobody:
+                load(file_);
+                choose_team(kAlpha);
+                SetDlgItemTextW(main(), id::kSearchBox, scenario.start == Start::TeamSearchHidesShown ? L"cid" : L"zzz");
+                break;
+            case Start::AllSearchHidesShown:
+                load(file_);
+                SetDlgItemTextW(main(), id::kSearchBox, L"eve");
+                break;
             case Start::TeamRow2:
                 load(file_);
                 choose_team(kAlpha);
@@ -514,15 +591,20 @@ public:
         rows_ = rows_for(-1);
         team_ = selected_ = -1;
         form_player_ = -1;
-        if (!rows_.empty()) show(rows_.front());
-        pending_ = form_player_ >= 0;
+        pending_ = false;
+        // The first listed player is shown, and its row selected.
+        if (!rows_.empty()) {
+            show(rows_.front());
+            selected_ = 0;
+        }
     }
     void choose_team(int team) {
         if (team == team_) return;
         pending_ = form_player_ >= 0;
         if (team < 0) {
             rows_ = rows_for(-1);
-            team_ = selected_ = -1;
+            team_ = -1;
+            select_shown_row();
             return;
         }
         fill_team(team);
@@ -562,15 +644,18 @@ public:
             }
         });
     }
-    // A team command: the form's half always, the team-mates' only with a row selected.
+    // A team command works on the chosen team, or with "ALL" on the shown
+    // player's: the shown player through the form, its team-mates directly,
+    // whatever the search shows. The FPC commands need such a team; the flag
+    // commands change the form anyway.
     void team_command(const std::function<void(PlayerEntry&)>& form_change,
-                      int (*team_mates)(EditorState&, int, std::uint32_t), bool needs_row) {
+                      int (*team_mates)(EditorState&, int, std::uint32_t), bool needs_team) {
         record_command([&] {
-            if (needs_row && selected_ < 0) return;
+            const std::uint32_t id = form_player_ >= 0 ? e_.Players[std::size_t(form_player_)].player_id : 0;
+            const int team = team_ >= 0 ? team_ : form_player_ >= 0 ? e_.Players[std::size_t(form_player_)].team_index : -1;
+            if (needs_team && team < 0) return;
             edit(form_change);
-            if (selected_ < 0) return;
-            const std::uint32_t id = e_.Players[std::size_t(form_player_)].player_id;
-            team_mates(e_, e_.Index.squad_place(id).team_index, id);
+            if (team >= 0) team_mates(e_, team, id);
         });
     }
     void fix_database() {
@@ -600,34 +685,34 @@ public:
         for (const auto& change : step.players) e_.Players[std::size_t(change.index)] = forward ? change.after : change.before;
         for (const auto& change : step.teams) e_.Teams[std::size_t(change.index)] = forward ? change.after : change.before;
         e_.Index.rebuild(e_.Players, e_.Teams);
-        rows_ = rows_for(team_);
         const int player = e_.valid_player(step.focus) ? step.focus : form_player_;
-        const int row = row_of(player);
-        pending_ = false;
-        selected_ = row;
+        // A player the chosen team does not have is shown with its own team
+        // chosen ("ALL" when the selector has no item for it).
+        if (team_ >= 0 && player >= 0) {
+            const std::vector<int> members = team_members(e_, team_);
+            if (std::find(members.begin(), members.end(), player) == members.end()) {
+                const int own = e_.Players[std::size_t(player)].team_index;
+                team_ = e_.valid_team(own) && e_.Teams[std::size_t(own)].shown ? own : -1;
+            }
+        }
+        rows_ = rows_for(team_);
         show(player);
-        if (row < 0 && player >= 0) pending_ = true;
+        select_shown_row();
     }
     // The search box's text; the shown player stays picked while it matches.
     void search(const std::u16string& text) {
         if (text == search_) return;
         search_ = text;
         rows_ = rows_for(team_);
-        const int row = row_of(form_player_);
-        if (row >= 0) {
-            pending_ = false;
-            selected_ = row;
-            return;
-        }
-        selected_ = -1;
-        pending_ = form_player_ >= 0;
+        select_shown_row();
     }
+    bool hidden_by_search() const { return selected_ < 0 && form_player_ >= 0 && !search_.empty(); }
     void first_search_match() {
         if (!rows_.empty()) pick(0);
     }
-    // "&Save squad": the form is committed, the team's squad file kept.
+    // "&Save squad": the form is committed, the team's whole squad kept.
     void save_squad() {
-        if (selected_ < 0) return;
+        if (form_player_ < 0) return;
         save();
         squad_ = build_squad_file(e_, team_);
     }
@@ -677,14 +762,22 @@ private:
         const auto found = std::find(rows_.begin(), rows_.end(), player);
         return found == rows_.end() ? -1 : int(found - rows_.begin());
     }
+    // The shown player's row is selected whenever the list has it, its
+    // edits staying in the form; otherwise they wait for the next pick.
+    void select_shown_row() {
+        selected_ = row_of(form_player_);
+        pending_ = selected_ < 0 && form_player_ >= 0;
+    }
     void fill_team(int team) {
         rows_ = rows_for(team);
         team_ = team;
         selected_ = -1;
         if (rows_.empty()) {
+            // The search hides the whole team: the form shows its first player.
             if (pending_) commit();
-            pending_ = false;
-            show(-1);
+            const std::vector<int> members = team_members(e_, team);
+            show(members.empty() ? -1 : members.front());
+            pending_ = form_player_ >= 0;
             return;
         }
         pick(0);
@@ -841,14 +934,6 @@ void apply_template_to_form(PlayerEntry& p, PlayerTemplate which, int generation
     store_text16(p.name, std::size(p.name), template_name(text16_view(p.name, std::size(p.name)), which));
 }
 
-void fpc_off_form(PlayerEntry& p, int generation) {
-    p.sleeves = 1;
-    p.sock_length = 0;
-    p.shirttail = 1;
-    if (p.boots_id == fpc_boots_id(generation)) p.boots_id = 0;
-    if (p.gloves_id == fpc_gloves_id(generation)) p.gloves_id = 0;
-}
-
 // What the walk types: names with a few accented letters, shirt names in
 // either case, search texts that match some players, none, or IDs.
 const char16_t* const kNameParts[] = {u"An", u"bo", u"R\u00E9", u"\u00FC", u"x", u"\u00D1u", u"L\u00E5", u"Kim"};
@@ -879,6 +964,12 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
     const auto check_saved = [&](int step) {
         save(saved);
         model.saved();
+        // As a save does: bytes no field holds stay as the file was loaded,
+        // also in a record that an undo after an earlier save put back.
+        if (records.LoadedPayload.empty()) {
+            const MutablePayload loaded = loaded_payload(records);
+            records.LoadedPayload.assign(loaded.begin(), loaded.end());
+        }
         encode_records(records, loaded_payload(records));
         const MutablePayload expected = loaded_payload(records);
         if (payload_of(saved) == std::vector<std::uint8_t>(expected.begin(), expected.end())) return;
@@ -925,15 +1016,15 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                 model.page(down ? 1 : -1);
                 break;
             }
-            case 4: {  // an ability every form reads (the first fifteen)
-                const int k = below(15);
+            case 4: {  // an ability the form reads: the first fifteen before PES20, all from PES20 on
+                const int k = below(kGeneration >= 20 ? kAbilityCount : 15);
                 const int value = 40 + below(60);
                 set_item_number(app->StatsPane, id::kFirstAbilityEdit + 2 * k, value);
                 model.edit([&](PlayerEntry& p) { set_element(&p, player_field(ability_fields()[std::size_t(k)]), 0, std::uint32_t(value)); });
                 break;
             }
-            case 5: {  // a skill card clicked
-                const int k = below(28);
+            case 5: {  // a skill card clicked: 28 before PES19, 41 from PES20 on
+                const int k = below(kGeneration >= 20 ? 41 : 28);
                 SendDlgItemMessageW(app->StatsPane, id::kFirstSkill + k, BM_CLICK, 0, 0);
                 model.edit([&](PlayerEntry& p) { p.skills[k] = p.skills[k] ? 0 : 1; });
                 break;
@@ -1023,6 +1114,7 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                     model.save_squad();
                 } else if (model.selected() <= 0) {
                     const bool accepted = below(4) != 0, gameplay = below(2) == 0, aesthetic = below(2) == 0;
+                    const bool hidden = model.hidden_by_search();
                     modal.file_answer = squad.wstring();
                     DialogAnswers answers({[=](HWND dialog) {
                         CheckDlgButton(dialog, IDC_IMPORT_GAMEPLAY, gameplay ? BST_CHECKED : BST_UNCHECKED);
@@ -1031,6 +1123,10 @@ TEST_P(ScenarioTest, ARandomWalkOfUserActionsSavesWhatTheCoreReplayGives) {
                     }});
                     command(IDM_TEAM_LOAD_SQUAD);
                     model.load_squad(accepted, gameplay, aesthetic);
+                    if (hidden) {  // it says why it does nothing
+                        ASSERT_EQ(modal.messages, std::vector<std::wstring>{L"The player is hidden by the search."});
+                        modal.messages.clear();
+                    }
                 }
                 break;
         }

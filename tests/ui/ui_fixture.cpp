@@ -1,5 +1,6 @@
 #include "tests/ui/ui_fixture.h"
 
+#include "ui/browse/status_bar.h"
 #include "ui/commands/file_opening.h"
 #include "ui/win32/win_text.h"
 #include "ui/window/control_builder.h"
@@ -9,13 +10,22 @@
 
 namespace fe::ui::testing {
 
-int ScriptedModalServices::message_box(HWND, const std::wstring& text, const wchar_t* caption, UINT) {
+int ScriptedModalServices::message_box(HWND, const std::wstring& text, const wchar_t* caption, UINT flags) {
     messages.push_back(text);
     captions.push_back(caption ? caption : L"");
-    return IDOK;
+    box_flags.push_back(flags);
+    if (box_answers.empty()) return IDOK;
+    const int answer = box_answers.front();
+    box_answers.pop_front();
+    return answer;
 }
 
 bool ScriptedModalServices::open_file(HWND, const std::wstring&, std::wstring& path) {
+    if (!file_answers.empty()) {
+        path = file_answers.front();
+        file_answers.pop_front();
+        return true;
+    }
     if (!file_answer) return false;
     path = *file_answer;
     return true;
@@ -105,6 +115,8 @@ void MainWindowTest::SetUp() {
     if (pristine_) return;
     modal = ScriptedModalServices{};
     app->state.Descriptor = nullptr;
+    app->session.clear_history();  // no test inherits an earlier one's unsaved changes
+    refresh_status(*app);
     app->recent = RecentFiles({});  // the files an earlier test opened are not listed
     refresh_recent_menu(*app);
     SendMessageW(main(), WM_HSCROLL, SB_LEFT, LPARAM(app->scroll_bar));
@@ -116,7 +128,9 @@ void MainWindowTest::TearDown() {
     app->state.Descriptor = nullptr;  // tests that pretend a file is loaded own no descriptor
 }
 
-void MainWindowTest::set_client_size(int width, int height) {
+void MainWindowTest::set_client_size(int width, int design_height) {
+    int height = design_height;  // the whole client area: the status bar's share added
+    while (height - status_bar_height(height) < design_height) ++height;
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT client{};
         GetClientRect(main(), &client);

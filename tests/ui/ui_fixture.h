@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,10 @@ public:
 
     std::vector<std::wstring> messages;
     std::vector<std::wstring> captions;  // "" for the system's default caption
+    std::vector<UINT> box_flags;
+    std::deque<int> box_answers;  // the buttons pressed on the boxes in turn; IDOK once they run out
     std::optional<std::wstring> file_answer;       // nullopt: cancel
+    std::deque<std::wstring> file_answers;         // taken in turn before file_answer
     std::optional<COLORREF> colour_answer;          // nullopt: cancel
     std::optional<COLORREF> colour_asked_with;
     std::array<COLORREF, 16> custom_colours_offered{};
@@ -49,7 +53,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Resizes the main window until its client area is width x height.
+    // Resizes the main window until the client area above its status bar
+    // (the design's) is width x height.
     void set_client_size(int width, int height);
     // Clicks tab `index` of the tab control, as a person would.
     void click_tab(int index);

@@ -19,6 +19,14 @@ inline constexpr int kReferenceHeight = 642;
 inline constexpr int kReferenceWidth = 1104;
 inline constexpr int kReferenceFontHeight = 15;
 inline constexpr int kScrollBarHeight = 18;
+// The status bar lies below the design, 22 pixels at scale 1 and scaled with
+// it: a client area `client_height` high gives the bar its share of 642 + 22
+// (rounded) and the design the rest, so the panes lose no room to it.
+inline constexpr int kStatusBarHeight = 22;
+inline constexpr int status_bar_height(int client_height) {
+    constexpr int whole = kReferenceHeight + kStatusBarHeight;
+    return (client_height * kStatusBarHeight + whole / 2) / whole;
+}
 
 struct LayoutState {
     OwnedFont UiFont;            // the one font of every control, made anew on every resize

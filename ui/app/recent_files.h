@@ -22,7 +22,9 @@ public:
     // The list stored in `store` (an unreadable or missing store gives none).
     explicit RecentFiles(std::filesystem::path store);
     const std::vector<RecentFile>& entries() const { return entries_; }
-    // `path` becomes the first entry (once), and the list is stored.
+    // `path` becomes the first entry, as its absolute path, and the list is
+    // stored. An entry that names the same file under another spelling (full,
+    // long, letter case ignored; under Wine its Unix path too) goes.
     void add(const std::filesystem::path& path, int generation);
     // Entry `index` leaves the list, which is stored.
     void remove(std::size_t index);

@@ -7,6 +7,7 @@
 #include "tools/record_operations.h"
 #include "tools/team_members.h"
 #include "ui/app/app.h"
+#include "ui/app/warnings.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/form_commit.h"
 #include "ui/form/control_ids.h"
@@ -19,6 +20,7 @@ namespace {
 HWND player_list(const App& app) { return GetDlgItem(app.main, id::kPlayerList); }
 HWND team_selector(const App& app) { return GetDlgItem(app.main, id::kTeamSelector); }
 constexpr int kSearchChars = 64;
+constexpr wchar_t kHiddenBySearch[] = L"The player is hidden by the search.";
 
 std::wstring name_of(const PlayerEntry& player) {
     const std::u16string_view name = text16_view(player.name, std::size(player.name));
@@ -39,6 +41,16 @@ int row_of_player(const App& app, int player_index) {
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
 
+// What the list shows besides its rows: "No player matches" when the search
+// leaves it empty, and the reorder arrows only while it is not filtered (a
+// filtered list can hide the squad neighbour a reorder exchanges with).
+void show_search_state(const App& app) {
+    const bool searching = app.session.search().active();
+    HWND label = GetDlgItem(player_list(app), id::kNoMatchesLabel);
+    ShowWindow(label, searching && app.browse.RowToPlayer.empty() ? SW_SHOWNA : SW_HIDE);
+    EnableWindow(GetDlgItem(app.main, id::kSquadOrderSpin), !searching);
+}
+
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
 void fill_rows(App& app, std::vector<int> players) {
@@ -52,6 +64,7 @@ void fill_rows(App& app, std::vector<int> players) {
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
     PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+    show_search_state(app);
 }
 
 // The text of a row the list is about to draw.
@@ -75,6 +88,19 @@ void select_row(App& app, int row) {
     SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&item));
 }
 
+// After the rows changed: the list selects the shown player's row whenever
+// it has it, without a commit (its edits stay in the form, as for any picked
+// row). Without such a row (the search hides the player) none is selected,
+// and the form's edits go to the player at the next pick.
+void select_shown_row(App& app) {
+    const int shown = ShownPlayerIndex(app);
+    const int row = row_of_player(app, shown);
+    app.browse.SelectedRow = row;
+    app.browse.PendingCommitPlayer = shown;
+    app.browse.PendingCommit = row < 0 && shown >= 0;
+    if (row >= 0) select_row(app, row);
+}
+
 // The rows of the "ALL" list (team < 0) or of a team, narrowed to the
 // search box's matches.
 std::vector<int> rows_for(App& app, int team) {
@@ -89,10 +115,31 @@ std::vector<int> rows_for(App& app, int team) {
     return app.session.search().filter(app.state, std::move(players));
 }
 
+// The selector item of `team` (-1: "ALL").
+int selector_item_of(const App& app, int team) {
+    if (team < 0 || std::size_t(team) >= app.browse.TeamToCombo.size()) return 0;
+    return app.browse.TeamToCombo[std::size_t(team)] + 1;
+}
+
+// Chooses, without a rebuild, the list that has `player`: the chosen team's
+// (or "ALL") when it lists it, searched or not, otherwise the player's own
+// team, or "ALL" when the selector has no item for that team.
+void choose_list_of(App& app, int player) {
+    const EditorState& state = app.state;
+    const int current = app.browse.CurrentTeam;
+    if (!state.valid_player(player) || !state.valid_team(current)) return;
+    const std::vector<int> members = team_members(state, current);
+    if (std::find(members.begin(), members.end(), player) != members.end()) return;
+    const int own = state.Players[std::size_t(player)].team_index;
+    const int item = state.valid_team(own) ? selector_item_of(app, own) : 0;
+    app.browse.CurrentTeam = item > 0 ? own : -1;
+    SendMessageW(team_selector(app), CB_SETCURSEL, WPARAM(item), 0);
+}
+
 void fill_list_for_all(App& app) {
     fill_rows(app, rows_for(app, -1));
     app.browse.CurrentTeam = -1;
-    app.browse.SelectedRow = -1;
+    select_shown_row(app);
 }
 
 bool commit_shown_forms(App& app, int player_index);
@@ -102,11 +149,14 @@ void fill_list_for_team(App& app, int team) {
     app.browse.CurrentTeam = team;
     if (app.browse.RowToPlayer.empty()) {
         // No row will take the remembered player's edits: store them now,
-        // before the cleared form replaces them.
+        // before another player replaces them. When the search hides the
+        // whole team the form still shows one of it, its first player, so
+        // that the form, the team commands and the selector agree.
         if (app.browse.PendingCommit) commit_shown_forms(app, app.browse.PendingCommitPlayer);
         app.browse.PendingCommit = false;
-        app.browse.SelectedRow = -1;
-        ShowPlayer(app, -1);
+        const std::vector<int> members = team_members(app.state, team);
+        ShowPlayer(app, members.empty() ? -1 : members.front());
+        select_shown_row(app);
         return;
     }
     app.browse.SelectedRow = -1;
@@ -188,19 +238,15 @@ void show_records_after_history_move(App& app, int focus_player, const std::vect
     for (int team : teams) {
         if (state.valid_team(team) && std::size_t(team) < app.browse.TeamToCombo.size()) refresh_selector_item(app, team);
     }
-    // Squads may have changed: the list is rebuilt, the step's player picked
-    // without a commit (the form is about to show its restored record).
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    // Squads may have changed: the list is rebuilt, for the step's player's
+    // team when the chosen one does not have it, and the player picked
+    // without a commit (the form shows its restored record).
     const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
-    const int row = row_of_player(app, player);
+    choose_list_of(app, player);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     app.browse.PendingCommit = false;
-    app.browse.SelectedRow = row;
-    if (row >= 0) select_row(app, row);
     ShowPlayer(app, player);
-    if (row < 0 && player >= 0) {
-        app.browse.PendingCommitPlayer = player;
-        app.browse.PendingCommit = true;
-    }
+    select_shown_row(app);
 }
 
 std::vector<int> teams_of(const HistoryStep& step) {
@@ -226,12 +272,15 @@ int SelectedPlayerIndex(const App& app) {
 }
 
 ShownTeam shown_team(const App& app) {
+    const EditorState& state = app.state;
     ShownTeam shown;
-    shown.player = SelectedPlayerIndex(app);
-    if (!app.state.valid_player(shown.player)) return ShownTeam{};
-    const PlayerEntry& player = app.state.Players[std::size_t(shown.player)];
-    shown.team = player.team_index;
-    shown.player_id = player.player_id;
+    shown.player = ShownPlayerIndex(app);
+    if (state.valid_player(shown.player)) {
+        shown.player_id = state.Players[std::size_t(shown.player)].player_id;
+        shown.team = state.Players[std::size_t(shown.player)].team_index;
+    }
+    if (state.valid_team(app.browse.CurrentTeam)) shown.team = app.browse.CurrentTeam;
+    if (!state.valid_team(shown.team)) shown.team = -1;
     return shown;
 }
 
@@ -260,10 +309,7 @@ void fill_after_load(App& app) {
                                     [](const PlayerEntry& player) { return player.shown != 0; });
     const int first_shown = first == state.Players.end() ? -1 : int(first - state.Players.begin());
     ShowPlayer(app, first_shown);
-    // The first player's form edits are committed when a row is picked,
-    // as for a player remembered across a list rebuild.
-    app.browse.PendingCommitPlayer = first_shown;
-    app.browse.PendingCommit = first_shown >= 0;
+    select_shown_row(app);
 }
 
 void on_team_selected(App& app) {
@@ -295,21 +341,10 @@ void on_browse_notify(App& app, NMHDR& header) {
 
 void on_search_changed(App& app) {
     if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
-    const int shown = ShownPlayerIndex(app);
+    // The search never changes the shown player: it stays picked while it
+    // matches, and is hidden (no row selected) while it does not.
     fill_rows(app, rows_for(app, app.browse.CurrentTeam));
-    const int row = row_of_player(app, shown);
-    if (row >= 0) {
-        // The shown player stays picked while it matches; its edits stay in
-        // the form and go to it at the next switch, as for any picked row.
-        app.browse.PendingCommit = false;
-        app.browse.SelectedRow = row;
-        select_row(app, row);
-        return;
-    }
-    // As on a team switch: the shown player's edits wait for the next pick.
-    app.browse.SelectedRow = -1;
-    app.browse.PendingCommitPlayer = shown;
-    app.browse.PendingCommit = shown >= 0;
+    select_shown_row(app);
 }
 
 void UndoLastStep(App& app) { move_in_history(app, false); }
@@ -325,9 +360,15 @@ void focus_search_box(App& app) {
     SendMessageW(box, EM_SETSEL, 0, -1);
 }
 
+bool say_if_hidden_by_search(App& app) {
+    if (app.browse.SelectedRow >= 0 || ShownPlayerIndex(app) < 0 || !app.session.search().active()) return false;
+    warn(app, kHiddenBySearch);
+    return true;
+}
+
 void make_shown_player_captain(App& app) {
     EditorState& state = app.state;
-    if (!app.file_loaded() || app.browse.SelectedRow < 0) return;
+    if (!app.file_loaded() || say_if_hidden_by_search(app) || app.browse.SelectedRow < 0) return;
     CheckDlgButton(app.main, id::kIsCaptain, BST_CHECKED);
     const int shown = SelectedPlayerIndex(app);
     const int team = state.valid_player(shown) ? state.Players[std::size_t(shown)].team_index : -1;
@@ -340,6 +381,9 @@ void reorder_shown_player(App& app, int delta) {
     EditorState& state = app.state;
     const int row = app.browse.SelectedRow;
     const int neighbour = delta < 0 ? row - 1 : row + 1;
+    // Rows next to each other in a filtered list need not be squad neighbours:
+    // the arrows are off while the search is on.
+    if (app.session.search().active()) return;
     if (delta == 0 || row < 0 || neighbour < 0 || neighbour >= int(app.browse.RowToPlayer.size())) return;
     const int selected = app.browse.RowToPlayer[std::size_t(row)];
     const int other = app.browse.RowToPlayer[std::size_t(neighbour)];

@@ -31,6 +31,9 @@ void RedoNextStep(App& app);
 void select_first_search_match(App& app);
 // Ctrl+E.
 void focus_search_box(App& app);
+// When the search hides the shown player (so that no row is selected), says
+// so, for a command that needs the player's row; true when it did.
+bool say_if_hidden_by_search(App& app);
 // " Is Captain" (1146) clicked.
 void make_shown_player_captain(App& app);
 // Moves the shown player one row up (delta < 0) or down, exchanging the two records' data.
@@ -49,12 +52,12 @@ int SelectedPlayerIndex(const App& app);
 // Shows the shown player again after a tool changed records (nothing when none is shown).
 void ShowCurrentPlayerAgain(App& app);
 
-// The selected row's player, its team and ID: the team a team operation
-// works on. With no row selected there is none, even while the form shows
-// a player (after a load, or after a list rebuild).
+// The team a team operation works on: the chosen team, or with "ALL" the
+// shown player's; and the shown player, whom the operation changes through
+// the form. A search that hides the shown player changes neither.
 struct ShownTeam {
-    int player = -1;         // index into Players, -1 when nobody is shown
-    int team = -1;           // the player's team_index
+    int player = -1;         // index into Players, -1 when the form shows nobody
+    int team = -1;           // -1: no team to work on
     std::uint32_t player_id = 0;
 };
 ShownTeam shown_team(const App& app);

@@ -10,11 +10,11 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
-#include "ui/commands/editor_view.h"
 #include "ui/commands/file_opening.h"
 #include "ui/commands/player_templates_ui.h"
 #include "ui/commands/squad_commands.h"
 #include "ui/commands/team_commands.h"
+#include "ui/commands/unsaved_changes.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/dialogs/comparison_dialog.h"
 #include "ui/dialogs/stat_dialogs.h"
@@ -79,15 +79,7 @@ void load_file(App& app) {
 
 
 // A failed save is reported: the edits are still only in memory.
-void save_file(App& app) {
-    if (!app.file_loaded() || !app.crypter) return;
-    std::wstring path;
-    const std::wstring title = L"Save PES" + std::to_wstring(app.state.GameVersion) + L" EDIT file";
-    if (!app.modal->save_file(app.main, title, nullptr, path)) return;
-    EditorView view(app);
-    const SaveOutcome outcome = app.session.save(*app.crypter, std::filesystem::path(path), {.view = &view});
-    if (!outcome.saved) report_write_failure(app, path, outcome.error);
-}
+void save_file(App& app) { save_with_dialog(app); }
 
 // A template fills the form only: the commit that stores it is its undo step
 // (Undo commits the form first, so a template is undone at once too).

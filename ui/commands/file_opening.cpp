@@ -12,7 +12,9 @@
 #include "resources/resource_ids.h"
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/editor_view.h"
+#include "ui/commands/unsaved_changes.h"
 #include "ui/win32/win_text.h"
 
 namespace fe::ui {
@@ -53,14 +55,29 @@ std::wstring recent_caption(std::size_t index, const RecentFile& entry) {
 
 void open_edit_file(App& app, int generation, const std::wstring& path) {
     if (!app.crypter) return;
+    // A name that leads nowhere (a command line's, a drop's) is said to be
+    // one, not reported as a file the loader refused.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(path), error) && !error) {
+        app.modal->message_box(app.main, L"The file " + path + L" does not exist.", L"Error!", MB_ICONWARNING | MB_OK);
+        return;
+    }
+    if (!may_replace_loaded_file(app)) return;
     const int code = load(app, generation, path);
     if (code != kLoadOk) {
         app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
     }
+    refresh_status(app);
 }
 
 void open_dropped_file(App& app, WPARAM drop) {
     HDROP files = reinterpret_cast<HDROP>(drop);
+    // While a dialog or a message box waits for its answer the main window is
+    // disabled: a file dropped then would load behind the box.
+    if (!IsWindowEnabled(app.main)) {
+        DragFinish(files);
+        return;
+    }
     std::wstring path;
     if (DragQueryFileW(files, 0xFFFFFFFF, nullptr, 0) > 0) {
         path.resize(DragQueryFileW(files, 0, nullptr, 0));

@@ -13,8 +13,10 @@ namespace fe::ui {
 struct App;
 
 // Loads `path` as `generation`, or, when it is 0, as the generation whose
-// key decrypts it and whose loader accepts it. A failure shows the Load
-// commands' message; a loaded file becomes the first recent file.
+// key decrypts it and whose loader accepts it. Unsaved changes of the file
+// loaded now are offered for saving first (unsaved_changes.h). A failure
+// shows the Load commands' message; a loaded file becomes the first recent
+// file.
 void open_edit_file(App& app, int generation, const std::wstring& path);
 
 // A file dropped on the main window (WM_DROPFILES): the first one is opened.

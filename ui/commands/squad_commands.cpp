@@ -9,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
+#include "ui/form/record_form.h"
 #include "ui/dialogs/ok_cancel_dialog.h"
 #include "ui/win32/win_text.h"
 
@@ -48,7 +49,8 @@ bool RunImportChoice(App& app, HWND owner) {
 
 void SaveSquadSettings(App& app) {
     const int team = app.browse.CurrentTeam;
-    if (app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    // The whole squad is saved, whatever the search shows of it.
+    if (ShownPlayerIndex(app) < 0 || !app.state.valid_team(team)) return;
     CommitShownRecords(app);
     std::wstring path = to_wide(default_squad_file_name(app.state.Teams[std::size_t(team)]));
     if (!app.modal->save_file(app.main, L"Save squad settings", nullptr, path)) return;
@@ -61,7 +63,7 @@ void SaveSquadSettings(App& app) {
 
 void LoadSquadSettings(App& app) {
     const int team = app.browse.CurrentTeam;
-    if (app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
+    if (say_if_hidden_by_search(app) || app.browse.SelectedRow < 0 || !app.state.valid_team(team)) return;
     if (app.browse.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
     std::wstring path;
     if (!app.modal->open_file(app.main, L"Load squad settings", path)) return;

@@ -62,8 +62,8 @@ void set_control(const App& app, const FpcControl& control, std::uint32_t value)
 template <typename TeamMateChange>
 void change_team(App& app, void (*form_change)(App&), TeamMateChange team_mates) {
     const ShownTeam shown = shown_team(app);
-    if (shown.player < 0) return;
-    form_change(app);
+    if (shown.team < 0) return;
+    if (shown.player >= 0) form_change(app);
     team_mates(app.state, shown.team, shown.player_id);
 }
 
@@ -110,7 +110,7 @@ void FixDatabase(App& app) {
 }
 
 void UpdateTeamStats(App& app) {
-    if (app.browse.SelectedRow < 0) return;
+    if (say_if_hidden_by_search(app) || app.browse.SelectedRow < 0) return;
     if (app.browse.SelectedRow != 0) return warn(app, kFirstPlayerMessage);
     CommitShownRecords(app);
     const StatUpdateResult result = update_team_stats(app.state, app.browse.CurrentTeam);

@@ -13,6 +13,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/status_bar.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win32_handles.h"
@@ -218,6 +219,7 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
                         } else {
                             done = kTools[tool->slot].act(*tool->app, dialog);
                         }
+                        refresh_status(*tool->app);  // the records changed under the main window
                         if (done) close_tool(dialog);
                     }
                         return TRUE;

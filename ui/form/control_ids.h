@@ -6,6 +6,7 @@
 namespace fe::ui::id {
 
 inline constexpr int kScrollBar = 1002;
+inline constexpr int kStatusBar = 1003;  // below the panes (ui/browse/status_bar.h)
 inline constexpr int kTabControl = 1102;
 inline constexpr int kPlayerList = 1103;
 inline constexpr int kTeamSelector = 1104;
@@ -35,6 +36,7 @@ inline constexpr int kSquadOrderSpin = 1142;
 inline constexpr int kPlayerBitmap = 1141;
 inline constexpr int kSearchLabel = 1150;  // "Find:"
 inline constexpr int kSearchBox = 1151;
+inline constexpr int kNoMatchesLabel = 1152;  // a child of the player list
 
 // StatsPane
 inline constexpr int kFirstSlider = 1201;

@@ -88,8 +88,13 @@ struct BehaviourRow {
 };
 
 // Enter picks the first match and Esc empties the box; both would otherwise
-// go to the dialog manager of the main window.
+// go to the dialog manager of the main window. Ctrl+F, a find key, selects
+// the box's text here instead of being the Team menu's shortcut.
 bool OnSearchBoxKey(HWND box, WPARAM key) {
+    if (key == 'F' && current_modifiers() == kCtrl) {
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        return true;
+    }
     if (key == VK_RETURN) {
         if (App* app = find_app(box)) select_first_search_match(*app);
         return true;
@@ -129,8 +134,15 @@ bool OnTabControlKey(HWND tab_control, WPARAM key) {
     return true;
 }
 
-// The list's one column fills its width after every resize.
-bool OnPlayerListMessage(HWND list, UINT message, WPARAM, LPARAM, LRESULT& result) {
+// The list's one column fills its width after every resize; its "No player
+// matches" label is drawn in grey on the list's own background.
+bool OnPlayerListMessage(HWND list, UINT message, WPARAM wparam, LPARAM, LRESULT& result) {
+    if (message == WM_CTLCOLORSTATIC) {
+        SetTextColor(HDC(wparam), GetSysColor(COLOR_GRAYTEXT));
+        SetBkColor(HDC(wparam), GetSysColor(COLOR_WINDOW));
+        result = LRESULT(GetSysColorBrush(COLOR_WINDOW));
+        return true;
+    }
     if (message == WM_SIZE) PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
     if (message != MSG_FIT_COLUMN) return false;
     RECT client{};
@@ -172,7 +184,7 @@ constexpr BehaviourRow kBehaviours[] = {
     // PlayerList
     {true, WantedKeys::None, PageKeys::ControlsOwn, L"", nullptr, OnPlayerListMessage},
     // SearchBox
-    {false, WantedKeys::EnterAndEscape, PageKeys::PassOn, L"\r\x1B\x1A\x19", OnSearchBoxKey, nullptr},
+    {false, WantedKeys::EnterAndEscape, PageKeys::PassOn, L"\r\x1B\x1A\x19\x06", OnSearchBoxKey, nullptr},
     // TeamCombo
     {true, WantedKeys::None, PageKeys::PassOn, L"", OnTeamSelectorKey, nullptr},
     // ComboKey
@@ -251,6 +263,10 @@ LRESULT CALLBACK BehaviourProc(HWND window, UINT message, WPARAM wparam, LPARAM 
                 break;
             case WM_CHAR:
                 if (keeps_character(row, wparam)) return 0;
+                break;
+            case WM_SETFOCUS:
+                // The main window gives the focus back to it after a dialog.
+                if (App* app = find_app(window)) app->focus_to_restore = window;
                 break;
             case WM_NCDESTROY: OnDestroy(window, behaviour, reference); break;
             default: break;

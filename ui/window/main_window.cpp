@@ -14,10 +14,11 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
-#include "ui/commands/player_templates_ui.h"
 #include "ui/commands/shortcut_keys.h"
+#include "ui/commands/unsaved_changes.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/form/control_ids.h"
 #include "ui/win32/win32_handles.h"
@@ -36,8 +37,17 @@ OwnedFont create_ui_font(int height) {
                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, VARIABLE_PITCH, L"Segoe UI"));
 }
 
+// The client area without the status bar below it: what the design fills.
+RECT design_area(const RECT& client) {
+    RECT design = client;
+    design.bottom -= status_bar_height(client.bottom - client.top);
+    return design;
+}
+
+// The scroll bar along the design's bottom, the status bar below it.
 void anchor_scroll_bar(const App& app, const RECT& client) {
-    MoveWindow(app.scroll_bar, client.left, client.bottom - kScrollBarHeight, client.right, kScrollBarHeight, TRUE);
+    const RECT design = design_area(client);
+    MoveWindow(app.scroll_bar, design.left, design.bottom - kScrollBarHeight, design.right, kScrollBarHeight, TRUE);
 }
 
 // Moves the content so that it starts `offset` pixels into the design.
@@ -48,6 +58,7 @@ void scroll_content_to(App& app, int offset) {
     RECT client{};
     GetClientRect(app.main, &client);
     anchor_scroll_bar(app, RECT{0, client.top, client.right, client.bottom});
+    place_status_bar(app, RECT{0, client.top, client.right, client.bottom});  // the scrolling moved it too
 }
 
 // The right edge of the main window's content at scale 1, while every child
@@ -55,7 +66,7 @@ void scroll_content_to(App& app, int offset) {
 int content_extent(const App& app) {
     int extent = kReferenceWidth;
     for (HWND child = GetWindow(app.main, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (child == app.scroll_bar) continue;
+        if (child == app.scroll_bar || child == app.status_bar) continue;
         RECT rect{};
         GetWindowRect(child, &rect);
         MapWindowPoints(HWND_DESKTOP, app.main, reinterpret_cast<POINT*>(&rect), 2);
@@ -88,6 +99,7 @@ LRESULT OnCreate(App& app) {
     app.scroll_bar = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 624, 1102, kScrollBarHeight,
                                      app.main, reinterpret_cast<HMENU>(INT_PTR(id::kScrollBar)), app.instance,
                                      nullptr);
+    app.status_bar = create_status_bar(app);
     CreateMainPaneControls(app);
     CreateStatsPane(app);
     CreateAppearancePane(app);
@@ -100,10 +112,11 @@ LRESULT OnCreate(App& app) {
 }
 
 // Every control takes the font of the new scale before the old one goes.
-void rescale_children(App& app) {
+void rescale_children(App& app, const RECT& client) {
     const OwnedFont old_font =
         std::exchange(app.UiFont, create_ui_font(int(std::ceil(app.LayoutScale * float(kReferenceFontHeight)))));
     EnumChildWindows(app.main, RescaleChildProc, LPARAM(&app.LayoutScale));
+    place_status_bar(app, client);
     EnumChildWindows(app.main, RealignSpinProc, 0);
     EnumChildWindows(app.main, RepaintChildProc, 0);
     InvalidateRect(app.main, nullptr, TRUE);
@@ -113,7 +126,7 @@ LRESULT OnSize(App& app, WPARAM size_type) {
     RECT client{};
     GetClientRect(app.main, &client);
     const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
+    const int height = design_area(client).bottom - client.top;
     app.LayoutScale = float(height) / float(kReferenceHeight);
     anchor_scroll_bar(app, client);
     // Minimised: the controls keep their font and places until restored.
@@ -131,7 +144,7 @@ LRESULT OnSize(App& app, WPARAM size_type) {
     // A grown window leaves the thumb clamped at the end: the content follows it.
     scroll_content_to(app, GetScrollPos(app.scroll_bar, SB_CTL));
     ShowWindow(app.scroll_bar, narrow ? SW_SHOW : SW_HIDE);
-    rescale_children(app);
+    rescale_children(app, client);
     return 0;
 }
 
@@ -163,8 +176,11 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
 LRESULT OnNotify(App& app, NMHDR& header) {
     // Emptying the list: no notification per row (30000 of them for "ALL").
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
+    if (header.idFrom == UINT_PTR(id::kStatusBar)) return 0;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
         on_browse_notify(app, header);
+        // A row's text being drawn changes nothing; a pick or a commit may have.
+        if (header.code != LVN_GETDISPINFOW) refresh_status(app);
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
@@ -190,8 +206,28 @@ LRESULT OnDrawItem(App& app, const DRAWITEMSTRUCT& item) {
     return 0;
 }
 
+// A key that reaches the main window itself is a shortcut, as in any control.
 LRESULT OnKeyDown(App& app, WPARAM key) {
-    if (key == 'P' && current_modifiers() == kCtrlShift) ApplyHotkeyPreset(app);
+    HandleShortcutKey(app, UINT(key));
+    return 0;
+}
+
+// The keyboard goes back to the control that had it whenever the window is
+// activated again (after a dialog, a message box or another program) or is
+// given the focus itself: the default handling would leave it on the main
+// window. A dialog's owner loses the focus when the dialog disables it, so
+// every control notes when it gets the focus (behaviours.cpp).
+void restore_focus(App& app) {
+    HWND target = app.focus_to_restore;
+    if (!target || !IsChild(app.main, target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        target = GetDlgItem(app.main, id::kTeamSelector);
+    }
+    SetFocus(target);
+}
+
+LRESULT OnActivate(App& app, WPARAM wparam) {
+    const bool minimized = HIWORD(wparam) != 0;
+    if (LOWORD(wparam) != WA_INACTIVE && !minimized) restore_focus(app);
     return 0;
 }
 
@@ -205,11 +241,14 @@ LRESULT OnInitMenuPopup(const App& app, HMENU menu) {
 
 LRESULT OnCommand(App& app, WPARAM wparam) {
     dispatch_command(app, LOWORD(wparam), HIWORD(wparam));
+    refresh_status(app);
     return 0;
 }
 
-// Closing asks nothing: unsaved edits are lost.
+// Unsaved changes are offered for saving first; Cancel, or a save that
+// fails, keeps the window open.
 LRESULT OnClose(App& app) {
+    if (!may_replace_loaded_file(app)) return 0;
     if (app.crypter && app.file_loaded()) release_file(app.state, *app.crypter);
     app.state.Players.clear();
     app.browse.RowToPlayer.clear();
@@ -246,9 +285,12 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
         case WM_NOTIFY: return OnNotify(app, *reinterpret_cast<NMHDR*>(lparam));
         case WM_DRAWITEM: return OnDrawItem(app, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
         case WM_KEYDOWN: return OnKeyDown(app, wparam);
+        case WM_ACTIVATE: return OnActivate(app, wparam);
+        case WM_SETFOCUS: restore_focus(app); return 0;
         case WM_COMMAND: return OnCommand(app, wparam);
         case WM_INITMENUPOPUP: return OnInitMenuPopup(app, reinterpret_cast<HMENU>(wparam));
         case WM_DROPFILES: open_dropped_file(app, wparam); return 0;
+        case WM_QUERYENDSESSION: return may_replace_loaded_file(app) ? TRUE : FALSE;
         case WM_CLOSE: return OnClose(app);
         case WM_DESTROY: return OnDestroy(app);
         case WM_NCDESTROY:
@@ -284,7 +326,7 @@ bool register_main_class(HINSTANCE instance) {
 }
 
 HWND create_main_window(App& app) {
-    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, 700, nullptr, nullptr,
+    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, 700 + kStatusBarHeight, nullptr, nullptr,
                            app.instance, &app);
 }
 

@@ -82,8 +82,23 @@ INT_PTR CALLBACK StatsPaneDialogProc(HWND pane, UINT message, WPARAM wparam, LPA
     });
 }
 
+// What the player list says while the search finds nobody: a label on the
+// list itself (so it scales and scrolls with it), shown by the browsing code.
+void create_no_matches_label(App& app) {
+    HWND list = GetDlgItem(app.main, id::kPlayerList);
+    RECT client{};
+    GetClientRect(list, &client);
+    HWND label = CreateWindowExW(0, L"Static", L"No player matches", WS_CHILD | SS_CENTER | SS_NOPREFIX, 0, 12,
+                                 client.right, 20, list, reinterpret_cast<HMENU>(INT_PTR(id::kNoMatchesLabel)),
+                                 app.instance, nullptr);
+    if (!label) return;
+    SendMessageW(label, WM_SETFONT, WPARAM(app.UiFont.get()), FALSE);
+    attach_behaviour(label, Behaviour::Scaled, rect_in_parent(label));
+}
+
 void CreateMainPaneControls(App& app) {
     create_controls(app, app.main, main_pane_table());
+    create_no_matches_label(app);
     app.tab = GetDlgItem(app.main, id::kTabControl);
     insert_tabs(app.tab);
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 
 #include "edit_io/edit_file.h"
@@ -19,6 +20,7 @@
 #include "ui/commands/shortcut_keys.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
+#include "ui/win32/win_text.h"
 
 namespace fe::ui::testing {
 namespace {
@@ -114,7 +116,7 @@ TEST_F(BrowseEditSaveTest, ALoadFillsTheSelectorAndTheListAndShowsTheFirstListed
     EXPECT_EQ(text(main(), 1131), L"Ann");
     EXPECT_EQ(text(main(), 1132), L"171");
     EXPECT_EQ(text(main(), 1128), L"Alpha");
-    EXPECT_EQ(app->browse.SelectedRow, -1);
+    EXPECT_EQ(app->browse.SelectedRow, 0);  // the shown player's row
 
     app->state.Teams[0].stadium_id = 1234;  // as PES19 and later hold: four digits must be read whole
     ShowPlayer(*app, 0);
@@ -268,7 +270,7 @@ TEST_F(BrowseEditSaveTest, PageKeysMoveTheSelectionWithinTheList) {
 
 TEST_F(BrowseEditSaveTest, TheCaptainButtonStoresTheShownPlayersSlotOnce) {
     load(file_);
-    command(1146, BN_CLICKED);  // no row selected: nothing
+    command(1146, BN_CLICKED);  // Ann, shown after the load, is the captain already: nothing
     EXPECT_EQ(app->state.Teams[0].modified, 0);
     choose_team(1);
     pick_row(2);
@@ -285,10 +287,48 @@ class SearchBoxTest : public BrowseEditSaveTest {
 protected:
     void type(const wchar_t* text) { SetDlgItemTextW(main(), id::kSearchBox, text); }
     void press_in_box(WPARAM key) { SendDlgItemMessageW(main(), id::kSearchBox, WM_KEYDOWN, key, 0); }
+    // Ctrl held in the thread's keyboard state while `key` goes down, and
+    // its character after it, as TranslateMessage makes one.
+    void press_with_ctrl(HWND target, WPARAM key) {
+        BYTE keys[256]{};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageW(target, WM_KEYDOWN, key, 0);
+        SendMessageW(target, WM_CHAR, key & 0x1F, 0);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
     std::vector<std::wstring> row_texts() const {
         std::vector<std::wstring> texts;
         for (int row = 0; row < rows(); ++row) texts.push_back(row_text(row));
         return texts;
+    }
+    std::vector<int> selected_rows() const {
+        std::vector<int> selected;
+        for (int row = -1; (row = int(SendDlgItemMessageW(main(), 1103, LVM_GETNEXTITEM, WPARAM(row), LVNI_SELECTED))) >= 0;)
+            selected.push_back(row);
+        return selected;
+    }
+    HWND no_matches_label() const { return GetDlgItem(control(main(), id::kPlayerList), id::kNoMatchesLabel); }
+    // The list selects the shown player's row, in view, whenever it lists
+    // that player, and no row otherwise.
+    void expect_shown_row_selected() const {
+        const int shown = ShownPlayerIndex(*app);
+        const auto& rows = app->browse.RowToPlayer;
+        const auto found = std::find(rows.begin(), rows.end(), shown);
+        if (shown < 0 || found == rows.end()) {
+            EXPECT_EQ(selected_rows(), std::vector<int>{});
+            EXPECT_EQ(app->browse.SelectedRow, -1);
+            return;
+        }
+        const int row = int(found - rows.begin());
+        EXPECT_EQ(selected_rows(), std::vector<int>{row});
+        EXPECT_EQ(app->browse.SelectedRow, row);
+        const int top = int(SendDlgItemMessageW(main(), 1103, LVM_GETTOPINDEX, 0, 0));
+        const int per_page = int(SendDlgItemMessageW(main(), 1103, LVM_GETCOUNTPERPAGE, 0, 0));
+        EXPECT_GE(row, top);
+        EXPECT_LT(row, top + std::max(per_page, 1));
     }
 };
 
@@ -394,6 +434,109 @@ TEST_F(SearchBoxTest, CtrlEPutsTheFocusInTheBoxAndALoadEmptiesIt) {
     EXPECT_EQ(rows(), 5);
 }
 
+// The form and the list never disagree about who is shown: a load, a team
+// switch, a search and an undo each leave the shown player's row selected
+// when the list has it.
+TEST_F(SearchBoxTest, TheShownPlayersRowIsSelectedWheneverTheListHasIt) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const wchar_t* shown;
+    };
+    const Step steps[] = {
+        {"load", [&] { load(file_); }, L"Ann"},
+        {"Alpha", [&] { choose_team(1); }, L"Ann"},
+        {"Cid picked", [&] { pick_row(2); }, L"Cid"},
+        {"ALL", [&] { choose_team(0); }, L"Cid"},
+        {"a search that hides Cid", [&] { type(L"e"); }, L"Cid"},
+        {"Gamma", [&] { choose_team(2); }, L"Eve"},
+        {"the search emptied", [&] { type(L""); }, L"Eve"},
+        {"Dan edited, then Alpha",
+         [&] {
+             pick_row(0);
+             SetDlgItemTextW(main(), 1132, L"199");
+             choose_team(1);
+         },
+         L"Ann"},
+        {"undo: Dan's team is chosen again", [&] { command(IDM_EDIT_UNDO); }, L"Dan"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(text(main(), 1131), step.shown);
+        expect_shown_row_selected();
+    }
+    EXPECT_EQ(SendDlgItemMessageW(main(), 1104, CB_GETCURSEL, 0, 0), 2);  // Gamma
+    EXPECT_EQ(text(main(), 1128), L"Gamma");
+    EXPECT_EQ(app->state.Players[3].height, 174);  // as loaded
+}
+
+// Commands that work on the shown player's row say why they cannot while the
+// search hides it; the reorder arrows are off while the search is on.
+TEST_F(SearchBoxTest, ARowCommandOnAHiddenPlayerSaysSoAndTheArrowsWaitForTheWholeList) {
+    load(file_);
+    choose_team(1);  // Alpha: Ann, Bea, Cid; Ann picked
+    HWND arrows = control(main(), id::kSquadOrderSpin);
+    EXPECT_TRUE(IsWindowEnabled(arrows));
+    type(L"cid");
+    command(1146, BN_CLICKED);
+    EXPECT_EQ(modal.messages, std::vector<std::wstring>{L"The player is hidden by the search."});
+    EXPECT_EQ(app->state.Teams[0].modified, 0);
+
+    EXPECT_FALSE(IsWindowEnabled(arrows));
+    store_text16(app->state.Players[2].name, std::size(app->state.Players[2].name), u"Cian");
+    type(L"an");  // Ann and Cian; Bea, between them in the squad, is hidden
+    pick_row(0);
+    spin(+1);  // would swap Ann with Cian, over Bea
+    EXPECT_EQ(name_of(app->state.Players[0]), u"Ann");
+    EXPECT_EQ(name_of(app->state.Players[2]), u"Cian");
+    EXPECT_EQ(modal.messages.size(), 1u);
+    type(L"");
+    EXPECT_TRUE(IsWindowEnabled(arrows));
+    spin(+1);  // Ann and Bea, neighbours in the squad
+    EXPECT_EQ(name_of(app->state.Players[1]), u"Ann");
+}
+
+// An empty list says that the search found nobody, and the form keeps showing
+// a player of the chosen team (the team's first when nobody of it matches).
+TEST_F(SearchBoxTest, ASearchWithoutMatchesSaysSoAndTheFormStaysWithTheChosenTeam) {
+    load(file_);
+    choose_team(1);
+    EXPECT_FALSE(IsWindowVisible(no_matches_label()));
+    type(L"zz");
+    EXPECT_EQ(rows(), 0);
+    ASSERT_NE(no_matches_label(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(no_matches_label()));
+    EXPECT_EQ(window_text(no_matches_label(), 40), L"No player matches");
+    EXPECT_EQ(text(main(), 1131), L"Ann");
+    choose_team(2);
+    EXPECT_TRUE(IsWindowVisible(no_matches_label()));
+    EXPECT_EQ(text(main(), 1131), L"Dan");
+    EXPECT_EQ(text(main(), 1128), L"Gamma");
+    expect_shown_row_selected();
+    type(L"");
+    EXPECT_FALSE(IsWindowVisible(no_matches_label()));
+    EXPECT_EQ(row_texts(), (std::vector<std::wstring>{L"Dan", L"Eve"}));
+    expect_shown_row_selected();
+}
+
+// In the Find box Ctrl+F selects the box's text; the team's visual flags are
+// the key's meaning everywhere else (the scenario table saves both).
+TEST_F(SearchBoxTest, CtrlFInTheFindBoxSelectsItsText) {
+    load(file_);
+    type(L"an");
+    HWND box = control(main(), id::kSearchBox);
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 2, 2);
+    press_with_ctrl(box, 'F');
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u);
+    EXPECT_EQ(text(main(), id::kSearchBox), L"an");
+    EXPECT_EQ(GetFocus(), box);
+}
+
 // ---- Edit > Undo and Redo ----
 
 class UndoTest : public BrowseEditSaveTest {
@@ -464,12 +607,14 @@ TEST_F(UndoTest, UndoTakesBackTheFormsPendingEditsAndALoadEmptiesTheHistory) {
     saved_bytes();
     command(IDM_EDIT_UNDO);
     saved_bytes();
+    modal.box_answers = {IDNO};  // the save was undone: not saved again
     load(saved_);
     EXPECT_EQ(app->state.Players[1].weight, weight);
 
     SetDlgItemTextW(main(), 1133, L"97");
     pick_row(1);
     EXPECT_TRUE(app->session.can_undo());
+    modal.box_answers = {IDNO};  // "Save changes to ...?": no
     load(file_);
     EXPECT_FALSE(app->session.can_undo());
     command(IDM_EDIT_UNDO);  // nothing to undo: the loaded records stay

@@ -14,6 +14,7 @@
 #include "tests/support/fixture_builder.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/command_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/app/recent_files.h"
 #include "ui/commands/file_opening.h"
@@ -57,18 +58,7 @@ protected:
         GetMenuStringW(recent, UINT(position), caption, 400, MF_BYPOSITION);
         return caption;
     }
-    // What a person's drop sends: WM_DROPFILES with an HDROP naming `path`.
-    void drop(const std::filesystem::path& path) {
-        const std::wstring name = path.wstring();
-        const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GHND, bytes);
-        auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
-        files->pFiles = sizeof(DROPFILES);
-        files->fWide = TRUE;
-        std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name.c_str(), name.size() * sizeof(wchar_t));
-        GlobalUnlock(memory);
-        SendMessageW(main(), WM_DROPFILES, WPARAM(memory), 0);  // the window frees it (DragFinish)
-    }
+    void drop(const std::filesystem::path& path) { drop_file(main(), path); }
 
     fixtures::TempFolder folder_;
 };
@@ -172,6 +162,99 @@ TEST_F(FileOpeningTest, RecentFilesOutliveTheProgramAndAGoneFileIsRemovedWithAMe
     SendMessageW(main(), WM_COMMAND, IDM_FILE_RECENT_FIRST, 0);  // the PES20 file, as PES20
     EXPECT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(app->state.GameVersion, 20);
+}
+
+// The command line (and a drop) may name a file that is not there: the
+// message says so and names it, as for a recent file that is gone.
+TEST_F(FileOpeningTest, AMissingFileIsNamedAsMissing) {
+    const std::filesystem::path missing = folder_ / "NO_SUCH_EDIT";
+    for (int generation : {0, 18}) {
+        SCOPED_TRACE(generation);
+        modal = ScriptedModalServices{};
+        open_edit_file(*app, generation, missing.wstring());
+        EXPECT_EQ(modal.messages, std::vector<std::wstring>{L"The file " + missing.wstring() + L" does not exist."});
+        EXPECT_EQ(modal.captions, std::vector<std::wstring>{L"Error!"});
+        EXPECT_FALSE(app->file_loaded());
+        EXPECT_EQ(recent_item(0), L"(none)");
+    }
+}
+
+// A file dropped while a message box or a modal dialog waits for its answer
+// is not opened behind it.
+TEST_F(FileOpeningTest, ADropWhileAModalBoxIsUpIsIgnored) {
+    const std::filesystem::path pes18 = demo_file(18);
+    const std::filesystem::path pes19 = demo_file(19);
+    struct Case {
+        const char* what;
+        int command;
+        int answer;
+        bool system_box;
+    };
+    const Case cases[] = {
+        {"message box", IDM_TEAM_SAVE_SQUAD, IDOK, true},  // "ALL" is chosen: the box asks for a team
+        {"team selection dialog", IDM_AATF_SELECT_TEAMS, IDC_TOOL_CANCEL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_edit_file(*app, 0, pes18.wstring());
+        ASSERT_EQ(app->state.GameVersion, 18);
+        if (c.system_box) app->modal = &system_modal_services();
+        {
+            DialogAnswers answers({[&](HWND box) {
+                PostMessageW(main(), WM_DROPFILES, WPARAM(drop_handle(pes19)), 0);
+                DialogAnswers::press(box, c.answer);
+            }});
+            SendMessageW(main(), WM_COMMAND, WPARAM(c.command), 0);
+            EXPECT_EQ(answers.dialogs_seen(), 1);
+        }
+        app->modal = &modal;
+        pump_messages();
+        EXPECT_EQ(app->state.GameVersion, 18);
+        EXPECT_EQ(recent_item(0), L"&1 PES18  " + pes18.wstring());
+        EXPECT_EQ(recent_item(1), L"");
+    }
+    drop(pes19);  // with no box up, the drop opens the file
+    EXPECT_EQ(app->state.GameVersion, 19);
+}
+
+// Windows names one file in many ways; under Wine it also has a Unix path.
+// Recent files lists it once, under the spelling opened last.
+TEST_F(FileOpeningTest, OneFileUnderManySpellingsIsListedOnce) {
+    const std::filesystem::path file = demo_file(18);  // "PES18_EDIT00000000": a long name
+    const std::wstring plain = file.wstring();
+    std::vector<std::wstring> spellings = {plain};
+    std::wstring upper = plain, lower = plain;
+    CharUpperW(upper.data());
+    CharLowerW(lower.data());
+    spellings.push_back(upper);
+    spellings.push_back(lower);
+    spellings.push_back((folder_.path() / "sub" / ".." / file.filename()).wstring());
+    std::wstring slashes = plain;
+    for (wchar_t& c : slashes) c = c == L'\\' ? L'/' : c;
+    spellings.push_back(slashes);
+    wchar_t short_name[MAX_PATH]{};
+    if (GetShortPathNameW(plain.c_str(), short_name, MAX_PATH) > 0 && plain != short_name) spellings.push_back(short_name);
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unix_name = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (unix_name) {
+        if (char* name = unix_name(plain.c_str())) {
+            spellings.push_back(std::wstring(name, name + std::strlen(name)));
+            HeapFree(GetProcessHeap(), 0, name);
+        }
+    }
+    std::filesystem::create_directory(folder_ / "sub");
+    for (const std::wstring& spelling : spellings) {
+        SCOPED_TRACE(::testing::PrintToString(spelling));
+        open_edit_file(*app, 18, spelling);
+        EXPECT_TRUE(modal.messages.empty());
+        EXPECT_EQ(recent_item(1), L"");
+        EXPECT_EQ(app->recent.entries().size(), 1u);
+    }
+    EXPECT_GE(spellings.size(), 6u);
+    // Another file is another entry.
+    open_edit_file(*app, 19, demo_file(19).wstring());
+    EXPECT_EQ(app->recent.entries().size(), 2u);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         install_records(*app, two_teams(21));
+        app->browse.CurrentTeam = -1;  // "ALL": the team commands work on the shown player's team
         show_row_of(0);
     }
     void TearDown() override {

@@ -1,0 +1,121 @@
+#include "ui/browse/status_bar.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "aatf/aatf_report.h"
+#include "ui/app/app.h"
+#include "ui/form/control_ids.h"
+#include "ui/win32/win_text.h"
+
+namespace fe::ui {
+namespace {
+
+constexpr const wchar_t* kMark = L" *";
+
+// Each field's width at scale 1 and what it shows; the last one takes the rest.
+struct StatusField {
+    int width;
+    std::wstring (*text)(const App& app);
+};
+
+std::wstring file_field(const App& app) {
+    if (!app.file_loaded()) return L"No file loaded";
+    return app.session.file_name().filename().wstring();
+}
+
+std::wstring generation_field(const App& app) {
+    return app.file_loaded() ? L"PES" + std::to_wstring(app.state.GameVersion) : L"";
+}
+
+std::wstring counted(int count, const wchar_t* one, const wchar_t* many) {
+    return std::to_wstring(count) + L" " + (count == 1 ? one : many);
+}
+
+std::wstring records_field(const App& app) {
+    if (!app.file_loaded()) return L"";
+    return counted(app.state.PlayerCount, L"player", L"players") + L", " + counted(app.state.TeamCount, L"team", L"teams");
+}
+
+// The chosen team's count from the same rule check as its report (one team:
+// a few dozen players, cheap enough to take on every refresh).
+std::wstring errors_field(const App& app) {
+    const EditorState& state = app.state;
+    if (!app.file_loaded() || !state.valid_team(app.browse.CurrentTeam)) return L"";
+    const TeamEntry& team = state.Teams[std::size_t(app.browse.CurrentTeam)];
+    const int errors = aatf::count_team_errors(team, state.Players, state.Index, state.GameVersion);
+    const std::u16string_view name = text16_view(team.team_name, std::size(team.team_name));
+    return to_wide(name) + L": " + counted(errors, L"error", L"errors");
+}
+
+std::wstring selection_field(const App& app) {
+    if (!app.file_loaded()) return L"";
+    const auto rows = int(SendDlgItemMessageW(app.main, id::kPlayerList, LVM_GETSELECTEDCOUNT, 0, 0));
+    return std::to_wstring(rows) + L" selected";
+}
+
+std::wstring unsaved_field(const App& app) {
+    return app.file_loaded() && app.session.has_unsaved_changes() ? kUnsavedText : L"";
+}
+
+constexpr StatusField kFields[] = {
+    {300, file_field}, {60, generation_field}, {180, records_field},
+    {240, errors_field}, {110, selection_field}, {0, unsaved_field},
+};
+static_assert(std::size(kFields) == kStatusFields);
+
+std::wstring field_text(HWND bar, int field) {
+    const auto length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, WPARAM(field), 0));
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    SendMessageW(bar, SB_GETTEXTW, WPARAM(field), LPARAM(text.data()));
+    text.resize(length);
+    return text;
+}
+
+void set_title_mark(HWND main, bool unsaved) {
+    std::wstring title = window_text(main, 512);
+    if (title.ends_with(kMark)) title.resize(title.size() - std::wcslen(kMark));
+    const std::wstring wanted = marked_title(title, unsaved);
+    if (wanted != window_text(main, 512)) SetWindowTextW(main, wanted.c_str());
+}
+
+}  // namespace
+
+std::wstring marked_title(const std::wstring& title, bool unsaved) { return unsaved ? title + kMark : title; }
+
+HWND create_status_bar(App& app) {
+    // Placed by the main window's layout, never by the bar itself.
+    return CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN, 0, 0, 0,
+                           0, app.main, reinterpret_cast<HMENU>(INT_PTR(id::kStatusBar)), app.instance, nullptr);
+}
+
+void place_status_bar(const App& app, const RECT& client) {
+    if (!app.status_bar) return;
+    const int height = status_bar_height(client.bottom - client.top);
+    SendMessageW(app.status_bar, WM_SETFONT, WPARAM(app.UiFont.get()), FALSE);
+    MoveWindow(app.status_bar, client.left, client.bottom - height, client.right - client.left, height, TRUE);
+    int edges[kStatusFields]{};
+    int edge = 0;
+    for (int field = 0; field < kStatusFields; ++field) {
+        edge += int(std::ceil(float(kFields[field].width) * app.LayoutScale));
+        edges[field] = field + 1 < kStatusFields ? edge : -1;
+    }
+    SendMessageW(app.status_bar, SB_SETPARTS, WPARAM(kStatusFields), LPARAM(edges));
+}
+
+void refresh_status(App& app) {
+    if (!app.main) return;
+    set_title_mark(app.main, app.file_loaded() && app.session.has_unsaved_changes());
+    if (!app.status_bar) return;
+    for (int field = 0; field < kStatusFields; ++field) {
+        const std::wstring text = kFields[field].text(app);
+        if (text != field_text(app.status_bar, field)) {
+            SendMessageW(app.status_bar, SB_SETTEXTW, WPARAM(field), LPARAM(text.c_str()));
+        }
+    }
+}
+
+}  // namespace fe::ui

@@ -1,0 +1,29 @@
+// The status bar below the panes and the unsaved-changes mark in the title:
+// what is loaded (file, generation, players and teams), the chosen team's
+// AATF error count, how many rows are selected and whether the records
+// differ from the file as it was loaded or last saved.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace fe::ui {
+
+struct App;
+
+// Made once with the main window's other controls.
+HWND create_status_bar(App& app);
+// Puts the bar along the bottom of `client` at the window's scale.
+void place_status_bar(const App& app, const RECT& client);
+// Brings the bar's fields and the title's mark up to date (cheap when
+// nothing changed: only changed texts are set).
+void refresh_status(App& app);
+
+// The title with the mark after it while there are unsaved changes.
+std::wstring marked_title(const std::wstring& title, bool unsaved);
+// The fields' texts, in the bar's order.
+inline constexpr int kStatusFields = 6;
+inline constexpr const wchar_t* kUnsavedText = L"Unsaved changes";
+
+}  // namespace fe::ui
