@@ -29,7 +29,7 @@ namespace fe::ui {
 namespace {
 
 constexpr DWORD kDarkModeAttribute = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
-constexpr int kSmallScreenHeight = 700;
+constexpr int kStartHeight = 700 + kStatusBarHeight;  // the window's height at the start
 constexpr int kTabTextChars = 29;
 
 OwnedFont create_ui_font(int height) {
@@ -305,7 +305,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 std::optional<RECT> small_screen_placement(int screen_width, int screen_height) {
-    if (screen_height >= kSmallScreenHeight) return std::nullopt;
+    if (screen_height >= kStartHeight) return std::nullopt;
     return RECT{0, 0, std::min(screen_height * 1120 / 700, screen_width), screen_height};
 }
 
@@ -326,7 +326,7 @@ bool register_main_class(HINSTANCE instance) {
 }
 
 HWND create_main_window(App& app) {
-    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, 700 + kStatusBarHeight, nullptr, nullptr,
+    return CreateWindowExW(0, kMainClassName, kMainTitle, WS_OVERLAPPEDWINDOW, 20, 20, 1264, kStartHeight, nullptr, nullptr,
                            app.instance, &app);
 }
 

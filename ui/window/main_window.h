@@ -20,9 +20,9 @@ HWND create_main_window(App& app);
 // Asks the desktop window manager for a dark title bar; its answer is ignored.
 void request_dark_title_bar(HWND window);
 
-// Where the window goes on a screen below 700 pixels: at the top left, as
-// tall as the screen and 1.6 times as wide, but no wider than the screen.
-// Nothing on taller screens.
+// Where the window goes on a screen lower than the window (722 pixels with
+// its status bar): at the top left, as tall as the screen and 1.6 times as
+// wide, but no wider than the screen. Nothing on taller screens.
 std::optional<RECT> small_screen_placement(int screen_width, int screen_height);
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -74,17 +74,22 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // The demo league of `generation` as an EDIT file `name` (encrypted once per generation).
-    std::filesystem::path demo_file(int generation, const std::string& name) {
-        write_bytes(folder_ / name, image(generation));
+    // A small league of `generation` as an EDIT file `name` (the demo league
+    // when `demo`); each encrypted once.
+    std::filesystem::path demo_file(int generation, const std::string& name, bool demo = false) {
+        write_bytes(folder_ / name, image(generation, demo));
         return folder_ / name;
     }
-    const std::vector<std::uint8_t>& image(int generation) {
-        static std::map<int, std::vector<std::uint8_t>> images;
-        auto& bytes = images[generation];
+    const std::vector<std::uint8_t>& image(int generation, bool demo = false) {
+        static std::map<std::pair<int, bool>, std::vector<std::uint8_t>> images;
+        auto& bytes = images[{generation, demo}];
         if (bytes.empty()) {
-            bytes = fixtures::encrypt_payload(*app->crypter, generation,
-                                              fixtures::build_payload(fixtures::demo_league(generation)));
+            fixtures::EditFixture league = fixtures::demo_league(generation);
+            if (!demo) {
+                league.players = {fixtures::make_player(1, u"Ann"), fixtures::make_player(2, u"Bea")};
+                league.teams = {fixtures::make_team(100, u"Alpha", {1, 2})};
+            }
+            bytes = fixtures::encrypt_payload(*app->crypter, generation, fixtures::build_payload(league));
         }
         return bytes;
     }
@@ -143,7 +148,7 @@ protected:
 };
 
 // How the question is answered, and what the save dialog then gets.
-enum class Answer { Cancel, DontSave, Save, SaveFails };
+enum class Answer { Cancel, DontSave, Save, SaveFails, SaveDialogCancelled };
 
 struct LoadPath {
     const char* name;
@@ -177,7 +182,8 @@ TEST_F(UnsavedChangesTest, EveryLoadAsksAndDoesWhatTheAnswerSays) {
     };
     const std::vector<std::uint8_t> expected = edited_payload();
     for (const LoadPath& path : paths) {
-        for (Answer answer : {Answer::Cancel, Answer::DontSave, Answer::Save, Answer::SaveFails}) {
+        for (Answer answer :
+             {Answer::Cancel, Answer::DontSave, Answer::Save, Answer::SaveFails, Answer::SaveDialogCancelled}) {
             SCOPED_TRACE(std::string(path.name) + " answer " + std::to_string(int(answer)));
             demo_file(21, "EDIT00000000");
             std::filesystem::remove(folder_ / "EDIT00000000.BACKUP");
@@ -257,7 +263,7 @@ TEST_F(UnsavedChangesTest, TheTitleAndTheStatusBarMarkUnsavedChanges) {
 
 TEST_F(UnsavedChangesTest, TheStatusBarTellsWhatIsLoadedAndChosen) {
     EXPECT_EQ(status_field(*app, 0), L"No file loaded");
-    demo_file(21, "EDIT00000000");
+    demo_file(21, "EDIT00000000", true);
     open_edit_file(*app, 21, file_.wstring());
     const fixtures::EditFixture league = fixtures::demo_league(21);
     EXPECT_EQ(status_field(*app, 0), L"EDIT00000000");

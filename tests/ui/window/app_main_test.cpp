@@ -27,7 +27,9 @@ struct ScreenCase {
 
 TEST(StartUp, ShortScreensGetAWindowAsTallAsTheScreen) {
     const ScreenCase cases[] = {
-        {1366, 768, false, 0}, {1366, 700, false, 0}, {1366, 600, true, 960}, {800, 600, true, 800},
+        // The window is 722 high with its status bar: a lower screen gets one as tall as itself.
+        {1366, 768, false, 0}, {1366, 722, false, 0}, {1366, 721, true, 1153}, {1366, 700, true, 1120},
+        {1366, 600, true, 960}, {800, 600, true, 800},
     };
     for (const ScreenCase& c : cases) {
         const auto placement = small_screen_placement(c.width, c.height);
