@@ -51,28 +51,40 @@ TeamReport run_team_check(const TeamEntry& team, std::span<const PlayerEntry> pl
     tally.keep_messages = with_messages;
     tally.keep_text = with_text;
     TeamReport report;
+    std::uint32_t line_player = 0;  // whom the next lines are about
     const auto line = [&](auto... parts) {
-        if (with_text) append_line(report.text, parts...);
+        if (!with_text) return;
+        append_line(report.text, parts...);
+        report.line_players.push_back(line_player);
     };
     line(u"Team: ", text16_view(team.team_name, std::size(team.team_name)));
     for (const PlayerEntry* player : squad) {
         const std::u16string_view name = text16_view(player->name, std::size(player->name));
+        line_player = player->player_id;
         line(u"\u2022 Checking ", name);
         const std::size_t first_message = tally.messages.size();
+        const int errors_before = tally.errors;
         const std::u16string messages = check_player(*player, team, game_version, tally);
         if (!messages.empty()) line(u"\t", messages);
+        report.player_errors.push_back({static_cast<int>(player - players.data()), tally.errors - errors_before});
         if (with_messages) {
             report.players.push_back({player->player_id, std::u16string(name)});
             take_messages(tally, first_message, static_cast<int>(report.players.size()) - 1, report);
         }
     }
+    line_player = 0;
     line(u"Checking for team-level errors.");
     const std::size_t first_team_message = tally.messages.size();
+    const int errors_before_team = tally.errors;
     const TeamFindings team_findings = check_team_level(team, squad, game_version, tally);
+    report.team_level_errors = tally.errors - errors_before_team;
     take_messages(tally, first_team_message, -1, report);
     if (!team_findings.goalkeeper_message.empty()) line(team_findings.goalkeeper_message);
     if (!team_findings.messages.empty()) line(team_findings.messages);
-    if (with_text) report.text += kLineEnd;
+    if (with_text) {
+        report.text += kLineEnd;
+        report.line_players.push_back(0);
+    }
     line(u"Errors: ", decimal_text(tally.errors));
     report.errors = tally.errors;
     return report;
@@ -88,6 +100,11 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
 int count_team_errors(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
                       int game_version) {
     return run_team_check(team, players, index, game_version, false, false).errors;
+}
+
+TeamReport count_team_errors_by_player(const TeamEntry& team, std::span<const PlayerEntry> players,
+                                       const RecordIndex& index, int game_version) {
+    return run_team_check(team, players, index, game_version, false, false);
 }
 
 std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages) {

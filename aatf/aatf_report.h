@@ -28,11 +28,24 @@ struct ReportMessage {
     std::u16string text;  // as the report writes it, closing "; " included
 };
 
+// The errors one checked player brought to his team's count.
+struct PlayerErrors {
+    int player_index = -1;  // into the checked players' array
+    int errors = 0;
+};
+
 struct TeamReport {
     std::u16string text;
     int errors = 0;
     std::vector<CheckedPlayer> players;   // in squad order
     std::vector<ReportMessage> messages;  // in report order
+    // Always filled: each checked player's errors in squad order, and the
+    // errors of the team-level rules; together they make `errors`.
+    std::vector<PlayerErrors> player_errors;
+    int team_level_errors = 0;
+    // With the text: whom each line of it is about, by line, the player's
+    // ID or 0 for the team (its heading, team-level findings and the count).
+    std::vector<std::uint32_t> line_players;
 };
 
 // Checks every listed player of `team` in squad order (every non-zero slot
@@ -45,6 +58,11 @@ TeamReport check_team(const TeamEntry& team, std::span<const PlayerEntry> player
 // The error count of the same check, without the report's text.
 int count_team_errors(const TeamEntry& team, std::span<const PlayerEntry> players, const RecordIndex& index,
                       int game_version);
+
+// The error counts of the same check (errors, player_errors,
+// team_level_errors), without text or messages.
+TeamReport count_team_errors_by_player(const TeamEntry& team, std::span<const PlayerEntry> players,
+                                       const RecordIndex& index, int game_version);
 
 // The same for team `team_index` of the loaded file; nullopt when there is no such team.
 std::optional<TeamReport> check_team(const EditorState& state, int team_index, bool with_messages = true);

@@ -42,7 +42,12 @@ CheckedTeams check_chosen_teams(const LoadedFile& file, const AatfOptions& optio
         // Only the JSON document lists the messages one by one.
         std::optional<aatf::TeamReport> report = aatf::check_team(file.state(), team, options.batch.json);
         if (!report) continue;
-        checked.reports.push_back(counts_only ? aatf::TeamReport{{}, report->errors, {}, {}} : std::move(*report));
+        if (counts_only) {
+            aatf::TeamReport count;
+            count.errors = report->errors;
+            *report = std::move(count);
+        }
+        checked.reports.push_back(std::move(*report));
     }
     for (const aatf::TeamReport& report : checked.reports) {
         if (report.errors != 0) checked.result.code = kExitFindings;

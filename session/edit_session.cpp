@@ -45,6 +45,18 @@ void EditSession::file_loaded_as(std::filesystem::path path) {
     history_.clear();
     search_.set_text(u"");
     targets_ = {};
+    recheck_all();
+}
+
+void EditSession::recheck_all() {
+    live_check_.all_changed();
+    if (marks_listener_) marks_listener_();
+}
+
+void EditSession::recheck(const RecordChanges& changes) {
+    if (changes.empty()) return;
+    live_check_.changed(changes);
+    if (marks_listener_) marks_listener_();
 }
 
 void EditSession::file_saved_as(std::filesystem::path path) {
@@ -107,6 +119,7 @@ void EditSession::record_open_step() {
     if (step.focus_player < 0 && shown >= 0 && (step.players.empty() || changes_player(step, shown))) {
         step.focus_player = shown;
     }
+    recheck(step);
     if (joins) {
         history_.merge_into_last(std::move(step));
     } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "edit_io/edit_file.h"
 #include "model/editor_state.h"
 #include "session/edit_history.h"
+#include "session/live_check.h"
 #include "session/player_search.h"
 
 namespace fe {
@@ -88,8 +90,8 @@ public:
     }
 
     // Undo or redo one step; null when there is nothing to move by.
-    const HistoryStep* undo() { return history_.undo(state_); }
-    const HistoryStep* redo() { return history_.redo(state_); }
+    const HistoryStep* undo() { return rechecked(history_.undo(state_)); }
+    const HistoryStep* redo() { return rechecked(history_.redo(state_)); }
     bool can_undo() const { return history_.can_undo(); }
     bool can_redo() const { return history_.can_redo(); }
     // The step undo would take back: its records, its teams (touched_teams).
@@ -97,6 +99,15 @@ public:
     const EditHistory& history() const { return history_; }
     // Forgets every step; the records as they are become the saved point.
     void clear_history() { history_.clear(); }
+
+    // ---- the live rule check ----
+    // Each team's AATF result, checked when first asked for and again after
+    // a recorded step, undo or redo that touched the team.
+    const LiveCheck& live_check() const { return live_check_; }
+    // For callers that changed the records outside any step.
+    void recheck_all();
+    // Called when a change made marks out of date (the window then redraws them).
+    void on_marks_changed(std::function<void()> listener) { marks_listener_ = std::move(listener); }
 
     // ---- search and targets ----
     PlayerMatcher& search() { return search_; }
@@ -118,12 +129,19 @@ private:
     };
 
     void record_open_step();
+    void recheck(const RecordChanges& changes);
+    const HistoryStep* rechecked(const HistoryStep* step) {
+        if (step) recheck(*step);
+        return step;
+    }
 
     EditorState state_;
     std::filesystem::path file_;
     EditHistory history_;
     PlayerMatcher search_;
     Targets targets_;
+    LiveCheck live_check_{state_};
+    std::function<void()> marks_listener_;
     // The step being gathered.
     int open_steps_ = 0;
     HistoryStep open_step_;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "edit_io/edit_file.h"
+#include "session/edit_session.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe {
@@ -80,6 +81,30 @@ BENCHMARK_F(FullFile, ReadDecryptDecodeLink)(benchmark::State& state) {
         EditorState editor;
         benchmark::DoNotOptimize(load_edit_file(editor, *crypter, path, {.generations = {21}}).code);
         release_file(editor, *crypter);
+    }
+}
+
+// The editor's load through the session, then the live rule marks of the
+// list's first screen: "ALL" shows the first rows, team 0's players, so
+// their team is checked (the others wait until they are shown).
+BENCHMARK_F(FullFile, SessionLoadWithTheFirstMarks)(benchmark::State& state) {
+    for (auto _ : state) {
+        EditSession session;
+        benchmark::DoNotOptimize(session.load(*crypter, 21, path));
+        for (int player = 0; player < 40; ++player) {
+            const int team = session.state().Players[std::size_t(player)].team_index;
+            benchmark::DoNotOptimize(session.live_check().player_errors(team, player));
+        }
+        release_file(session.state(), *crypter);
+    }
+}
+
+// The same load without a look at the marks.
+BENCHMARK_F(FullFile, SessionLoad)(benchmark::State& state) {
+    for (auto _ : state) {
+        EditSession session;
+        benchmark::DoNotOptimize(session.load(*crypter, 21, path));
+        release_file(session.state(), *crypter);
     }
 }
 

@@ -13,19 +13,7 @@ namespace fe {
 namespace {
 
 const EditorState& full_league() {
-    static const EditorState state = [] {
-        const fixtures::EditFixture league = fixtures::full_size_league(21);
-        DecodedRecords records;
-        decode_payload(21, fixtures::build_payload(league), records);
-        EditorState out;
-        out.GameVersion = 21;
-        out.Players = std::move(records.players);
-        out.Teams = std::move(records.teams);
-        out.PlayerCount = int(out.Players.size());
-        out.TeamCount = int(out.Teams.size());
-        out.Index = std::move(records.index);
-        return out;
-    }();
+    static const EditorState state = fixtures::decoded_state(fixtures::full_size_league(21));
     return state;
 }
 

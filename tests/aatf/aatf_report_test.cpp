@@ -47,6 +47,19 @@ TEST(AatfReport, LaysOutPlayerTeamAndCountLines) {
                             u"\r\n"
                             u"Errors: 6\r\n"));
     EXPECT_EQ(report.errors, 6);
+    // Whom each line is about: the team (0) or a player's ID.
+    EXPECT_EQ(report.line_players, (std::vector<std::uint32_t>{0, 1, 2, 2, 0, 0, 0, 0, 0}));
+    // Each player's share of the count and the team's.
+    ASSERT_EQ(report.player_errors.size(), 2u);
+    EXPECT_EQ(report.player_errors[0].player_index, 0);
+    EXPECT_EQ(report.player_errors[0].errors, 0);
+    EXPECT_EQ(report.player_errors[1].player_index, 1);
+    EXPECT_EQ(report.player_errors[1].errors, 1);
+    EXPECT_EQ(report.team_level_errors, 5);
+    const TeamReport counts = count_team_errors_by_player(team, players, index, 21);
+    EXPECT_TRUE(counts.text.empty());
+    EXPECT_EQ(counts.errors, 6);
+    EXPECT_EQ(counts.player_errors[1].errors, 1);
 }
 
 TEST(AatfReport, ListsEachMessageWithThePlayerItIsAbout) {

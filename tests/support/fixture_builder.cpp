@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edit_io/bit_stream.h"
+#include "edit_io/edit_file.h"
 #include "edit_io/generation_codec.h"
 #include "model/text.h"
 #include "tests/crypter/strict/strict_format.h"
@@ -92,6 +93,19 @@ EditFixture full_size_league(int generation, std::size_t players) {
         f.teams.push_back(make_team(10 + t, u"Team " + utf8_to_utf16(std::to_string(t)), squad));
     }
     return f;
+}
+
+EditorState decoded_state(const EditFixture& fixture) {
+    DecodedRecords records;
+    decode_payload(fixture.generation, build_payload(fixture), records);
+    EditorState state;
+    state.GameVersion = fixture.generation;
+    state.Players = std::move(records.players);
+    state.Teams = std::move(records.teams);
+    state.PlayerCount = int(state.Players.size());
+    state.TeamCount = int(state.Teams.size());
+    state.Index = std::move(records.index);
+    return state;
 }
 
 void set_name(PlayerEntry& player, const std::u16string& name) { store_text16(player.name, 61, name); }

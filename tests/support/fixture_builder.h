@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "edit_io/crypter_binding.h"
+#include "model/editor_state.h"
 #include "model/player_entry.h"
 #include "model/team_entry.h"
 
@@ -38,6 +39,10 @@ TeamEntry make_team(std::uint32_t id, const std::u16string& name, const std::vec
 // A full database: `players` players (30000 by default) in as many teams of
 // up to 40 as the generation's squad section holds.
 EditFixture full_size_league(int generation, std::size_t players = 30000);
+
+// The records of `fixture` as a load decodes and links them (no file, no
+// payload kept): for tests and benchmarks of what works on records alone.
+EditorState decoded_state(const EditFixture& fixture);
 
 void set_name(PlayerEntry& player, const std::u16string& name);
 void set_team_name(TeamEntry& team, const std::u16string& name);

@@ -30,6 +30,7 @@ inline void install_records(App& app, const fixtures::EditFixture& fixture, bool
     app.state.Index.rebuild(app.state.Players, app.state.Teams);
     if (file_loaded) app.state.Descriptor = &pretend_descriptor;
     app.session.clear_history();  // as a load: these records are the saved point
+    app.session.recheck_all();    // and the ones the rules are checked on
 }
 
 inline std::wstring long_text(HWND parent, int id) { return item_text(parent, id, 65536); }

@@ -8,6 +8,7 @@
 #include "tools/team_members.h"
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
+#include "ui/browse/rule_marks.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/form_commit.h"
 #include "ui/form/control_ids.h"
@@ -67,16 +68,18 @@ void fill_rows(App& app, std::vector<int> players) {
     show_search_state(app);
 }
 
-// The text of a row the list is about to draw.
+// The text and rule mark of a row the list is about to draw.
 void supply_row_text(const App& app, NMLVDISPINFOW& request) {
     LVITEMW& item = request.item;
-    if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
-    item.pszText[0] = L'\0';
+    const bool text = (item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0;
+    if (text) item.pszText[0] = L'\0';
+    if (item.mask & LVIF_IMAGE) item.iImage = I_IMAGENONE;
     const EditorState& state = app.state;
     if (item.iItem < 0 || item.iItem >= int(app.browse.RowToPlayer.size())) return;
     const int player = app.browse.RowToPlayer[std::size_t(item.iItem)];
     if (!state.valid_player(player)) return;
-    lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
+    if (item.mask & LVIF_IMAGE) item.iImage = rule_mark_image(app, player);
+    if (text) lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
 }
 
 void select_row(App& app, int row) {
@@ -330,6 +333,10 @@ void on_browse_notify(App& app, NMHDR& header) {
         supply_row_text(app, reinterpret_cast<NMLVDISPINFOW&>(header));
         return;
     }
+    if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_GETINFOTIPW) {
+        supply_rule_mark_tip(app, reinterpret_cast<NMLVGETINFOTIPW&>(header));
+        return;
+    }
     if (!app.file_loaded()) return;
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_ITEMCHANGED) {
         on_list_item_changed(app, reinterpret_cast<const NMLISTVIEW&>(header));
@@ -407,6 +414,21 @@ void select_neighbour_row(App& app, int step) {
     const int target = app.browse.SelectedRow + step;
     if (target < 0 || target >= int(app.browse.RowToPlayer.size())) return;
     select_row(app, target);
+}
+
+void pick_team_and_player(App& app, int team, int player) {
+    if (!app.file_loaded() || !app.state.valid_team(team)) return;
+    const bool listed = row_of_player(app, player) >= 0;
+    if (!listed && app.session.search().active() && player >= 0) {
+        SetDlgItemTextW(app.main, id::kSearchBox, L"");  // EN_CHANGE refills the list
+    }
+    if (row_of_player(app, player) < 0 && team != app.browse.CurrentTeam) {
+        // A team the selector does not show is reached through "ALL".
+        SendMessageW(team_selector(app), CB_SETCURSEL, WPARAM(selector_item_of(app, team)), 0);
+        on_team_selected(app);
+    }
+    const int row = row_of_player(app, player);
+    if (row >= 0) select_row(app, row);  // the item-changed notification commits and shows
 }
 
 void RefreshTeamPlayerList(App& app) {

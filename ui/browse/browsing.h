@@ -40,6 +40,11 @@ void make_shown_player_captain(App& app);
 void reorder_shown_player(App& app, int delta);
 // Page Up (-1) / Page Down (+1): the row above or below is picked.
 void select_neighbour_row(App& app, int step);
+// From a line of the AATF report: chooses `team` in the selector (unless the
+// chosen list already has the player) and, for a player line, picks
+// `player`'s row like a click, so the form shows him; the search is emptied
+// when it hides him.
+void pick_team_and_player(App& app, int team, int player);
 // After the squad trim: the chosen team's list is filled anew.
 void RefreshTeamPlayerList(App& app);
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "aatf/aatf_report.h"
 #include "ui/app/app.h"
+#include "ui/browse/rule_marks.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
 #include "ui/win32/win_text.h"
@@ -41,16 +41,8 @@ std::wstring records_field(const App& app) {
     return counted(app.state.PlayerCount, L"player", L"players") + L", " + counted(app.state.TeamCount, L"team", L"teams");
 }
 
-// The chosen team's count from the same rule check as its report (one team:
-// a few dozen players, cheap enough to take on every refresh).
-std::wstring errors_field(const App& app) {
-    const EditorState& state = app.state;
-    if (!app.file_loaded() || !state.valid_team(app.browse.CurrentTeam)) return L"";
-    const TeamEntry& team = state.Teams[std::size_t(app.browse.CurrentTeam)];
-    const int errors = aatf::count_team_errors(team, state.Players, state.Index, state.GameVersion);
-    const std::u16string_view name = text16_view(team.team_name, std::size(team.team_name));
-    return to_wide(name) + L": " + counted(errors, L"error", L"errors");
-}
+// The chosen team's count from the session's live check (ui/browse/rule_marks.h).
+std::wstring errors_field(const App& app) { return chosen_team_errors_text(app); }
 
 std::wstring selection_field(const App& app) {
     if (!app.file_loaded()) return L"";

@@ -1,11 +1,17 @@
 #include "ui/dialogs/aatf_report_window.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "resources/resource_ids.h"
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/status_bar.h"
+#include "ui/form/control_ids.h"
 #include "ui/win32/win_text.h"
 
 namespace fe::ui {
@@ -18,11 +24,75 @@ void show_report(HWND dialog, const std::u16string& text, std::optional<int> err
     if (errors) SetDlgItemTextW(dialog, IDC_REPORT_OK, to_wide(aatf::ok_button_caption(*errors)).c_str());
 }
 
+// What the modeless window shows, so that a line of it leads to its player
+// or team: Enter or a double-click on a line.
+struct ShownReport {
+    App* app = nullptr;
+    int team = -1;
+    std::u16string text;
+    std::vector<std::uint32_t> line_players;  // TeamReport::line_players
+};
+
+ShownReport* shown_report(HWND dialog) { return reinterpret_cast<ShownReport*>(GetWindowLongPtrW(dialog, GWLP_USERDATA)); }
+
+// The report line of character `at`, counted in the text's own lines (the
+// control wraps long ones), leads to the player it names or to the team.
+void go_to_line_of(std::size_t at, const ShownReport& report) {
+    const std::size_t end = std::min(at, report.text.size());
+    const auto line = std::size_t(std::count(report.text.begin(), report.text.begin() + std::ptrdiff_t(end), u'\n'));
+    if (!report.app || line >= report.line_players.size()) return;
+    App& app = *report.app;
+    const std::uint32_t id = report.line_players[line];
+    pick_team_and_player(app, report.team, id != 0 ? app.state.Index.player_by_id(id) : -1);
+    refresh_status(app);
+    SetActiveWindow(app.main);
+    SetFocus(GetDlgItem(app.main, id::kPlayerList));
+}
+
+LRESULT CALLBACK ReportTextProc(HWND text_control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                DWORD_PTR data) {
+    const auto& report = *reinterpret_cast<const ShownReport*>(data);
+    switch (message) {
+        case WM_GETDLGCODE:  // Enter is the line's, not the OK button's
+            if (wparam == VK_RETURN) return DefSubclassProc(text_control, message, wparam, lparam) | DLGC_WANTMESSAGE;
+            break;
+        case WM_KEYDOWN:
+            if (wparam == VK_RETURN) {
+                DWORD caret = 0;
+                SendMessageW(text_control, EM_GETSEL, WPARAM(&caret), 0);
+                go_to_line_of(caret, report);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wparam == L'\r') return 0;
+            break;
+        case WM_LBUTTONDBLCLK: {
+            const LRESULT result = DefSubclassProc(text_control, message, wparam, lparam);  // selects the word
+            go_to_line_of(LOWORD(SendMessageW(text_control, EM_CHARFROMPOS, 0, lparam)), report);
+            return result;
+        }
+        case WM_NCDESTROY: RemoveWindowSubclass(text_control, ReportTextProc, 1); break;
+        default: break;
+    }
+    return DefSubclassProc(text_control, message, wparam, lparam);
+}
+
 // The modeless window is only ever hidden: OK (and Esc) put it away.
-INT_PTR CALLBACK AatfReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+INT_PTR CALLBACK AatfReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     return guarded(dialog, [&]() -> INT_PTR {
         switch (message) {
-            case WM_INITDIALOG: return TRUE;
+            case WM_INITDIALOG: {
+                auto* report = new ShownReport;
+                report->app = reinterpret_cast<App*>(lparam);
+                SetWindowLongPtrW(dialog, GWLP_USERDATA, LONG_PTR(report));
+                SetWindowSubclass(GetDlgItem(dialog, IDC_REPORT_TEXT), ReportTextProc, 1, DWORD_PTR(report));
+                return TRUE;
+            }
+            case WM_NCDESTROY:
+                delete shown_report(dialog);
+                SetWindowLongPtrW(dialog, GWLP_USERDATA, 0);
+                return FALSE;
             case WM_CLOSE: ShowWindow(dialog, SW_HIDE); return TRUE;
             case WM_COMMAND:
                 if (LOWORD(wparam) == IDC_REPORT_OK || LOWORD(wparam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);
@@ -61,7 +131,8 @@ void run_modal(App& app, HWND owner, const ModalReport& report) {
 }  // namespace
 
 HWND create_aatf_report_window(App& app) {
-    HWND report = CreateDialogParamW(app.instance, MAKEINTRESOURCEW(IDD_AATF_REPORT), app.main, AatfReportProc, 0);
+    HWND report =
+        CreateDialogParamW(app.instance, MAKEINTRESOURCEW(IDD_AATF_REPORT), app.main, AatfReportProc, LPARAM(&app));
     if (report) ShowWindow(report, SW_HIDE);
     return report;
 }
@@ -72,6 +143,11 @@ void RunCurrentTeamCheck(App& app) {
     if (!report || !app.aatf_report) return;
     ShowWindow(app.aatf_report, SW_SHOW);
     show_report(app.aatf_report, report->text, report->errors);
+    if (ShownReport* shown = shown_report(app.aatf_report)) {
+        shown->team = app.browse.CurrentTeam;
+        shown->text = report->text;
+        shown->line_players = report->line_players;
+    }
 }
 
 void run_modal_report(App& app, HWND owner, const aatf::TeamReport& report) {

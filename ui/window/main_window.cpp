@@ -14,6 +14,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/rule_marks.h"
 #include "ui/browse/status_bar.h"
 #include "ui/commands/commands.h"
 #include "ui/commands/file_opening.h"
@@ -101,6 +102,7 @@ LRESULT OnCreate(App& app) {
                                      nullptr);
     app.status_bar = create_status_bar(app);
     CreateMainPaneControls(app);
+    attach_rule_marks(app);
     CreateStatsPane(app);
     CreateAppearancePane(app);
     CreateTeamPane(app);
