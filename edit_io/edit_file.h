@@ -92,7 +92,8 @@ struct LoadRequest {
     bool keep_file = true;
     // The player records to keep (all of them when null): every record is
     // still decoded and checked, but the players not kept are never held
-    // together; PlayerCount and the look-ups cover the kept players.
+    // together; PlayerCount and the look-ups cover the kept players. Only
+    // without keep_file (a file kept for saving keeps every player).
     const PlayerKeep* keep_players = nullptr;
     // Hash the file's bytes as read (LoadResult::sha256).
     bool hash = false;

@@ -468,7 +468,10 @@ int try_generation(EditorState& state, const CrypterLibrary& crypter, const Load
     DecodeProgress* progress = !request.keep_file && in_place ? &release : nullptr;
 
     DecodedRecords records;
-    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress, request.keep_players))
+    // A file kept for saving keeps every player: saving writes them by their
+    // place in the array.
+    const PlayerKeep* keep = request.keep_file ? nullptr : request.keep_players;
+    if (int decode_error = decode_with_progress(generation, {payload, length}, records, progress, keep))
         return decode_error;
     adopt_records(state, std::move(records));
     state.PayloadLength = length;
