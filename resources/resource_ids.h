@@ -37,6 +37,7 @@
 #define IDM_PLAYER_BUMP_ALL_STATS     40030 /* opens dialog 2111 */
 #define IDM_PLAYER_COPY_STATS         40031 /* opens dialog 2113 */
 #define IDM_PLAYER_SWAP_STATS         40032 /* opens dialog 2117 */
+#define IDM_PLAYER_SET_FIELD          40033 /* opens dialog 2300 for the selected rows */
 
 /* Team */
 #define IDM_TEAM_CLEAR_VISUAL_FLAGS   40040
@@ -100,6 +101,11 @@
 #define IDC_GLOVE_ALL_SAME            2127
 #define IDC_BOOT_GROUP                2128
 #define IDC_GLOVE_GROUP               2129
+
+/* ---- Set field for selected, dialog 2300 (modal) ----------------------- */
+#define IDD_SET_FIELD                 2300
+#define IDC_SET_FIELD_NAME            2301  /* drop-down list of the form's fields */
+#define IDC_SET_FIELD_VALUE           2302
 
 /* ---- Squad import choice, dialog 2200 (modal) -------------------------- */
 #define IDD_IMPORT_CHOICE             2200

@@ -78,6 +78,7 @@ const MenuRow kMenu[] = {
     {1, L"&Toggle FPC settings", IDM_PLAYER_TOGGLE_FPC},
     {1, L"&Copy player stats", IDM_PLAYER_COPY_STATS},
     {1, L"&Swap player stats", IDM_PLAYER_SWAP_STATS},
+    {1, L"Set &field for selected...", IDM_PLAYER_SET_FIELD},
     {0, L"Team", 0},
     {1, L"&Clear visual settings flags", IDM_TEAM_CLEAR_VISUAL_FLAGS},
     {1, L"Set &edited/created flag", IDM_TEAM_SET_EDITED_FLAG},
@@ -239,17 +240,19 @@ std::optional<DialogInfo> parse_dialog(std::span<const uint8_t> bytes) {
 }
 
 // Control classes. A template names a predefined class by ordinal (0x80 to
-// 0x83) or by name in any letter case; both mean the same class.
+// 0x83, combo box 0x85) or by name in any letter case; both mean the same class.
 constexpr const wchar_t* kButton = L"Button";
 constexpr const wchar_t* kEdit = L"Edit";
 constexpr const wchar_t* kStatic = L"Static";
 constexpr const wchar_t* kListBox = L"ListBox";
+constexpr const wchar_t* kComboBox = L"ComboBox";
 constexpr const wchar_t* kUpDown = L"msctls_updown32";
 
 std::wstring class_name(const std::wstring& stored) {
     const wchar_t* by_ordinal[] = {kButton, kEdit, kStatic, kListBox};
     for (int i = 0; i < 4; ++i)
         if (stored == L"#" + std::to_wstring(0x80 + i)) return by_ordinal[i];
+    if (stored == L"#" + std::to_wstring(0x85)) return kComboBox;
     return stored;
 }
 
@@ -348,6 +351,12 @@ std::vector<DialogRow> dialog_table() {
         {IDD_IMPORT_CHOICE, L"Select squad data to import", kTool, 0, true, {},
          with_buttons({{IDC_IMPORT_GAMEPLAY, kButton, L"Player gameplay settings", kCheck, 0, {}},
                        {IDC_IMPORT_AESTHETICS, kButton, L"Player aesthetic settings", kCheck, 0, {}}},
+                      L"&OK", L"&Cancel")},
+        {IDD_SET_FIELD, L"Set field for selected players", kTool, 0, true, {},
+         with_buttons({{IDC_STATIC, kStatic, L"Field:", kChild, 0, {}},
+                       {IDC_SET_FIELD_NAME, kComboBox, L"", kChild | CBS_DROPDOWNLIST | WS_TABSTOP, 0, {}},
+                       {IDC_STATIC, kStatic, L"Value:", kChild, 0, {}},
+                       {IDC_SET_FIELD_VALUE, kEdit, L"", kAnyEdit, 0, {}}},
                       L"&OK", L"&Cancel")},
     };
 }

@@ -28,6 +28,7 @@
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
+#include "tests/ui/edit_file_window_test.h"
 #include "tools/player_templates.h"
 #include "tools/squad_file.h"
 #include "tools/record_operations.h"
@@ -73,28 +74,14 @@ fixtures::EditFixture league(int generation) {
 }
 
 // The generation under test is the parameter.
-class ScenarioTest : public MainWindowTest, public ::testing::WithParamInterface<int> {
+class ScenarioTest : public EditFileWindowTest {
 protected:
-    int generation() const { return GetParam(); }
     void SetUp() override {
         MainWindowTest::SetUp();
-        if (!app->crypter) app->crypter = CrypterLibrary::bind(default_crypter_path(), nullptr);
-        ASSERT_TRUE(app->crypter);
-        static std::map<int, std::vector<std::uint8_t>> images;  // encrypted once per generation
-        std::vector<std::uint8_t>& image = images[generation()];
-        if (image.empty()) image = fixtures::encrypt_payload(*app->crypter, generation(), fixtures::build_payload(league(generation())));
-        ASSERT_FALSE(image.empty());
-        std::ofstream(file_, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    }
-    void TearDown() override {
-        for (HWND tool : app->tool_dialogs) {
-            if (tool) DestroyWindow(tool);
-        }
-        if (app->file_loaded()) release_file(app->state, *app->crypter);
-        MainWindowTest::TearDown();
+        static std::map<int, Bytes> images;
+        write_file(league(generation()), images);
     }
 
-    void command(int id, int code = 0) { SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id, code), 0); }
     void load(const std::filesystem::path& path) {
         modal.file_answer = path.wstring();
         command(IDM_FILE_LOAD_PES16 + (generation() - 16));  // the six Load commands in order
@@ -123,15 +110,6 @@ protected:
         key(control(main(), id::kTeamSelector), 'S', true);  // Ctrl+S
     }
 
-    // The decrypted payload of an EDIT file (empty when it does not load).
-    std::vector<std::uint8_t> payload_of(const std::filesystem::path& path) {
-        EditorState state;
-        if (load_edit_file(state, *app->crypter, path, {.generations = {generation()}, .view = nullptr}).code != kLoadOk) return {};
-        const MutablePayload payload = loaded_payload(state);
-        std::vector<std::uint8_t> bytes(payload.begin(), payload.end());
-        release_file(state, *app->crypter);
-        return bytes;
-    }
     // What the core makes of the fixture file with `edit` applied to its records.
     std::vector<std::uint8_t> core_payload(const std::function<void(EditorState&)>& edit) {
         EditorState state;
@@ -143,9 +121,6 @@ protected:
         release_file(state, *app->crypter);
         return bytes;
     }
-
-    fixtures::TempFolder folder_;
-    std::filesystem::path file_ = folder_ / "EDIT00000000";
 };
 
 PlayerEntry& player(EditorState& state, std::uint32_t id) {

@@ -40,6 +40,7 @@ struct App : WindowHandles, LayoutState, FormState, SessionSlot {
 
     ImportChoice import_choice;  // dialog 2200's last choice
     int last_bump_change = 0;    // the Bump tool's change applied last, shown when it opens again
+    int last_set_field[2] = {};  // "Set field for selected...": the field (its item) and shown value set last
     RecentFiles recent{{}};   // File > Recent files; the program stores them per user (app_main.cpp)
     bool reporting_failure = false;  // a handler's failure is being shown (guarded.h)
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop

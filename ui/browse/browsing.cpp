@@ -82,9 +82,14 @@ void supply_row_text(const App& app, NMLVDISPINFOW& request) {
     if (text) lstrcpynW(item.pszText, name_of(state.Players[std::size_t(player)]).c_str(), item.cchTextMax);
 }
 
+// The program's pick: `row` becomes the one selected row (also out of a
+// selection of several that holds it), so that the form follows it.
 void select_row(App& app, int row) {
     HWND list = player_list(app);
     SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(row), FALSE);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED;
+    if (SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0) > 1) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&none));
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
@@ -226,12 +231,30 @@ void on_row_selected(App& app, int row) {
     ShowPlayer(app, app.browse.RowToPlayer[std::size_t(row)]);
 }
 
+// Ctrl+click, Shift+click and Shift+arrows add rows to the selection (the
+// list does that itself); any other row picked, also by the program, is
+// the one selected row.
+bool extending_selection() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0; }
+
+void keep_only_selected(App& app, int row) {
+    HWND list = player_list(app);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED;
+    for (int other = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED)); other >= 0;
+         other = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(other), LVNI_SELECTED))) {
+        if (other != row) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(other), LPARAM(&item));
+    }
+}
+
 void on_list_item_changed(App& app, const NMLISTVIEW& change) {
     // Only a row gaining the selection matters; the row losing it would stop
     // at "same row" anyway, and text updates must not re-enter the commit.
+    // The form shows the row picked last.
     const bool gained = (change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
                         !(change.uOldState & LVIS_SELECTED);
-    if (gained) on_row_selected(app, change.iItem);
+    if (!gained) return;
+    if (change.iItem >= 0 && !extending_selection()) keep_only_selected(app, change.iItem);
+    on_row_selected(app, change.iItem);
 }
 
 // After an undo or redo replaced records: the selector names of `teams`

@@ -10,6 +10,7 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/selection_edits.h"
 #include "ui/commands/file_opening.h"
 #include "ui/commands/player_templates_ui.h"
 #include "ui/commands/squad_commands.h"
@@ -17,6 +18,7 @@
 #include "ui/commands/unsaved_changes.h"
 #include "ui/dialogs/aatf_report_window.h"
 #include "ui/dialogs/comparison_dialog.h"
+#include "ui/dialogs/set_field_dialog.h"
 #include "ui/dialogs/stat_dialogs.h"
 #include "ui/dialogs/team_selection_dialog.h"
 #include "ui/editing/edit_steps.h"
@@ -83,9 +85,23 @@ void save_file(App& app) { save_with_dialog(app); }
 
 // A template fills the form only: the commit that stores it is its undo step
 // (Undo commits the form first, so a template is undone at once too).
+// With several rows selected it changes their records instead, as one step.
 template <PlayerTemplate Which>
 void player_template(App& app) {
+    if (several_rows_selected(app)) {
+        edit_selected_players(app, template_question(Which), template_edit(Which));
+        return;
+    }
     apply_player_template(app, Which);
+}
+
+void set_stats(App& app) {
+    if (several_rows_selected(app)) {
+        const int value = item_number(app.main, id::kSetStatsValue, 2);
+        edit_selected_players(app, ability_question(value), set_abilities_edit(value));
+        return;
+    }
+    set_all_ability_edits(app);
 }
 Undo undo_of(int command);
 
@@ -113,6 +129,7 @@ constexpr CommandRow kCommands[] = {
     {IDM_PLAYER_TOGGLE_FPC, ToggleFpcSettings},
     {IDM_PLAYER_COPY_STATS, open_tool<StatTool::Copy, IDM_PLAYER_COPY_STATS>, Condition::Players, Undo::ToolActions},
     {IDM_PLAYER_SWAP_STATS, open_tool<StatTool::Swap, IDM_PLAYER_SWAP_STATS>, Condition::Players, Undo::ToolActions},
+    {IDM_PLAYER_SET_FIELD, SetFieldForSelected, Condition::File},  // its edit is one step of its own
     {IDM_TEAM_CLEAR_VISUAL_FLAGS, ClearVisualSettingsFlags, Condition::Players, Undo::Step},
     {IDM_TEAM_SET_EDITED_FLAG, SetTeamEditedFlag, Condition::Players, Undo::Step},
     {IDM_TEAM_SET_FPC, SetFpcInvisibility, Condition::Players, Undo::Step},
@@ -132,7 +149,7 @@ constexpr CommandRow kCommands[] = {
     {id::kSilverTemplateButton, player_template<PlayerTemplate::Silver>, Condition::None, Undo::None, nullptr, BN_CLICKED},
     {id::kHeight180TemplateButton, player_template<PlayerTemplate::Height180>, Condition::None, Undo::None, nullptr, BN_CLICKED},
     {id::kHeight185TemplateButton, player_template<PlayerTemplate::Height185>, Condition::None, Undo::None, nullptr, BN_CLICKED},
-    {id::kSetStatsButton, set_all_ability_edits, Condition::None, Undo::None, nullptr, BN_CLICKED},
+    {id::kSetStatsButton, set_stats, Condition::None, Undo::None, nullptr, BN_CLICKED},
     {id::kIsCaptain, make_shown_player_captain, Condition::None, Undo::None, nullptr, BN_CLICKED},
     {id::kSearchBox, on_search_changed, Condition::None, Undo::None, nullptr, EN_CHANGE},
 };

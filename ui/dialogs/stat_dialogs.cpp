@@ -13,6 +13,7 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/selection_edits.h"
 #include "ui/browse/status_bar.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/form/control_ids.h"
@@ -49,8 +50,10 @@ void init_set_all(App& app, HWND dialog) {
 
 // Abilities keep to their range everywhere (40..99): an emptied edit or a
 // larger number is brought into it, as the bump does.
+// With several rows selected, both tools change the selected players' records.
 bool set_all(App& app, HWND dialog) {
     const int value = std::clamp(item_number(dialog, IDC_STAT_VALUE, kTypedValueChars), kMinAbility, kMaxAbility);
+    if (several_rows_selected(app)) return edit_selected_players(app, ability_question(value), set_abilities_edit(value));
     for (int k = 0; k < id::kAbilityCount; ++k) set_item_number(app.StatsPane, ability_edit(k), value);
     return true;
 }
@@ -80,6 +83,11 @@ void keep_change_in_range(HWND dialog) {
 
 bool bump(App& app, HWND dialog) {
     const int change = std::clamp(item_number(dialog, IDC_STAT_VALUE, kTypedValueChars), -kMaxChange, kMaxChange);
+    if (several_rows_selected(app)) {
+        if (!edit_selected_players(app, bump_question(change), bump_abilities_edit(change))) return false;
+        app.last_bump_change = change;
+        return true;
+    }
     for (int k = 0; k < id::kAbilityCount; ++k) {
         const int value = item_number(app.StatsPane, ability_edit(k), kAbilityChars) + change;
         set_item_number(app.StatsPane, ability_edit(k), std::clamp(value, kMinAbility, kMaxAbility));

@@ -9,6 +9,8 @@
 #include "ui/app/app.h"
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
+#include "ui/browse/selection_edits.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/motion_randomizer.h"
@@ -113,6 +115,14 @@ bool OnTeamSelectorKey(HWND selector, WPARAM key) {
     return true;
 }
 
+// Ctrl+A selects every row of the player list (extended selection).
+bool OnPlayerListKey(HWND list, WPARAM key) {
+    App* app = find_app(list);
+    if (!app || key != 'A' || current_modifiers() != kCtrl) return false;
+    select_all_rows(*app);
+    return true;
+}
+
 // The style list is the last control of the left column: Tab goes on to
 // the tab control.
 bool OnStyleListKey(HWND list, WPARAM key) {
@@ -182,7 +192,7 @@ constexpr BehaviourRow kBehaviours[] = {
     // Scaled
     {false, WantedKeys::None, PageKeys::KeptAfterSwitch, L"\x1A\x19", nullptr, nullptr},
     // PlayerList
-    {true, WantedKeys::None, PageKeys::ControlsOwn, L"", nullptr, OnPlayerListMessage},
+    {true, WantedKeys::None, PageKeys::ControlsOwn, L"", OnPlayerListKey, OnPlayerListMessage},
     // SearchBox
     {false, WantedKeys::EnterAndEscape, PageKeys::PassOn, L"\r\x1B\x1A\x19\x06", OnSearchBoxKey, nullptr},
     // TeamCombo
@@ -267,6 +277,10 @@ LRESULT CALLBACK BehaviourProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             case WM_SETFOCUS:
                 // The main window gives the focus back to it after a dialog.
                 if (App* app = find_app(window)) app->focus_to_restore = window;
+                break;
+            case WM_COMMAND:
+            case WM_HSCROLL:  // a pane's control changed (its sliders scroll)
+                if (App* app = find_app(window)) request_form_check(*app);
                 break;
             case WM_NCDESTROY: OnDestroy(window, behaviour, reference); break;
             default: break;

@@ -43,9 +43,10 @@ KindInfo kind_info(ControlKind kind) {
         case ControlKind::Slider: return {TRACKBAR_CLASSW, TBS_NOTICKS | TBS_TOP | WS_TABSTOP, 0};
         case ControlKind::ListView:
             // Virtual: the rows are a count, their texts are asked for when drawn.
-            // Its painting leaves its one child, the "No player matches" label, alone.
+            // Several rows can be selected for the edits of a selection
+            // (ui/browse/selection_edits.h). Its painting leaves its one child, the "No player matches" label, alone.
             return {WC_LISTVIEWW,
-                    LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | LVS_OWNERDATA | WS_CLIPCHILDREN,
+                    LVS_REPORT | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER | LVS_OWNERDATA | WS_CLIPCHILDREN,
                     kEditEdge};
         case ControlKind::TabControl: return {WC_TABCONTROLW, TCS_OWNERDRAWFIXED | WS_TABSTOP, WS_EX_CONTROLPARENT};
     }
