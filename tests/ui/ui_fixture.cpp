@@ -116,6 +116,7 @@ void MainWindowTest::SetUp() {
     modal = ScriptedModalServices{};
     app->state.Descriptor = nullptr;
     app->session.clear_history();  // no test inherits an earlier one's unsaved changes
+    app->form_edited = false;
     refresh_status(*app);
     app->recent = RecentFiles({});  // the files an earlier test opened are not listed
     refresh_recent_menu(*app);

@@ -27,6 +27,11 @@ struct FormState {
     // Looked up once each and checked on every use; a cache, so the form's
     // const readers fill it too.
     mutable FormControls form_controls;
+    // Whether the form differs from what ShowPlayer put there, as the last
+    // check after an edit of the form found (status_bar.h): such edits are
+    // unsaved changes too, before a commit stores them.
+    bool form_edited = false;
+    bool form_check_posted = false;
 };
 
 }  // namespace fe::ui

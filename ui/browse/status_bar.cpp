@@ -9,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/browse/rule_marks.h"
 #include "ui/form/control_ids.h"
+#include "ui/form/record_form.h"
 #include "ui/win32/win_text.h"
 
 namespace fe::ui {
@@ -49,9 +50,11 @@ std::wstring selection_field(const App& app) {
     return std::to_wstring(rows) + L" selected";
 }
 
-std::wstring unsaved_field(const App& app) {
-    return app.file_loaded() && app.session.has_unsaved_changes() ? kUnsavedText : L"";
+bool unsaved(const App& app) {
+    return app.file_loaded() && (app.session.has_unsaved_changes() || app.form_edited);
 }
+
+std::wstring unsaved_field(const App& app) { return unsaved(app) ? kUnsavedText : L""; }
 
 constexpr StatusField kFields[] = {
     {300, file_field}, {60, generation_field}, {180, records_field},
@@ -98,9 +101,10 @@ void place_status_bar(const App& app, const RECT& client) {
     SendMessageW(app.status_bar, SB_SETPARTS, WPARAM(kStatusFields), LPARAM(edges));
 }
 
-void refresh_status(App& app) {
+// The title's mark and the bar's fields as they are now.
+void show_status(App& app) {
     if (!app.main) return;
-    set_title_mark(app.main, app.file_loaded() && app.session.has_unsaved_changes());
+    set_title_mark(app.main, unsaved(app));
     if (!app.status_bar) return;
     for (int field = 0; field < kStatusFields; ++field) {
         const std::wstring text = kFields[field].text(app);
@@ -108,6 +112,22 @@ void refresh_status(App& app) {
             SendMessageW(app.status_bar, SB_SETTEXTW, WPARAM(field), LPARAM(text.c_str()));
         }
     }
+}
+
+void refresh_status(App& app) {
+    show_status(app);
+    request_form_check(app);
+}
+
+void request_form_check(App& app) {
+    if (app.form_check_posted || !app.main || !app.file_loaded()) return;
+    app.form_check_posted = PostMessageW(app.main, MSG_CHECK_FORM, 0, 0) != FALSE;
+}
+
+void check_form_edits(App& app) {
+    app.form_check_posted = false;
+    app.form_edited = app.file_loaded() && (PlayerFormChanged(app) || TeamFormChanged(app));
+    show_status(app);
 }
 
 }  // namespace fe::ui

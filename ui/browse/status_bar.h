@@ -17,8 +17,16 @@ HWND create_status_bar(App& app);
 // Puts the bar along the bottom of `client` at the window's scale.
 void place_status_bar(const App& app, const RECT& client);
 // Brings the bar's fields and the title's mark up to date (cheap when
-// nothing changed: only changed texts are set).
+// nothing changed: only changed texts are set), and asks for a check of the
+// form's edits.
 void refresh_status(App& app);
+
+// The form's edits are compared with what it showed once the messages of an
+// edit are handled: the main window gets MSG_CHECK_FORM (posted once however
+// many controls changed) and runs check_form_edits.
+inline constexpr UINT MSG_CHECK_FORM = 5002;
+void request_form_check(App& app);
+void check_form_edits(App& app);
 
 // The title with the mark after it while there are unsaved changes.
 std::wstring marked_title(const std::wstring& title, bool unsaved);

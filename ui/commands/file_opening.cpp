@@ -67,6 +67,7 @@ void open_edit_file(App& app, int generation, const std::wstring& path) {
     if (code != kLoadOk) {
         app.modal->message_box(app.main, widen_utf8(load_failure_message(code)), L"Error!", MB_ICONWARNING | MB_OK);
     }
+    app.form_edited = false;  // the form shows the new file's records, or nobody's
     refresh_status(app);
 }
 

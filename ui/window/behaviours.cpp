@@ -10,6 +10,7 @@
 #include "ui/app/guarded.h"
 #include "ui/browse/browsing.h"
 #include "ui/browse/selection_edits.h"
+#include "ui/browse/status_bar.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/motion_randomizer.h"
@@ -276,6 +277,10 @@ LRESULT CALLBACK BehaviourProc(HWND window, UINT message, WPARAM wparam, LPARAM 
             case WM_SETFOCUS:
                 // The main window gives the focus back to it after a dialog.
                 if (App* app = find_app(window)) app->focus_to_restore = window;
+                break;
+            case WM_COMMAND:
+            case WM_HSCROLL:  // a pane's control changed (its sliders scroll)
+                if (App* app = find_app(window)) request_form_check(*app);
                 break;
             case WM_NCDESTROY: OnDestroy(window, behaviour, reference); break;
             default: break;

@@ -292,6 +292,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
         case WM_COMMAND: return OnCommand(app, wparam);
         case WM_INITMENUPOPUP: return OnInitMenuPopup(app, reinterpret_cast<HMENU>(wparam));
         case WM_DROPFILES: open_dropped_file(app, wparam); return 0;
+        case MSG_CHECK_FORM: check_form_edits(app); return 0;
         case WM_QUERYENDSESSION: return may_replace_loaded_file(app) ? TRUE : FALSE;
         case WM_CLOSE: return OnClose(app);
         case WM_DESTROY: return OnDestroy(app);

@@ -63,6 +63,19 @@ protected:
         SendDlgItemMessageW(main(), id::kPlayerList, LVM_GETITEMW, 0, LPARAM(&item));
         return item.iImage;
     }
+    // The tip the list asks the main window for when the pointer rests on a row.
+    std::wstring row_tip(int row) {
+        wchar_t text[256] = L"";
+        NMLVGETINFOTIPW tip{};
+        tip.hdr.hwndFrom = GetDlgItem(main(), id::kPlayerList);
+        tip.hdr.idFrom = UINT_PTR(id::kPlayerList);
+        tip.hdr.code = LVN_GETINFOTIPW;
+        tip.pszText = text;
+        tip.cchTextMax = int(std::size(text));
+        tip.iItem = row;
+        SendMessageW(main(), WM_NOTIFY, WPARAM(id::kPlayerList), LPARAM(&tip));
+        return text;
+    }
     int rows() { return int(SendDlgItemMessageW(main(), id::kPlayerList, LVM_GETITEMCOUNT, 0, 0)); }
     int row_of(int player) {
         for (int row = 0; row < rows(); ++row) {
@@ -139,6 +152,8 @@ TEST_F(RuleMarksTest, MarksFollowAnEditAndItsUndo) {
     pick_row(4);
     ASSERT_EQ(app->state.Players[std::size_t(edited)].height, 199);
     EXPECT_EQ(row_image(3), kBreaksRuleMark);
+    EXPECT_EQ(row_tip(3), L"AATF: 1 error");  // a height no class has: one finding
+    EXPECT_EQ(row_tip(4), L"AATF: breaks no rule");
     EXPECT_NE(chosen_team_errors_text(*app), L"Aurora FC: 0 errors");
     expect_marks_match_report(kAurora);
 

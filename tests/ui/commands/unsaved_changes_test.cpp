@@ -244,6 +244,26 @@ TEST_F(UnsavedChangesTest, TheTitleAndTheStatusBarMarkUnsavedChanges) {
     EXPECT_EQ(title_of(main()), kMainTitle);
     EXPECT_EQ(status_field(*app, 5), L"");
 
+    // Typed, not yet committed: marked once the edit's messages are handled,
+    // and no longer when the form is back as it was shown.
+    const std::wstring weight = text(main(), id::kWeightEdit);
+    SetDlgItemTextW(main(), id::kWeightEdit, L"80");
+    pump_messages();
+    EXPECT_EQ(title_of(main()), marked);
+    EXPECT_FALSE(app->session.has_unsaved_changes());
+    SetDlgItemTextW(main(), id::kWeightEdit, weight.c_str());
+    pump_messages();
+    EXPECT_EQ(title_of(main()), kMainTitle);
+    // A pane's control: a skill box clicked, and clicked back.
+    CheckDlgButton(app->StatsPane, 1601, IsDlgButtonChecked(app->StatsPane, 1601) ? BST_UNCHECKED : BST_CHECKED);
+    SendMessageW(app->StatsPane, WM_COMMAND, MAKEWPARAM(1601, BN_CLICKED), 0);
+    pump_messages();
+    EXPECT_EQ(title_of(main()), marked);
+    CheckDlgButton(app->StatsPane, 1601, IsDlgButtonChecked(app->StatsPane, 1601) ? BST_UNCHECKED : BST_CHECKED);
+    SendMessageW(app->StatsPane, WM_COMMAND, MAKEWPARAM(1601, BN_CLICKED), 0);
+    pump_messages();
+    EXPECT_EQ(title_of(main()), kMainTitle);
+
     SetDlgItemTextW(main(), id::kWeightEdit, L"80");
     SendDlgItemMessageW(main(), id::kTeamSelector, CB_SETCURSEL, 1, 0);  // the list's first pick commits the form
     SendMessageW(main(), WM_COMMAND, MAKEWPARAM(id::kTeamSelector, CBN_SELCHANGE), 0);
