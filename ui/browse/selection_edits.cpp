@@ -13,6 +13,8 @@ namespace {
 
 HWND player_list(const App& app) { return GetDlgItem(app.main, id::kPlayerList); }
 
+constexpr wchar_t kQuestionCaption[] = L"Edit selected players";
+
 // The buttons' captions, in PlayerTemplate order.
 constexpr const wchar_t* kTemplateActions[] = {L"Make Gold Medal", L"Make Silver Medal", L"Apply the 180cm template",
                                                L"Apply the 185cm template"};
@@ -48,7 +50,7 @@ bool edit_selected_players(App& app, const std::wstring& what, const PlayerEdit&
     std::vector<int> players = selected_players(app);
     const std::wstring question =
         what + L" for " + std::to_wstring(players.size()) + (players.size() == 1 ? L" player?" : L" players?");
-    if (app.modal->message_box(app.main, question, nullptr, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
+    if (app.modal->message_box(app.main, question, kQuestionCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return false;
     app.session.set_targets(Targets::selection(std::move(players)));
     {
         UndoStep step(app, UndoStep::Reach::Command);
