@@ -5,11 +5,18 @@ export WINEPREFIX="${FE_WINEPREFIX:-$wine_root/build/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"  # no Mono or Gecko installer prompts
 
-# Windows are left unmanaged: there is no window manager on the test display,
-# and Wine waits two seconds for one whenever a managed window is hidden or
-# closed (every dialog of the tests).
+# In the tests' prefixes windows are left unmanaged: there is no window
+# manager on the test display, and Wine waits two seconds for one whenever a
+# managed window is hidden or closed (every dialog of the tests). `make run`
+# and `make screenshots` keep them managed (FE_WINE_UNMANAGED=0,
+# scripts/gui-wine.sh): on a person's desktop the window manager frames them.
 wine_prefix_ready() {
-    [ -f "$WINEPREFIX/system.reg" ] && grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null
+    [ -f "$WINEPREFIX/system.reg" ] || return 1
+    if grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+        [ "${FE_WINE_UNMANAGED:-1}" = 1 ]
+    else
+        [ "${FE_WINE_UNMANAGED:-1}" != 1 ]
+    fi
 }
 
 ensure_wine_prefix() {
@@ -23,7 +30,11 @@ ensure_wine_prefix() {
                 echo "creating the Wine prefix $WINEPREFIX" >&2
                 wineboot -i >/dev/null 2>&1 || true
             fi
-            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+            if [ "${FE_WINE_UNMANAGED:-1}" = 1 ]; then
+                wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+            else
+                wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
+            fi
             wineserver -w || true
         fi
     ) 9>"$WINEPREFIX.lock"
