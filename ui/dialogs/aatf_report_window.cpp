@@ -31,27 +31,45 @@ struct ShownReport {
     int team = -1;
     std::u16string text;
     std::vector<std::uint32_t> line_players;  // TeamReport::line_players
+    // A modal report ends with the line's pick, which its caller makes once
+    // the dialogs are gone.
+    HWND modal_dialog = nullptr;
+    std::optional<ReportPick> picked;
 };
 
 ShownReport* shown_report(HWND dialog) { return reinterpret_cast<ShownReport*>(GetWindowLongPtrW(dialog, GWLP_USERDATA)); }
 
 // The report line of character `at`, counted in the text's own lines (the
 // control wraps long ones), leads to the player it names or to the team.
-void go_to_line_of(std::size_t at, const ShownReport& report) {
+void go_to_line_of(std::size_t at, ShownReport& report) {
     const std::size_t end = std::min(at, report.text.size());
     const auto line = std::size_t(std::count(report.text.begin(), report.text.begin() + std::ptrdiff_t(end), u'\n'));
     if (!report.app || line >= report.line_players.size()) return;
     App& app = *report.app;
     const std::uint32_t id = report.line_players[line];
-    pick_team_and_player(app, report.team, id != 0 ? app.state.Index.player_by_id(id) : -1);
+    const ReportPick pick{report.team, id != 0 ? app.state.Index.player_by_id(id) : -1};
+    if (report.modal_dialog) {
+        report.picked = pick;
+        EndDialog(report.modal_dialog, IDOK);
+        return;
+    }
+    pick_from_report(app, pick);
+}
+
+}  // namespace
+
+void pick_from_report(App& app, const ReportPick& pick) {
+    pick_team_and_player(app, pick.team, pick.player);
     refresh_status(app);
     SetActiveWindow(app.main);
     SetFocus(GetDlgItem(app.main, id::kPlayerList));
 }
 
+namespace {
+
 LRESULT CALLBACK ReportTextProc(HWND text_control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                 DWORD_PTR data) {
-    const auto& report = *reinterpret_cast<const ShownReport*>(data);
+    auto& report = *reinterpret_cast<ShownReport*>(data);
     switch (message) {
         case WM_GETDLGCODE:  // Enter is the line's, not the OK button's
             if (wparam == VK_RETURN) return DefSubclassProc(text_control, message, wparam, lparam) | DLGC_WANTMESSAGE;
@@ -105,6 +123,7 @@ INT_PTR CALLBACK AatfReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
 struct ModalReport {
     const std::u16string* text;
     std::optional<int> errors;
+    ShownReport* lines = nullptr;  // a team's report: its lines lead to the list
 };
 
 INT_PTR CALLBACK ModalReportProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -113,6 +132,10 @@ INT_PTR CALLBACK ModalReportProc(HWND dialog, UINT message, WPARAM wparam, LPARA
             case WM_INITDIALOG: {
                 const auto& report = *reinterpret_cast<const ModalReport*>(lparam);
                 show_report(dialog, *report.text, report.errors);
+                if (report.lines) {
+                    report.lines->modal_dialog = dialog;
+                    SetWindowSubclass(GetDlgItem(dialog, IDC_REPORT_TEXT), ReportTextProc, 1, DWORD_PTR(report.lines));
+                }
                 SetFocus(GetDlgItem(dialog, IDC_REPORT_OK));
                 return FALSE;  // the focus is set
             }
@@ -150,8 +173,14 @@ void RunCurrentTeamCheck(App& app) {
     }
 }
 
-void run_modal_report(App& app, HWND owner, const aatf::TeamReport& report) {
-    run_modal(app, owner, ModalReport{&report.text, report.errors});
+std::optional<ReportPick> run_modal_report(App& app, HWND owner, const aatf::TeamReport& report, int team) {
+    ShownReport lines;
+    lines.app = &app;
+    lines.team = team;
+    lines.text = report.text;
+    lines.line_players = report.line_players;
+    run_modal(app, owner, ModalReport{&report.text, report.errors, &lines});
+    return lines.picked;
 }
 
 void run_modal_report(App& app, HWND owner, const std::u16string& comparison_text) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "aatf/aatf_report.h"
@@ -18,6 +19,7 @@ namespace {
 struct TeamSelection {
     App* app;
     std::vector<int> teams;  // list item k -> team index
+    std::optional<ReportPick> picked;
 };
 
 void fill_team_list(HWND dialog, const TeamSelection& selection) {
@@ -43,12 +45,16 @@ std::vector<int> chosen_teams(HWND dialog, const TeamSelection& selection) {
     return teams;
 }
 
-// Each report waits for its OK before the next one is shown.
+// Each report waits for its OK before the next one is shown; a line picked
+// in one (Enter, double-click) ends the run and is picked once the dialogs
+// are gone.
 void check_chosen_teams(HWND dialog, TeamSelection& selection) {
     ShowWindow(dialog, SW_HIDE);
-    const std::vector<int> teams = chosen_teams(dialog, selection);
-    for (const aatf::TeamReport& report : aatf::check_teams(selection.app->state, teams)) {
-        run_modal_report(*selection.app, dialog, report);
+    for (int team : chosen_teams(dialog, selection)) {
+        const std::optional<aatf::TeamReport> report = aatf::check_team(selection.app->state, team);
+        if (!report) continue;
+        selection.picked = run_modal_report(*selection.app, dialog, *report, team);
+        if (selection.picked) return;
     }
 }
 
@@ -56,10 +62,11 @@ void check_chosen_teams(HWND dialog, TeamSelection& selection) {
 
 void RunSelectTeams(App& app) {
     CommitShownRecords(app);
-    TeamSelection selection{&app, aatf::selectable_teams(app.state)};
+    TeamSelection selection{&app, aatf::selectable_teams(app.state), std::nullopt};
     run_ok_cancel_dialog(app.instance, IDD_SELECT_TEAMS, app.main,
                          {[&](HWND dialog) { fill_team_list(dialog, selection); },
                           [&](HWND dialog) { check_chosen_teams(dialog, selection); }});
+    if (selection.picked) pick_from_report(app, *selection.picked);
 }
 
 }  // namespace fe::ui

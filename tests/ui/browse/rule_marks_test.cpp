@@ -15,6 +15,7 @@
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/command_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/browse/rule_marks.h"
 #include "ui/form/control_ids.h"
@@ -118,13 +119,13 @@ protected:
     // Puts the report's caret at the start of the line holding `text`.
     HWND caret_at(const std::wstring& text) {
         HWND edit = GetDlgItem(app->aatf_report, IDC_REPORT_TEXT);
-        const std::wstring shown = long_text(edit);
+        const std::wstring shown = whole_text(edit);
         const std::size_t at = shown.find(text);
         EXPECT_NE(at, std::wstring::npos) << "no line with that text";
         SendMessageW(edit, EM_SETSEL, WPARAM(at), LPARAM(at));
         return edit;
     }
-    static std::wstring long_text(HWND edit) {
+    static std::wstring whole_text(HWND edit) {
         std::wstring text(std::size_t(GetWindowTextLengthW(edit)) + 1, L'\0');
         text.resize(std::size_t(GetWindowTextW(edit, text.data(), int(text.size()))));
         return text;
@@ -206,6 +207,32 @@ TEST_F(RuleMarksTest, AReportLineLeadsToItsPlayerOrTeam) {
     SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_EQ(app->browse.CurrentTeam, kGemini);
     EXPECT_TRUE(IsWindowVisible(app->aatf_report));  // Enter on a line does not put the report away
+}
+
+// The same from a report of Select Teams: Enter on a player's line ends the
+// reports and picks him once they are gone.
+TEST_F(RuleMarksTest, ALineOfASelectTeamsReportLeadsToItsPlayer) {
+    choose_team(kAurora);
+    const aatf::TeamReport report = report_of(kGemini);
+    const int ninth = app->state.Index.player_by_id(report.players[9].player_id);
+    const std::wstring line = L"\u2022 Checking " + name_of(ninth) + L"\r\n";
+    {
+        DialogAnswers answers({[](HWND dialog) {
+                                   SendDlgItemMessageW(dialog, IDC_SELECT_TEAMS_LIST, LB_SETSEL, TRUE, kGemini);
+                                   SendDlgItemMessageW(dialog, IDC_SELECT_TEAMS_LIST, LB_SETSEL, TRUE, kGemini + 1);
+                                   DialogAnswers::press(dialog, IDC_TOOL_ACTION);
+                               },
+                               [&line](HWND dialog) {
+                                   HWND edit = GetDlgItem(dialog, IDC_REPORT_TEXT);
+                                   const std::size_t at = whole_text(edit).find(line);
+                                   SendMessageW(edit, EM_SETSEL, WPARAM(at), LPARAM(at));
+                                   SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+                               }});
+        command(IDM_AATF_SELECT_TEAMS);
+        EXPECT_EQ(answers.dialogs_seen(), 2);  // the second team's report is not shown
+    }
+    EXPECT_EQ(app->browse.CurrentTeam, kGemini);
+    EXPECT_EQ(ShownPlayerIndex(*app), ninth);
 }
 
 }  // namespace
