@@ -86,6 +86,27 @@ PlayerEdit bump_abilities_edit(int change) {
     };
 }
 
+PlayerEdit fpc_form_edit(bool on) {
+    return [on](PlayerEntry& player, int generation) {
+        if (on) {
+            for (const FpcSetting& setting : fpc_settings()) {
+                if (!fpc_applies(setting.generations, generation)) continue;
+                set_element(&player, player_field(setting.field), 0,
+                            fpc_value(setting.value, setting.fixed, generation, player.reg_pos, true));
+            }
+            return;
+        }
+        for (const FpcRemoval& removal : fpc_removals()) {
+            if (!fpc_applies(removal.generations, generation)) continue;
+            const FieldInfo& field = player_field(removal.field);
+            const bool id_field = removal.field == PlayerField::boots_id || removal.field == PlayerField::gloves_id;
+            const std::uint32_t fpc_id = fpc_value(removal.from, removal.fixed_from, generation, 0, true);
+            if (id_field && get_element(&player, field, 0) != fpc_id) continue;
+            set_element(&player, field, 0, removal.to);
+        }
+    };
+}
+
 int edit_players(EditorState& state, std::span<const int> players, const PlayerEdit& edit) {
     int changed = 0;
     for (int index : players) {

@@ -42,6 +42,11 @@ PlayerEdit set_abilities_edit(int value);
 // Every such ability moves by `change`, kept within 40..99 (Bump).
 PlayerEdit bump_abilities_edit(int change);
 
+// What Toggle FPC settings gives the shown player's form: switched on, every
+// setting of the generation; switched off, every removal (the boots and
+// gloves IDs only where they hold the FPC ID).
+PlayerEdit fpc_form_edit(bool on);
+
 // Applies `edit` to each of `players` (indices; each once, in order) and
 // returns how many records changed.
 int edit_players(EditorState& state, std::span<const int> players, const PlayerEdit& edit);

@@ -88,6 +88,27 @@ TEST(BulkEdit, SetAndBumpAbilities) {
     EXPECT_EQ(state.Players[0].cover, 77);
 }
 
+// Toggle FPC settings as the shown player's form gets it: on sets short
+// socks and tucked shirt; off undoes them, and leaves a boots ID that is
+// not the FPC one.
+TEST(BulkEdit, FpcSettingsOnAndOff) {
+    EditorState state = league(21);
+    state.Players[0].wrist_taping = state.Players[0].inners = state.Players[0].ankle_taping = 1;
+    state.Players[0].shirttail = 1;
+    state.Players[0].boots_id = 55;
+    edit_players(state, std::vector<int>{0}, fpc_form_edit(true));
+    EXPECT_EQ(state.Players[0].sock_length, 2);
+    EXPECT_EQ(state.Players[0].shirttail, 0);
+    EXPECT_EQ(state.Players[0].wrist_taping, 0);
+    EXPECT_EQ(state.Players[0].inners, 0);
+    EXPECT_EQ(state.Players[0].ankle_taping, 0);
+    state.Players[0].boots_id = 55;
+    edit_players(state, std::vector<int>{0}, fpc_form_edit(false));
+    EXPECT_EQ(state.Players[0].sock_length, 0);
+    EXPECT_EQ(state.Players[0].shirttail, 1);
+    EXPECT_EQ(state.Players[0].boots_id, 55u);
+}
+
 TEST(BulkEdit, OnlyChangedRecordsAreWrittenAndCounted) {
     EditorState state = league(21);
     PlayerFieldValues height;

@@ -199,6 +199,12 @@ void ClearVisualSettingsFlags(App& app) {
 
 // The shown player's form only; needs no loaded file.
 void ToggleFpcSettings(App& app) {
+    if (several_rows_selected(app)) {
+        // On for all, or off for all when the shown player has them on.
+        const bool on = !fpc_form_is_on(app);
+        edit_selected_players(app, on ? L"Switch the FPC settings on" : L"Switch the FPC settings off", fpc_form_edit(on));
+        return;
+    }
     if (fpc_form_is_on(app)) {
         switch_fpc_form_off(app);
     } else {

@@ -136,6 +136,9 @@ const BulkCase kCases[] = {
      [](App& a) { run_tool(a, IDM_PLAYER_SET_ALL_STATS, 0, L"55"); }, L"Set every ability to 55 for 3 players?"},
     {"bump tool", [](App& a) { run_tool(a, IDM_PLAYER_BUMP_ALL_STATS, 1, L"5"); },
      [](App& a) { run_tool(a, IDM_PLAYER_BUMP_ALL_STATS, 1, L"5"); }, L"Change every ability by +5 for 3 players?"},
+    {"toggle FPC", [](App& a) { SendMessageW(a.main, WM_COMMAND, IDM_PLAYER_TOGGLE_FPC, 0); },
+     [](App& a) { SendMessageW(a.main, WM_COMMAND, IDM_PLAYER_TOGGLE_FPC, 0); },
+     L"Switch the FPC settings on for 3 players?"},
     {"set field", set_form_to_4, [](App& a) { SetDlgItemTextW(a.StatsPane, id::kFormEdit, L"4"); },
      L"Set Form to 4 for 3 players?"},
 };
