@@ -488,6 +488,7 @@ void clear_player_form(App& app) {
 
 void ShowPlayer(App& app, int player_index) {
     EditorState& state = app.state;
+    app.form_as_shown = false;
     if (!state.valid_player(player_index)) {
         clear_player_form(app);
         app.FormPlayer = -1;  // a cleared form is nobody's data
@@ -507,6 +508,7 @@ void ShowPlayer(App& app, int player_index) {
     }
     app.FormPlayer = player_index;
     app.shown_form = capture_form(app);
+    app.form_as_shown = true;
 }
 
 int ShownPlayerIndex(const App& app) {

@@ -182,7 +182,11 @@ LRESULT OnNotify(App& app, NMHDR& header) {
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
         on_browse_notify(app, header);
         // A row's text being drawn changes nothing; a pick or a commit may have.
-        if (header.code != LVN_GETDISPINFOW) refresh_status(app);
+        if (header.idFrom == UINT_PTR(id::kPlayerList)) {
+            if (header.code != LVN_GETDISPINFOW) refresh_status_after_browsing(app);
+        } else {
+            refresh_status(app);
+        }
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
@@ -243,7 +247,9 @@ LRESULT OnInitMenuPopup(const App& app, HMENU menu) {
 
 LRESULT OnCommand(App& app, WPARAM wparam) {
     dispatch_command(app, LOWORD(wparam), HIWORD(wparam));
-    refresh_status(app);
+    const int control = LOWORD(wparam);
+    if (control == id::kTeamSelector || control == id::kSearchBox) refresh_status_after_browsing(app);
+    else refresh_status(app);
     return 0;
 }
 
