@@ -133,8 +133,7 @@ void request_form_check(App& app) {
 
 void check_form_edits(App& app) {
     app.form_check_posted = false;
-    // Reading the form back is some 150 controls' texts and states.
-    app.form_edited = app.file_loaded() && !app.form_as_shown && (PlayerFormChanged(app) || TeamFormChanged(app));
+    app.form_edited = app.file_loaded() && (PlayerFormChanged(app) || TeamFormChanged(app));
     show_status(app);
 }
 
