@@ -23,6 +23,8 @@
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
 #include "ui/app/app.h"
+#include "ui/browse/status_bar.h"
+#include "ui/commands/editor_view.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
 #include "ui/window/main_window.h"
@@ -89,6 +91,154 @@ struct Figures {
 void report(const char* what, const Figures& figures) {
     std::printf("%-44s median %8.1f ms   max %8.1f ms   (%zu runs)\n", what, figures.median(), figures.max(),
                 figures.samples.size());
+}
+
+
+// ---- the profile -------------------------------------------------------
+// Where an action's time goes inside the window system: every message sent
+// to a window of this thread is timed by the thread's message hooks, and
+// its own time (less the messages it sent on) added up by window class and
+// message (WM_NOTIFY by its code). What no message holds is the editor's
+// and the core's code called directly.
+
+struct Profile {
+    struct Open {
+        std::string label;
+        double start;
+        double children = 0;
+    };
+    std::vector<Open> open;
+    std::map<std::string, std::pair<double, int>> own;  // label -> (ms, calls)
+    double total = 0;
+};
+Profile* g_profile = nullptr;
+HHOOK g_call_hook = nullptr, g_return_hook = nullptr;
+
+std::string message_label(HWND window, UINT message, LPARAM lparam) {
+    char name[64]{};
+    GetClassNameA(window, name, 64);
+    static const std::map<UINT, const char*> kNames = {
+        {WM_SETTEXT, "WM_SETTEXT"}, {WM_GETTEXT, "WM_GETTEXT"}, {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH"},
+        {WM_PAINT, "WM_PAINT"}, {WM_ERASEBKGND, "WM_ERASEBKGND"}, {WM_NCPAINT, "WM_NCPAINT"},
+        {WM_COMMAND, "WM_COMMAND"}, {WM_CTLCOLORSTATIC, "WM_CTLCOLORSTATIC"}, {WM_CTLCOLOREDIT, "WM_CTLCOLOREDIT"},
+        {WM_CTLCOLORBTN, "WM_CTLCOLORBTN"}, {WM_CTLCOLORLISTBOX, "WM_CTLCOLORLISTBOX"},
+        {CB_ADDSTRING, "CB_ADDSTRING"}, {CB_RESETCONTENT, "CB_RESETCONTENT"}, {CB_SETCURSEL, "CB_SETCURSEL"},
+        {CB_GETCURSEL, "CB_GETCURSEL"}, {CB_INSERTSTRING, "CB_INSERTSTRING"}, {CB_DELETESTRING, "CB_DELETESTRING"},
+        {BM_SETCHECK, "BM_SETCHECK"}, {BM_GETCHECK, "BM_GETCHECK"}, {TBM_SETPOS, "TBM_SETPOS"}, {TBM_GETPOS, "TBM_GETPOS"},
+        {LVM_SETITEMCOUNT, "LVM_SETITEMCOUNT"}, {LVM_DELETEALLITEMS, "LVM_DELETEALLITEMS"},
+        {LVM_ENSUREVISIBLE, "LVM_ENSUREVISIBLE"}, {LVM_SETITEMSTATE, "LVM_SETITEMSTATE"},
+        {LVM_GETNEXTITEM, "LVM_GETNEXTITEM"}, {LVM_GETSELECTEDCOUNT, "LVM_GETSELECTEDCOUNT"},
+        {LVM_REDRAWITEMS, "LVM_REDRAWITEMS"}, {LVM_SETCOLUMNWIDTH, "LVM_SETCOLUMNWIDTH"},
+        {SB_SETTEXTW, "SB_SETTEXT"}, {SB_GETTEXTW, "SB_GETTEXT"}, {SB_GETTEXTLENGTHW, "SB_GETTEXTLENGTH"},
+        {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"}, {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+        {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_ENABLE, "WM_ENABLE"}, {WM_SETREDRAW, "WM_SETREDRAW"},
+        {EM_SETSEL, "EM_SETSEL"}, {EM_LIMITTEXT, "EM_LIMITTEXT"}, {WM_SETFONT, "WM_SETFONT"},
+    };
+    std::string label = std::string(name) + " ";
+    if (message == WM_NOTIFY && lparam) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+        label += "WM_NOTIFY " + std::to_string(int(header->code));
+        if (header->code == LVN_GETDISPINFOW) label = std::string(name) + " WM_NOTIFY LVN_GETDISPINFO";
+        if (header->code == LVN_ITEMCHANGED) label = std::string(name) + " WM_NOTIFY LVN_ITEMCHANGED";
+        if (header->code == NM_CUSTOMDRAW) label = std::string(name) + " WM_NOTIFY NM_CUSTOMDRAW";
+        return label;
+    }
+    const auto found = kNames.find(message);
+    if (found != kNames.end()) return label + found->second;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04x", message);
+    return label + hex;
+}
+
+LRESULT CALLBACK on_call(int code, WPARAM wparam, LPARAM lparam) {
+    if (code >= 0 && g_profile) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+        g_profile->open.push_back({message_label(call->hwnd, call->message, call->lParam), now_ms()});
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK on_return(int code, WPARAM wparam, LPARAM lparam) {
+    if (code >= 0 && g_profile && !g_profile->open.empty()) {
+        const Profile::Open done = g_profile->open.back();
+        g_profile->open.pop_back();
+        const double spent = now_ms() - done.start;
+        auto& entry = g_profile->own[done.label];
+        entry.first += spent - done.children;
+        entry.second += 1;
+        if (!g_profile->open.empty()) g_profile->open.back().children += spent;
+        else g_profile->total += spent;
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// Runs `action` (and the settling after it) under the hooks; prints the
+// largest own times.
+void profile(const char* what, HWND window, const std::function<void()>& action) {
+    Profile profile;
+    g_profile = &profile;
+    g_call_hook = SetWindowsHookExW(WH_CALLWNDPROC, on_call, nullptr, GetCurrentThreadId());
+    g_return_hook = SetWindowsHookExW(WH_CALLWNDPROCRET, on_return, nullptr, GetCurrentThreadId());
+    const double spent = time_once(window, action);
+    UnhookWindowsHookEx(g_call_hook);
+    UnhookWindowsHookEx(g_return_hook);
+    g_profile = nullptr;
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& [label, entry] : profile.own) {
+        rows.push_back({entry.first, label + " x" + std::to_string(entry.second)});
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("\nprofile: %s: %.1f ms (hooked), %.1f ms outside any sent message\n", what, spent,
+                spent - profile.total);
+    for (std::size_t i = 0; i < rows.size() && i < 12; ++i) {
+        std::printf("  %8.2f ms  %s\n", rows[i].first, rows[i].second.c_str());
+    }
+}
+
+// The load's phases, stamped by the loader's calls of the view on the way.
+class TimedView final : public fe::LoadView {
+public:
+    explicit TimedView(App& app) : editor_(app) {}
+    void load_beginning(int generation) override {
+        stamp("released the previous file");
+        editor_.load_beginning(generation);
+        stamp("panes to their base state");
+    }
+    void decoding_generation(int generation) override {
+        stamp("read and decrypted");
+        editor_.decoding_generation(generation);
+        stamp("generation's settings");
+    }
+    void load_completed() override {
+        stamp("decoded and linked");
+        editor_.load_completed();
+        stamp("list, selector, first form");
+    }
+    void load_failed(int code) override { editor_.load_failed(code); }
+    void stamp(const char* what) {
+        const double at = now_ms();
+        phases.push_back({what, at - last});
+        last = at;
+    }
+    fe::ui::EditorView editor_;
+    double last = 0;
+    std::vector<std::pair<const char*, double>> phases;
+};
+
+// The load as File > Load runs it (open_edit_file), with the phases stamped.
+void profile_load_phases(App& app, const std::filesystem::path& file) {
+    TimedView view(app);
+    view.last = now_ms();
+    const double start = view.last;
+    app.session.load(*app.crypter, 21, file, &view);
+    view.stamp("session's start (live check reset)");
+    app.form_edited = false;
+    fe::ui::refresh_status(app);
+    view.stamp("status bar");
+    settle(app.main);
+    view.stamp("posted messages, paint (live marks)");
+    std::printf("\nload phases (%.1f ms in all):\n", now_ms() - start);
+    for (const auto& [what, ms] : view.phases) std::printf("  %8.2f ms  %s\n", ms, what);
 }
 
 // ---- the editor --------------------------------------------------------
@@ -298,6 +448,24 @@ int wmain(int argc, wchar_t** argv) {
     if (GetDlgItem(app.main, fe::ui::id::kSearchBox)) {
         type_search(app, L"player 1", search_key);
         type_search(app, L"2999", search_key);
+    }
+
+    // Where the time goes: the load's phases, then each kind of action under the message hooks.
+    if (std::getenv("EDITOR_TIMING_PROFILE")) {
+        profile_load_phases(app, file);
+        profile("File > Load 21", app.main,
+                [&] { SendMessageW(app.main, WM_COMMAND, MAKEWPARAM(IDM_FILE_LOAD_PES21, 0), 0); });
+        profile("player switch in \"ALL\"", app.main, [&] { select_row(app, 5); });
+        profile("\"ALL\" -> a team", app.main, [&] { choose_team_item(app, 40); });
+        profile("player switch in a team", app.main, [&] { select_row(app, 3); });
+        profile("team -> team", app.main, [&] { choose_team_item(app, 51); });
+        profile("team -> \"ALL\"", app.main, [&] { choose_team_item(app, 0); });
+        HWND box = GetDlgItem(app.main, fe::ui::id::kSearchBox);
+        profile("search \"2\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"2"); });
+        profile("search \"29\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"29"); });
+        profile("search \"p\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"p"); });
+        profile("search \"pl\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"pl"); });
+        profile("search emptied on \"ALL\"", app.main, [&] { SetWindowTextW(box, L""); });
     }
 
     // Where a player switch goes: reading the form back, showing, painting.

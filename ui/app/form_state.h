@@ -32,6 +32,9 @@ struct FormState {
     // unsaved changes too, before a commit stores them.
     bool form_edited = false;
     bool form_check_posted = false;
+    // True while nothing but ShowPlayer has written the form since its
+    // snapshot: the check then knows the answer without reading every control.
+    bool form_as_shown = false;
 };
 
 }  // namespace fe::ui

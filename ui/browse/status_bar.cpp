@@ -115,11 +115,18 @@ void show_status(App& app) {
 }
 
 void refresh_status(App& app) {
+    app.form_as_shown = false;  // a command or a tool may have written the form
+    refresh_status_after_browsing(app);
+}
+
+void refresh_status_after_browsing(App& app) {
     show_status(app);
-    request_form_check(app);
+    if (app.form_check_posted || !app.main || !app.file_loaded()) return;
+    app.form_check_posted = PostMessageW(app.main, MSG_CHECK_FORM, 0, 0) != FALSE;
 }
 
 void request_form_check(App& app) {
+    app.form_as_shown = false;
     if (app.form_check_posted || !app.main || !app.file_loaded()) return;
     app.form_check_posted = PostMessageW(app.main, MSG_CHECK_FORM, 0, 0) != FALSE;
 }

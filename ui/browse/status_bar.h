@@ -20,11 +20,16 @@ void place_status_bar(const App& app, const RECT& client);
 // nothing changed: only changed texts are set), and asks for a check of the
 // form's edits.
 void refresh_status(App& app);
+// The same after the team selector, the search box or the player list
+// changed what is browsed: these write the form only through ShowPlayer, so
+// a form as ShowPlayer left it is not read back.
+void refresh_status_after_browsing(App& app);
 
 // The form's edits are compared with what it showed once the messages of an
 // edit are handled: the main window gets MSG_CHECK_FORM (posted once however
 // many controls changed) and runs check_form_edits.
 inline constexpr UINT MSG_CHECK_FORM = 5002;
+// A control of the form changed (or may have): the check reads the form.
 void request_form_check(App& app);
 void check_form_edits(App& app);
 

@@ -76,6 +76,7 @@ bool HandleShortcutKey(App& app, UINT key) { return HandleShortcutKey(app, key, 
 bool HandleShortcutKey(App& app, UINT key, unsigned modifiers) {
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.key != key || shortcut.modifiers != modifiers) continue;
+        app.form_as_shown = false;  // the action may write the form before it commits
         if (shortcut.command != 0)
             SendMessageW(app.main, WM_COMMAND, WPARAM(shortcut.command), 0);
         else

@@ -221,6 +221,7 @@ INT_PTR CALLBACK ToolDialogProc(HWND dialog, UINT message, WPARAM wparam, LPARAM
                     case IDOK:
                     {
                         bool done = false;
+                        tool->app->form_as_shown = false;  // the tool may write the form
                         if (tool->action_steps) {
                             UndoStep step(*tool->app, UndoStep::Reach::Command);
                             done = kTools[tool->slot].act(*tool->app, dialog);

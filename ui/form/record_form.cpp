@@ -488,6 +488,7 @@ void clear_player_form(App& app) {
 
 void ShowPlayer(App& app, int player_index) {
     EditorState& state = app.state;
+    app.form_as_shown = false;
     if (!state.valid_player(player_index)) {
         clear_player_form(app);
         app.FormPlayer = -1;  // a cleared form is nobody's data
@@ -507,6 +508,7 @@ void ShowPlayer(App& app, int player_index) {
     }
     app.FormPlayer = player_index;
     app.shown_form = capture_form(app);
+    app.form_as_shown = true;
 }
 
 int ShownPlayerIndex(const App& app) {
@@ -515,9 +517,13 @@ int ShownPlayerIndex(const App& app) {
     return app.state.valid_player(app.FormPlayer) ? app.FormPlayer : -1;
 }
 
-bool PlayerFormChanged(const App& app) { return capture_player_form(app) != app.shown_form.player; }
+// A form that only ShowPlayer wrote since its snapshot is the snapshot:
+// not read back (some 150 controls' texts and states).
+bool PlayerFormChanged(const App& app) {
+    return !app.form_as_shown && capture_player_form(app) != app.shown_form.player;
+}
 
-bool TeamFormChanged(const App& app) { return capture_team_form(app) != app.shown_form.team; }
+bool TeamFormChanged(const App& app) { return !app.form_as_shown && capture_team_form(app) != app.shown_form.team; }
 
 PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));

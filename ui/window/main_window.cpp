@@ -180,9 +180,14 @@ LRESULT OnNotify(App& app, NMHDR& header) {
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom == UINT_PTR(id::kStatusBar)) return 0;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
+        if (header.idFrom != UINT_PTR(id::kPlayerList)) app.form_as_shown = false;  // a reorder writes the form
         on_browse_notify(app, header);
         // A row's text being drawn changes nothing; a pick or a commit may have.
-        if (header.code != LVN_GETDISPINFOW) refresh_status(app);
+        if (header.idFrom == UINT_PTR(id::kPlayerList)) {
+            if (header.code != LVN_GETDISPINFOW) refresh_status_after_browsing(app);
+        } else {
+            refresh_status(app);
+        }
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
@@ -242,8 +247,14 @@ LRESULT OnInitMenuPopup(const App& app, HMENU menu) {
 }
 
 LRESULT OnCommand(App& app, WPARAM wparam) {
-    dispatch_command(app, LOWORD(wparam), HIWORD(wparam));
-    refresh_status(app);
+    // Browsing writes the form only through ShowPlayer; anything else (a
+    // user's edit, a command, a template) may write it before it commits.
+    const int control = LOWORD(wparam);
+    const bool browsing = control == id::kTeamSelector || control == id::kSearchBox;
+    if (!browsing) app.form_as_shown = false;
+    dispatch_command(app, control, HIWORD(wparam));
+    if (browsing) refresh_status_after_browsing(app);
+    else refresh_status(app);
     return 0;
 }
 
