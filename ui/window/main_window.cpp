@@ -180,14 +180,16 @@ LRESULT OnNotify(App& app, NMHDR& header) {
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom == UINT_PTR(id::kStatusBar)) return 0;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
-        if (header.idFrom != UINT_PTR(id::kPlayerList)) app.form_as_shown = false;  // a reorder writes the form
+        // The list's notifications write the form only through ShowPlayer, a
+        // control being drawn (the captain box's NM_CUSTOMDRAW) not at all; a
+        // reorder does.
+        const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList) || header.code == UINT(NM_CUSTOMDRAW);
+        if (!browsing) app.form_as_shown = false;
         on_browse_notify(app, header);
         // A row's text being drawn changes nothing; a pick or a commit may have.
-        if (header.idFrom == UINT_PTR(id::kPlayerList)) {
-            if (header.code != LVN_GETDISPINFOW) refresh_status_after_browsing(app);
-        } else {
-            refresh_status(app);
-        }
+        if (header.code == LVN_GETDISPINFOW) return 0;
+        if (browsing) refresh_status_after_browsing(app);
+        else refresh_status(app);
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
