@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/text.h"
+#include "tests/support/field_changes.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe {
@@ -34,23 +35,13 @@ TEST(PlayerDigest, EqualPlayersDigestAlikeWhateverFollowsTheirTexts) {
 }
 
 TEST(PlayerDigest, EveryComparedFieldChangesTheDigestAndNoOtherDoes) {
-    const std::set<std::string_view> not_compared = {
-        "spare_flag",  "copy_flag_1", "copy_flag_2", "copy_flag_3", "copy_flag_4", "copy_flag_5",
-        "copy_flag_6", "copy_flag_7", "modified",    "shown",       "team_index",  "squad_slot"};
     const PlayerEntry base = sample_player();
     const std::uint64_t base_digest = player_digest(base, kKey);
-    for (const FieldInfo& field : player_fields()) {
-        PlayerEntry changed = base;
-        if (field.is_text()) {
-            set_element(&changed, field, 0, 'Z');
-        } else {  // the last element, so that the whole array counts
-            const int last = field.count - 1;
-            set_element(&changed, field, last, get_element(&base, field, last) + 1);
-        }
-        const bool compared = !not_compared.contains(field.name);
+    fixtures::for_each_field_changed(base, [&](const FieldInfo& field, const PlayerEntry& changed) {
+        const bool compared = !fixtures::player_fields_not_compared().contains(field.name);
         EXPECT_EQ(player_digest(changed, kKey) != base_digest, compared) << field.name;
         EXPECT_EQ(!changed.equals(base), compared) << field.name;
-    }
+    });
 }
 
 TEST(PlayerDigest, ATextsEndCannotMoveIntoTheNextText) {

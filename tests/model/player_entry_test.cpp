@@ -8,6 +8,7 @@
 
 #include "model/record_fields.h"
 #include "model/team_entry.h"
+#include "tests/support/field_changes.h"
 
 namespace fe {
 namespace {
@@ -67,20 +68,10 @@ TEST(PlayerEntry, EqualityIgnoresFlagsAndBookkeeping) {
 }
 
 TEST(PlayerEntry, EveryFieldButTheFlagsAndBookkeepingTakesPartInEquality) {
-    const std::set<std::string_view> not_compared = {
-        "spare_flag",  "copy_flag_1", "copy_flag_2", "copy_flag_3", "copy_flag_4", "copy_flag_5",
-        "copy_flag_6", "copy_flag_7", "modified",    "shown",       "team_index",  "squad_slot"};
     const PlayerEntry base = sample_player();
-    for (const FieldInfo& field : player_fields()) {
-        PlayerEntry changed = base;
-        if (field.is_text()) {
-            set_element(&changed, field, 0, 'Z');
-        } else {  // the last element, so that the whole array counts
-            const int last = field.count - 1;
-            set_element(&changed, field, last, get_element(&base, field, last) + 1);
-        }
-        EXPECT_EQ(!changed.equals(base), !not_compared.contains(field.name)) << field.name;
-    }
+    fixtures::for_each_field_changed(base, [&](const FieldInfo& field, const PlayerEntry& changed) {
+        EXPECT_EQ(!changed.equals(base), !fixtures::player_fields_not_compared().contains(field.name)) << field.name;
+    });
 }
 
 TEST(PlayerEntry, CopyDataKeepsTargetIdentityAndBookkeeping) {
