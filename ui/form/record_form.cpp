@@ -230,9 +230,6 @@ void store_upper_8bit(char* buffer, std::size_t capacity, const std::wstring& te
     }
 }
 
-std::u16string as_u16(const std::wstring& text) { return {text.begin(), text.end()}; }
-std::wstring as_wide(std::u16string_view text) { return {text.begin(), text.end()}; }
-
 std::size_t shirt_name_bytes(int generation) { return std::size_t(generation_traits(generation)->form_shirt_name_bytes); }
 
 // Looking a control up by its ID costs Wine a call to its server each time,
@@ -267,7 +264,7 @@ std::wstring read_text(FormWindow window, int id, int max_chars) { return window
 // The record's texts: UTF-16 (names) and 8-bit (shirt name, abbreviation).
 template <std::size_t Capacity>
 void show_text16(FormWindow window, int id, const char16_t (&stored)[Capacity]) {
-    show_text(window, id, as_wide(text16_view(stored, Capacity)));
+    show_text(window, id, to_wide(text16_view(stored, Capacity)));
 }
 template <std::size_t Capacity>
 void show_text8(FormWindow window, int id, const char (&stored)[Capacity]) {
@@ -278,7 +275,7 @@ void show_text8(FormWindow window, int id, const char (&stored)[Capacity]) {
 // stored text's terminator stay as the file had them.
 template <std::size_t Capacity>
 void store_changed_text16(char16_t (&stored)[Capacity], const std::wstring& text) {
-    const std::u16string typed = as_u16(text);
+    const std::u16string typed = to_u16(text);
     if (typed != text16_view(stored, Capacity)) store_text16(stored, Capacity, typed);
 }
 // 8-bit texts are stored upper-cased, at most `max_bytes` of them.
