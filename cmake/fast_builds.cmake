@@ -14,6 +14,6 @@ if(FE_UNITY_BUILD)
     set_source_files_properties(${CMAKE_SOURCE_DIR}/cli/file_batch.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/cli
                                 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endif()
-if(FE_UNITY_BUILD)
+if(FE_UNITY_BUILD AND TARGET fe_tests)
     set_target_properties(fe_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endif()
