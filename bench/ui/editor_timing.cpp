@@ -184,13 +184,16 @@ void profile(const char* what, HWND window, const std::function<void()>& action)
     UnhookWindowsHookEx(g_return_hook);
     g_profile = nullptr;
     std::vector<std::pair<double, std::string>> rows;
+    int messages = 0;
     for (const auto& [label, entry] : profile.own) {
         rows.push_back({entry.first, label + " x" + std::to_string(entry.second)});
+        messages += entry.second;
     }
     std::sort(rows.rbegin(), rows.rend());
-    std::printf("\nprofile: %s: %.1f ms (hooked), %.1f ms outside any sent message\n", what, spent,
-                spent - profile.total);
-    for (std::size_t i = 0; i < rows.size() && i < 12; ++i) {
+    std::printf("\nprofile: %s: %.1f ms (hooked), %.1f ms outside any sent message, %d messages sent\n", what,
+                spent, spent - profile.total, messages);
+    const std::size_t shown_rows = std::getenv("EDITOR_TIMING_PROFILE_ROWS") ? std::size_t(std::atoi(std::getenv("EDITOR_TIMING_PROFILE_ROWS"))) : 12;
+    for (std::size_t i = 0; i < rows.size() && i < shown_rows; ++i) {
         std::printf("  %8.2f ms  %s\n", rows[i].first, rows[i].second.c_str());
     }
 }
