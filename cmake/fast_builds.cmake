@@ -28,3 +28,16 @@ if(FE_UNITY_BUILD)
         endif()
     endforeach()
 endif()
+
+# The runners' own code (the tests and GoogleTest) needs no speed, only the
+# code under test does: in the optimised presets the runners' sources compile
+# at -Og, in about half the time, and the libraries they test (and the
+# fixtures, and the benchmarks) keep the preset's level. (The sanitize
+# preset's -O0 compiles quickest there, with its checks.)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    foreach(runner fe_tests fe_ui_tests gtest gtest_main)
+        if(TARGET ${runner})
+            target_compile_options(${runner} PRIVATE -Og)
+        endif()
+    endforeach()
+endif()
