@@ -47,6 +47,18 @@ void append_table_fold(std::u16string& out, char16_t unit) {
     }
 }
 
+// A unit below 0x80 or in the table's blocks, folded onto `out`; false for
+// one beyond them (the extra folding's).
+bool append_own_fold(std::u16string& out, char16_t unit) {
+    if (unit < 0x80) {
+        out += unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit;
+        return true;
+    }
+    if (!in_table_blocks(unit)) return false;
+    append_table_fold(out, unit);
+    return true;
+}
+
 std::u16string_view visible_name(const PlayerEntry& player) {
     return aatf::without_colour_prefix(text16_view(player.name, std::size(player.name)));
 }
@@ -61,12 +73,7 @@ std::u16string fold_for_search(std::u16string_view text, const ExtraFolding& ext
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const char16_t unit = text[i];
-        if (unit < 0x80) {
-            out += unit >= u'A' && unit <= u'Z' ? char16_t(unit - u'A' + u'a') : unit;
-            ++i;
-        } else if (in_table_blocks(unit)) {
-            append_table_fold(out, unit);
+        if (append_own_fold(out, text[i])) {
             ++i;
         } else {
             // A run beyond the table, folded whole (a mark may follow its letter).
@@ -110,7 +117,16 @@ bool PlayerMatcher::matches(const EditorState& state, int player_index) {
         const std::string id = std::to_string(player.player_id);
         if (std::u16string(id.begin(), id.end()).starts_with(digits_)) return true;
     }
-    return !needle_.empty() && folded_name(player, player_index).find(needle_) != std::u16string::npos;
+    if (needle_.empty()) return false;
+    // A name the table folds whole (nearly every name) is folded here, into
+    // a buffer kept between calls, which costs about what checking a kept
+    // folding against the name would; only names with units beyond the
+    // table keep their (extra) folding.
+    folding_.clear();
+    const std::u16string_view name = visible_name(player);
+    const bool own = std::ranges::all_of(name, [this](char16_t unit) { return append_own_fold(folding_, unit); });
+    const std::u16string& folded = own ? folding_ : folded_name(player, player_index);
+    return folded.find(needle_) != std::u16string::npos;
 }
 
 std::vector<int> PlayerMatcher::filter(const EditorState& state, std::vector<int> players) {
