@@ -52,16 +52,42 @@ void show_search_state(const App& app) {
     EnableWindow(GetDlgItem(app.main, id::kSquadOrderSpin), !searching);
 }
 
+// The list's drawing held while its rows are replaced. Each change of the
+// row count makes the list set its scroll bar, which draws the bar at once
+// (under Wine twice, some 6 ms each); held, the whole list, frame and bar
+// included, is drawn once afterwards. The list's own WM_SETREDRAW does not
+// hold the bar: the window's default handling (the visible style off
+// without a hide) does.
+class HeldDrawing {
+public:
+    explicit HeldDrawing(HWND window) : window_(window) { DefWindowProcW(window_, WM_SETREDRAW, FALSE, 0); }
+    ~HeldDrawing() {
+        DefWindowProcW(window_, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    HeldDrawing(const HeldDrawing&) = delete;
+    HeldDrawing& operator=(const HeldDrawing&) = delete;
+
+private:
+    HWND window_;
+};
+
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
-void fill_rows(App& app, std::vector<int> players) {
+// The row of `picked_player` (-1: none), which the caller picks next, is
+// scrolled to while the drawing is held.
+void fill_rows(App& app, std::vector<int> players, int picked_player) {
     HWND list = player_list(app);
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
-    app.browse.RowToPlayer = std::move(players);
-    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
-    // A new list starts at its top, whatever the old one was scrolled to.
-    if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
-    InvalidateRect(list, nullptr, TRUE);
+    {
+        const HeldDrawing held(list);
+        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
+        app.browse.RowToPlayer = std::move(players);
+        SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
+        // A new list starts at its top, whatever the old one was scrolled to.
+        if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+        const int picked_row = row_of_player(app, picked_player);
+        if (picked_row > 0) SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(picked_row), FALSE);
+    }
     // Rows can bring up the vertical scroll bar without resizing the list:
     // fit the column to the narrower client as well.
     PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
@@ -145,7 +171,7 @@ void choose_list_of(App& app, int player) {
 }
 
 void fill_list_for_all(App& app) {
-    fill_rows(app, rows_for(app, -1));
+    fill_rows(app, rows_for(app, -1), ShownPlayerIndex(app));
     app.browse.CurrentTeam = -1;
     select_shown_row(app);
 }
@@ -153,7 +179,7 @@ void fill_list_for_all(App& app) {
 bool commit_shown_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
-    fill_rows(app, rows_for(app, team));
+    fill_rows(app, rows_for(app, team), -1);  // its first row is picked
     app.browse.CurrentTeam = team;
     if (app.browse.RowToPlayer.empty()) {
         // No row will take the remembered player's edits: store them now,
@@ -269,7 +295,7 @@ void show_records_after_history_move(App& app, int focus_player, const std::vect
     // without a commit (the form shows its restored record).
     const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
     choose_list_of(app, player);
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam), player);
     app.browse.PendingCommit = false;
     ShowPlayer(app, player);
     select_shown_row(app);
@@ -373,7 +399,7 @@ void on_search_changed(App& app) {
     if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam), ShownPlayerIndex(app));
     select_shown_row(app);
 }
 
