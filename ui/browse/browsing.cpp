@@ -9,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/rule_marks.h"
+#include "ui/browse/status_bar.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/form_commit.h"
 #include "ui/form/control_ids.h"
@@ -52,45 +53,90 @@ void show_search_state(const App& app) {
     EnableWindow(GetDlgItem(app.main, id::kSquadOrderSpin), !searching);
 }
 
-// The list's drawing held while its rows are replaced. Each change of the
-// row count makes the list set its scroll bar, which draws the bar at once
-// (under Wine twice, some 6 ms each); held, the whole list, frame and bar
-// included, is drawn once afterwards. The list's own WM_SETREDRAW does not
-// hold the bar: the window's default handling (the visible style off
-// without a hide) does.
-class HeldDrawing {
-public:
-    explicit HeldDrawing(HWND window) : window_(window) { DefWindowProcW(window_, WM_SETREDRAW, FALSE, 0); }
-    ~HeldDrawing() {
-        DefWindowProcW(window_, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+// The list's vertical scroll bar: whether it is there, and where.
+struct ScrollState {
+    bool shown = false;
+    SCROLLINFO info{};
+    explicit ScrollState(HWND list) : shown((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) {
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (shown) GetScrollInfo(list, SB_VERT, &info);
     }
-    HeldDrawing(const HeldDrawing&) = delete;
-    HeldDrawing& operator=(const HeldDrawing&) = delete;
+    bool operator==(const ScrollState& other) const {
+        return shown == other.shown && (!shown || (info.nMin == other.info.nMin && info.nMax == other.info.nMax &&
+                                                   info.nPage == other.info.nPage && info.nPos == other.info.nPos));
+    }
+};
+
+// A refill of the list (its count, scroll position and selection) drawn
+// once. Under Wine the list redraws its scroll bars at once at every change
+// of its count or scroll position, and a scroll repaints its rows at once:
+// while this lives the list has no WS_VISIBLE, so it draws nothing, and at
+// its end the list is invalidated for one paint, its frame only when the
+// scroll bar changed. The default procedure takes the WM_SETREDRAW: the
+// list's own handler would redo its scroll bars, drawing, as it turns
+// drawing back on.
+class ListRefill {
+public:
+    explicit ListRefill(App& app)
+        : app_(app), list_(player_list(app)), shown_((GetWindowLongW(list_, GWL_STYLE) & WS_VISIBLE) != 0),
+          scroll_(list_), nested_(app.browse.Refilling) {
+        app.browse.Refilling = true;
+        if (shown_) DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~ListRefill() {
+        const ScrollState scroll(list_);
+        // The scroll bar can come or go without resizing the list: the
+        // column is fitted to the changed client as well.
+        if (scroll.shown != scroll_.shown) PostMessageW(list_, MSG_FIT_COLUMN, 0, 0);
+        if (shown_) {
+            DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
+            const UINT frame = scroll == scroll_ ? 0 : RDW_FRAME;
+            RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | frame);
+        }
+        app_.browse.Refilling = nested_;
+        if (!nested_) refresh_status_after_browsing(app_);
+    }
+    ListRefill(const ListRefill&) = delete;
+    ListRefill& operator=(const ListRefill&) = delete;
 
 private:
-    HWND window_;
+    App& app_;
+    HWND list_;
+    bool shown_;
+    ScrollState scroll_;
+    bool nested_;
 };
+
+// Rows, not players, carry the selection, the focus and the anchor of a
+// Shift+click: a refill takes them from the rows that have them (the one
+// picked row, as a rule), without emptying the list first, which would
+// take its scroll bar away and bring it back.
+void clear_row_states(const App& app) {
+    HWND list = player_list(app);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    const int row = app.browse.SelectedRow;
+    const auto selected = SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0);
+    const bool only_row = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size()) &&
+                          SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED) != 0;
+    if (only_row) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&none));
+    else if (selected > 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&none));
+    const int focused = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+    if (focused >= 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(focused), LPARAM(&none));
+    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
+}
 
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
-// The row of `picked_player` (-1: none), which the caller picks next, is
-// scrolled to while the drawing is held.
-void fill_rows(App& app, std::vector<int> players, int picked_player) {
+// Callers hold a ListRefill over the fill and the selection after it.
+void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
-    {
-        const HeldDrawing held(list);
-        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
-        app.browse.RowToPlayer = std::move(players);
-        SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
-        // A new list starts at its top, whatever the old one was scrolled to.
-        if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
-        const int picked_row = row_of_player(app, picked_player);
-        if (picked_row > 0) SendMessageW(list, LVM_ENSUREVISIBLE, WPARAM(picked_row), FALSE);
-    }
-    // Rows can bring up the vertical scroll bar without resizing the list:
-    // fit the column to the narrower client as well.
-    PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
+    clear_row_states(app);
+    app.browse.RowToPlayer = std::move(players);
+    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
+    // A new list starts at its top, whatever the old one was scrolled to.
+    if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     show_search_state(app);
 }
 
@@ -171,7 +217,8 @@ void choose_list_of(App& app, int player) {
 }
 
 void fill_list_for_all(App& app) {
-    fill_rows(app, rows_for(app, -1), ShownPlayerIndex(app));
+    const ListRefill refill(app);
+    fill_rows(app, rows_for(app, -1));
     app.browse.CurrentTeam = -1;
     select_shown_row(app);
 }
@@ -179,7 +226,8 @@ void fill_list_for_all(App& app) {
 bool commit_shown_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
-    fill_rows(app, rows_for(app, team), -1);  // its first row is picked
+    const ListRefill refill(app);
+    fill_rows(app, rows_for(app, team));
     app.browse.CurrentTeam = team;
     if (app.browse.RowToPlayer.empty()) {
         // No row will take the remembered player's edits: store them now,
@@ -295,7 +343,8 @@ void show_records_after_history_move(App& app, int focus_player, const std::vect
     // without a commit (the form shows its restored record).
     const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
     choose_list_of(app, player);
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam), player);
+    const ListRefill refill(app);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     app.browse.PendingCommit = false;
     ShowPlayer(app, player);
     select_shown_row(app);
@@ -399,7 +448,8 @@ void on_search_changed(App& app) {
     if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam), ShownPlayerIndex(app));
+    const ListRefill refill(app);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     select_shown_row(app);
 }
 

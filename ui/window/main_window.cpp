@@ -205,15 +205,18 @@ LRESULT OnNotify(App& app, NMHDR& header) {
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom == UINT_PTR(id::kStatusBar)) return 0;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
-        // The list's notifications write the form only through ShowPlayer, a
-        // control being drawn (the captain box's NM_CUSTOMDRAW) not at all; a
+        // A control being drawn (the list's rows and their cache hint, the
+        // captain box) changes nothing; a pick or a commit may have.
+        if (header.code == UINT(NM_CUSTOMDRAW) || header.code == UINT(LVN_ODCACHEHINT)) return 0;
+        // The list's notifications write the form only through ShowPlayer; a
         // reorder does.
-        const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList) || header.code == UINT(NM_CUSTOMDRAW);
+        const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList);
         if (!browsing) app.form_as_shown = false;
         const StatusAfterHandler status(app, browsing);
         on_browse_notify(app, header);
-        // A row's text being drawn changes nothing; a pick or a commit may have.
         if (header.code == LVN_GETDISPINFOW) return 0;
+        // During a refill the status waits for its end (ui/app/browse_state.h).
+        if (browsing && app.browse.Refilling) return 0;
         status.refresh();
         return 0;
     }
@@ -277,6 +280,8 @@ LRESULT OnCommand(App& app, WPARAM wparam) {
     // Browsing writes the form only through ShowPlayer; anything else (a
     // user's edit, a command, a template) may write it before it commits.
     const int control = LOWORD(wparam);
+    // Of the search box's notifications only a changed text does something.
+    if (control == id::kSearchBox && HIWORD(wparam) != EN_CHANGE) return 0;
     const bool browsing = control == id::kTeamSelector || control == id::kSearchBox;
     if (!browsing) app.form_as_shown = false;
     const StatusAfterHandler status(app, browsing);
