@@ -128,6 +128,19 @@ void clear_row_states(const App& app) {
     SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
 }
 
+// Rows that bring the vertical scroll bar would find the column as wide as
+// the client without it, so the list would add a horizontal one, then drop
+// it when the column is fitted: the column is narrowed to the client the
+// bar leaves first.
+void make_room_for_scroll_bar(HWND list, std::size_t rows) {
+    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) return;
+    if (rows <= std::size_t(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0))) return;
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    if (width > 0) SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+}
+
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
 // Callers hold a ListRefill over the fill and the selection after it.
@@ -137,6 +150,7 @@ void fill_rows(App& app, std::vector<int> players) {
     // The same count is not set again: setting it lays the list out anew
     // and repaints its frame.
     const bool same_count = LRESULT(players.size()) == SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    if (!same_count) make_room_for_scroll_bar(list, players.size());
     app.browse.RowToPlayer = std::move(players);
     if (!same_count) SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
     // A new list starts at its top, whatever the old one was scrolled to.
