@@ -307,6 +307,10 @@ void search_round(const App& app, int round, bool loaded, SearchCases& cases) {
     time_once(app.main, [&] { choose_team_item(app, 0); });
 }
 
+void backspace_quietly(HWND box) {
+    while (GetWindowTextLengthW(box) > 0) SendMessageW(box, WM_CHAR, VK_BACK, 0);
+}
+
 void report_search(const SearchCases& cases) {
     report("search: first letter after a load (\"ALL\")", cases.first_letter_after_load);
     report("search: a name's letters on \"ALL\"", cases.name_letters_all);
@@ -517,7 +521,9 @@ int wmain(int argc, wchar_t** argv) {
         profile("search Backspace to empty on \"ALL\"", app.main, [&] { key(VK_BACK); });
         profile("search \"2\" on \"ALL\"", app.main, [&] { key(L'2'); });
         profile("search \"29\" on \"ALL\"", app.main, [&] { key(L'9'); });
-        time_once(app.main, [&] { key(VK_BACK); key(VK_BACK); choose_team_item(app, 41); });
+        time_once(app.main, [&] { key(L'9'); key(L'9'); });
+        profile("search Backspace \"2999\" -> \"299\" (scroll bar back)", app.main, [&] { key(VK_BACK); });
+        time_once(app.main, [&] { backspace_quietly(box); choose_team_item(app, 41); });
         profile("search \"p\" in a team", app.main, [&] { key(L'p'); });
         profile("search Backspace to empty in a team", app.main, [&] { key(VK_BACK); });
     }

@@ -29,6 +29,7 @@ struct WindowHandles {
     // controls back. Unknown until the first refresh.
     std::array<std::optional<std::wstring>, 6> status_texts{};
     std::optional<bool> title_marked;
+    int status_handlers_running = 0;  // the main window's command and notification handlers, nested (main_window.cpp)
 
     // The three panes in tab order.
     HWND pane_for_tab(int tab_index) const;

@@ -85,10 +85,11 @@ public:
         if (shown_) DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
     }
     ~ListRefill() {
-        const ScrollState scroll(list_);
         // The scroll bar can come or go without resizing the list: the
-        // column is fitted to the changed client as well.
-        if (scroll.shown != scroll_.shown) PostMessageW(list_, MSG_FIT_COLUMN, 0, 0);
+        // column is fitted to the changed client as well, while the list
+        // still draws nothing.
+        if (ScrollState(list_).shown != scroll_.shown) SendMessageW(list_, MSG_FIT_COLUMN, 0, 0);
+        const ScrollState scroll(list_);
         if (shown_) {
             DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
             const UINT frame = scroll == scroll_ ? 0 : RDW_FRAME;
@@ -127,14 +128,31 @@ void clear_row_states(const App& app) {
     SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
 }
 
+// Rows that bring the vertical scroll bar would find the column as wide as
+// the client without it, so the list would add a horizontal one, then drop
+// it when the column is fitted: the column is narrowed to the client the
+// bar leaves first.
+void make_room_for_scroll_bar(HWND list, std::size_t rows) {
+    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) return;
+    if (rows <= std::size_t(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0))) return;
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    if (width > 0) SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+}
+
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
 // Callers hold a ListRefill over the fill and the selection after it.
 void fill_rows(App& app, std::vector<int> players) {
     HWND list = player_list(app);
     clear_row_states(app);
+    // The same count is not set again: setting it lays the list out anew
+    // and repaints its frame.
+    const bool same_count = LRESULT(players.size()) == SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    if (!same_count) make_room_for_scroll_bar(list, players.size());
     app.browse.RowToPlayer = std::move(players);
-    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
+    if (!same_count) SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
     // A new list starts at its top, whatever the old one was scrolled to.
     if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
     show_search_state(app);

@@ -135,6 +135,10 @@ void request_form_check(App& app) {
 void check_form_edits(App& app) {
     app.form_check_posted = false;
     app.form_edited = app.file_loaded() && (PlayerFormChanged(app) || TeamFormChanged(app));
+    // A form found as ShowPlayer left it is its snapshot again (after a
+    // command that wrote nothing to it, or an edit typed back): the next
+    // switch need not read it.
+    if (app.file_loaded() && !app.form_edited && ShownPlayerIndex(app) >= 0) app.form_as_shown = true;
     show_status(app);
 }
 

@@ -175,6 +175,31 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
     return 0;
 }
 
+// The status after a command or a notification of the main window. One
+// handled inside another (the edits' EN_CHANGE while a switch writes the
+// form, the list's LVN_ITEMCHANGED while a team is chosen) leaves the bar to
+// the outer one, which brings it up to date when it ends; both would show
+// the same, the outer one later.
+class StatusAfterHandler {
+public:
+    StatusAfterHandler(App& app, bool browsing) : app_(app), browsing_(browsing) { ++app_.status_handlers_running; }
+    ~StatusAfterHandler() { --app_.status_handlers_running; }
+    StatusAfterHandler(const StatusAfterHandler&) = delete;
+    StatusAfterHandler& operator=(const StatusAfterHandler&) = delete;
+    void refresh() const {
+        if (app_.status_handlers_running > 1) {
+            if (!browsing_) app_.form_as_shown = false;  // as refresh_status would
+            return;
+        }
+        if (browsing_) refresh_status_after_browsing(app_);
+        else refresh_status(app_);
+    }
+
+private:
+    App& app_;
+    bool browsing_;
+};
+
 LRESULT OnNotify(App& app, NMHDR& header) {
     // Emptying the list: no notification per row (30000 of them for "ALL").
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
@@ -187,11 +212,12 @@ LRESULT OnNotify(App& app, NMHDR& header) {
         // reorder does.
         const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList);
         if (!browsing) app.form_as_shown = false;
+        const StatusAfterHandler status(app, browsing);
         on_browse_notify(app, header);
         if (header.code == LVN_GETDISPINFOW) return 0;
         // During a refill the status waits for its end (ui/app/browse_state.h).
-        if (!browsing) refresh_status(app);
-        else if (!app.browse.Refilling) refresh_status_after_browsing(app);
+        if (browsing && app.browse.Refilling) return 0;
+        status.refresh();
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
@@ -258,9 +284,9 @@ LRESULT OnCommand(App& app, WPARAM wparam) {
     if (control == id::kSearchBox && HIWORD(wparam) != EN_CHANGE) return 0;
     const bool browsing = control == id::kTeamSelector || control == id::kSearchBox;
     if (!browsing) app.form_as_shown = false;
+    const StatusAfterHandler status(app, browsing);
     dispatch_command(app, control, HIWORD(wparam));
-    if (browsing) refresh_status_after_browsing(app);
-    else refresh_status(app);
+    status.refresh();
     return 0;
 }
 
