@@ -37,11 +37,12 @@ void redraw_row(App& app, int row) {
 
 // Rows hold player indices in ascending order, so a player's row is found
 // by bisection.
-int row_of_player(const App& app, int player_index) {
-    const std::vector<int>& rows = app.browse.RowToPlayer;
+int row_in(const std::vector<int>& rows, int player_index) {
     const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
+
+int row_of_player(const App& app, int player_index) { return row_in(app.browse.RowToPlayer, player_index); }
 
 // What the list shows besides its rows: "No player matches" when the search
 // leaves it empty, and the reorder arrows only while it is not filtered (a
@@ -112,31 +113,51 @@ private:
 // Rows, not players, carry the selection, the focus and the anchor of a
 // Shift+click: a refill takes them from the rows that have them (the one
 // picked row, as a rule), without emptying the list first, which would
-// take its scroll bar away and bring it back.
-void clear_row_states(const App& app) {
+// take its scroll bar away and bring it back. When the picked row is
+// `kept_row`, whose player stays at that row, it keeps them (no
+// notifications of a row losing and gaining the selection).
+void clear_row_states(const App& app, int kept_row) {
     HWND list = player_list(app);
     LVITEMW none{};
     none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     const int row = app.browse.SelectedRow;
     const auto selected = SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0);
-    const bool only_row = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size()) &&
-                          SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED) != 0;
+    const auto state = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size())
+                           ? SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED | LVIS_FOCUSED)
+                           : 0;
+    const bool only_row = (state & LVIS_SELECTED) != 0;
+    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
+    if (only_row && row == kept_row && (state & LVIS_FOCUSED)) return;
     if (only_row) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&none));
     else if (selected > 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&none));
     const int focused = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
     if (focused >= 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(focused), LPARAM(&none));
-    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
+}
+
+// Rows that bring the vertical scroll bar would find the column as wide as
+// the client without it, so the list would add a horizontal one, then drop
+// it when the column is fitted: the column is narrowed to the client the
+// bar leaves first.
+void make_room_for_scroll_bar(HWND list, std::size_t rows) {
+    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) return;
+    if (rows <= std::size_t(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0))) return;
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    if (width > 0) SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
 }
 
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
-// Callers hold a ListRefill over the fill and the selection after it.
-void fill_rows(App& app, std::vector<int> players) {
+// Callers hold a ListRefill over the fill and the selection after it;
+// `kept_player`'s row keeps its selection when he stays at that row.
+void fill_rows(App& app, std::vector<int> players, int kept_player = -1) {
     HWND list = player_list(app);
-    clear_row_states(app);
+    clear_row_states(app, kept_player >= 0 ? row_in(players, kept_player) : -1);
     // The same count is not set again: setting it lays the list out anew
     // and repaints its frame.
     const bool same_count = LRESULT(players.size()) == SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    if (!same_count) make_room_for_scroll_bar(list, players.size());
     app.browse.RowToPlayer = std::move(players);
     if (!same_count) SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
     // A new list starts at its top, whatever the old one was scrolled to.
@@ -469,7 +490,7 @@ void on_search_changed(App& app) {
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
     const ListRefill refill(app);
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam), ShownPlayerIndex(app));
     select_shown_row(app);
 }
 
