@@ -37,11 +37,12 @@ void redraw_row(App& app, int row) {
 
 // Rows hold player indices in ascending order, so a player's row is found
 // by bisection.
-int row_of_player(const App& app, int player_index) {
-    const std::vector<int>& rows = app.browse.RowToPlayer;
+int row_in(const std::vector<int>& rows, int player_index) {
     const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
+
+int row_of_player(const App& app, int player_index) { return row_in(app.browse.RowToPlayer, player_index); }
 
 // What the list shows besides its rows: "No player matches" when the search
 // leaves it empty, and the reorder arrows only while it is not filtered (a
@@ -112,20 +113,25 @@ private:
 // Rows, not players, carry the selection, the focus and the anchor of a
 // Shift+click: a refill takes them from the rows that have them (the one
 // picked row, as a rule), without emptying the list first, which would
-// take its scroll bar away and bring it back.
-void clear_row_states(const App& app) {
+// take its scroll bar away and bring it back. When the picked row is
+// `kept_row`, whose player stays at that row, it keeps them (no
+// notifications of a row losing and gaining the selection).
+void clear_row_states(const App& app, int kept_row) {
     HWND list = player_list(app);
     LVITEMW none{};
     none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     const int row = app.browse.SelectedRow;
     const auto selected = SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0);
-    const bool only_row = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size()) &&
-                          SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED) != 0;
+    const auto state = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size())
+                           ? SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED | LVIS_FOCUSED)
+                           : 0;
+    const bool only_row = (state & LVIS_SELECTED) != 0;
+    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
+    if (only_row && row == kept_row && (state & LVIS_FOCUSED)) return;
     if (only_row) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&none));
     else if (selected > 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&none));
     const int focused = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
     if (focused >= 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(focused), LPARAM(&none));
-    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
 }
 
 // Rows that bring the vertical scroll bar would find the column as wide as
@@ -143,10 +149,11 @@ void make_room_for_scroll_bar(HWND list, std::size_t rows) {
 
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
-// Callers hold a ListRefill over the fill and the selection after it.
-void fill_rows(App& app, std::vector<int> players) {
+// Callers hold a ListRefill over the fill and the selection after it;
+// `kept_player`'s row keeps its selection when he stays at that row.
+void fill_rows(App& app, std::vector<int> players, int kept_player = -1) {
     HWND list = player_list(app);
-    clear_row_states(app);
+    clear_row_states(app, kept_player >= 0 ? row_in(players, kept_player) : -1);
     // The same count is not set again: setting it lays the list out anew
     // and repaints its frame.
     const bool same_count = LRESULT(players.size()) == SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
@@ -264,11 +271,27 @@ void fill_list_for_team(App& app, int team) {
     app.browse.SelectedRow = 0;
 }
 
+// The selector's items are added to its drop-down list box itself, which
+// holds them for it (the combo box only passes CB_ADDSTRING on to it): a
+// full file has some 750 teams, and under Wine each message through the
+// selector's subclass costs a call to the Wine server.
+HWND selector_items(HWND selector) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(selector, &info) && info.hwndList ? info.hwndList : nullptr;
+}
+
 void fill_team_selector(App& app) {
     EditorState& state = app.state;
     HWND selector = team_selector(app);
+    HWND items_box = selector_items(selector);
+    const auto add = [&](const wchar_t* name) {
+        if (items_box) SendMessageW(items_box, LB_ADDSTRING, 0, LPARAM(name));
+        else SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(name));
+    };
     SendMessageW(selector, CB_RESETCONTENT, 0, 0);
-    SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(L"ALL"));
+    if (items_box) SendMessageW(items_box, LB_INITSTORAGE, WPARAM(state.TeamCount + 1), LPARAM(32 * (state.TeamCount + 1)));
+    add(L"ALL");
     app.browse.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
     app.browse.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
     int items = 0;
@@ -276,7 +299,7 @@ void fill_team_selector(App& app) {
         const TeamEntry& entry = state.Teams[std::size_t(team)];
         if (!entry.shown) continue;
         const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
-        SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+        add(std::wstring(name.begin(), name.end()).c_str());
         app.browse.ComboToTeam[std::size_t(items)] = team;
         app.browse.TeamToCombo[std::size_t(team)] = items++;
     }
@@ -467,7 +490,7 @@ void on_search_changed(App& app) {
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
     const ListRefill refill(app);
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam), ShownPlayerIndex(app));
     select_shown_row(app);
 }
 
