@@ -44,9 +44,11 @@ private:
     std::u16string text_;
     std::u16string needle_;  // folded text
     std::u16string digits_;  // the text when it is all digits
-    // Folded names, refolded when a record's name is no longer the one folded.
+    // Folded names with units beyond the table (the extra folding's), refolded
+    // when a record's name is no longer the one folded.
     std::vector<std::u16string> folded_from_;
     std::vector<std::u16string> folded_;
+    std::u16string folding_;  // the folding of the name being matched
 };
 
 }  // namespace fe

@@ -184,13 +184,16 @@ void profile(const char* what, HWND window, const std::function<void()>& action)
     UnhookWindowsHookEx(g_return_hook);
     g_profile = nullptr;
     std::vector<std::pair<double, std::string>> rows;
+    int messages = 0;
     for (const auto& [label, entry] : profile.own) {
         rows.push_back({entry.first, label + " x" + std::to_string(entry.second)});
+        messages += entry.second;
     }
     std::sort(rows.rbegin(), rows.rend());
-    std::printf("\nprofile: %s: %.1f ms (hooked), %.1f ms outside any sent message\n", what, spent,
-                spent - profile.total);
-    for (std::size_t i = 0; i < rows.size() && i < 12; ++i) {
+    std::printf("\nprofile: %s: %.1f ms (hooked), %.1f ms outside any sent message, %d messages sent\n", what,
+                spent, spent - profile.total, messages);
+    const std::size_t shown_rows = std::getenv("EDITOR_TIMING_PROFILE_ROWS") ? std::size_t(std::atoi(std::getenv("EDITOR_TIMING_PROFILE_ROWS"))) : 12;
+    for (std::size_t i = 0; i < rows.size() && i < shown_rows; ++i) {
         std::printf("  %8.2f ms  %s\n", rows[i].first, rows[i].second.c_str());
     }
 }
@@ -260,16 +263,63 @@ int row_count(const App& app) {
     return int(SendDlgItemMessageW(app.main, fe::ui::id::kPlayerList, LVM_GETITEMCOUNT, 0, 0));
 }
 
-// Types `text` into the search box one character at a time; each keystroke is one sample.
-void type_search(const App& app, const std::wstring& text, Figures& figures) {
+// The search keystrokes, by what a user types: each keystroke, from the
+// character reaching the search box until the window has painted, is one
+// sample of its case (and of `every`).
+struct SearchCases {
+    Figures first_letter_after_load, name_letters_all, name_letters_team, first_digit_all, more_digits_all,
+        backspace_all, backspace_team, every;
+};
+
+// One key as the box gets it from the keyboard (TranslateMessage's WM_CHAR;
+// Backspace is VK_BACK).
+void key_into(HWND box, wchar_t key, Figures& figures, Figures& every) {
+    every.add(figures.samples.emplace_back(time_once(GetParent(box), [&] { SendMessageW(box, WM_CHAR, key, 0); })));
+}
+
+// Types `text` after what the box holds; `first` takes the first keystroke.
+void type_into(HWND box, const std::wstring& text, Figures& first, Figures& rest, Figures& every) {
+    for (std::size_t i = 0; i < text.size(); ++i) key_into(box, text[i], i == 0 ? first : rest, every);
+}
+
+void backspace_to_empty(HWND box, Figures& figures, Figures& every) {
+    while (GetWindowTextLengthW(box) > 0) key_into(box, VK_BACK, figures, every);
+}
+
+// A round of searching: a player picked in "ALL" (a different one each
+// round, so that his row is often far down), then a name's first letters
+// and a player ID's digits typed on "ALL" and deleted again, then the same
+// in a team. `loaded`: the round starts right after a load.
+void search_round(const App& app, int round, bool loaded, SearchCases& cases) {
     HWND box = GetDlgItem(app.main, fe::ui::id::kSearchBox);
-    if (!box) return;
-    std::wstring typed;
-    for (wchar_t character : text) {
-        typed += character;
-        figures.add(time_once(app.main, [&] { SetWindowTextW(box, typed.c_str()); }));
-    }
-    figures.add(time_once(app.main, [&] { SetWindowTextW(box, L""); }));
+    const int rows = row_count(app);
+    if (!box || rows < 2) return;
+    time_once(app.main, [&] { select_row(app, (round * 7919 + 1234) % rows); });
+    type_into(box, L"player 123", loaded ? cases.first_letter_after_load : cases.name_letters_all,
+              cases.name_letters_all, cases.every);
+    backspace_to_empty(box, cases.backspace_all, cases.every);
+    type_into(box, L"2999", cases.first_digit_all, cases.more_digits_all, cases.every);
+    backspace_to_empty(box, cases.backspace_all, cases.every);
+    // Team 40 (players 1601 to 1640 in the full-size file); its first row picked.
+    time_once(app.main, [&] { choose_team_item(app, 41); });
+    type_into(box, L"player 162", cases.name_letters_team, cases.name_letters_team, cases.every);
+    backspace_to_empty(box, cases.backspace_team, cases.every);
+    time_once(app.main, [&] { choose_team_item(app, 0); });
+}
+
+void backspace_quietly(HWND box) {
+    while (GetWindowTextLengthW(box) > 0) SendMessageW(box, WM_CHAR, VK_BACK, 0);
+}
+
+void report_search(const SearchCases& cases) {
+    report("search: first letter after a load (\"ALL\")", cases.first_letter_after_load);
+    report("search: a name's letters on \"ALL\"", cases.name_letters_all);
+    report("search: a name's letters in a team", cases.name_letters_team);
+    report("search: first digit on \"ALL\"", cases.first_digit_all);
+    report("search: more digits on \"ALL\"", cases.more_digits_all);
+    report("search: Backspace to empty on \"ALL\"", cases.backspace_all);
+    report("search: Backspace to empty in a team", cases.backspace_team);
+    report("search box, every keystroke", cases.every);
 }
 
 // ---- the floor ---------------------------------------------------------
@@ -433,7 +483,10 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("full-size PES21 file: %d players, %d teams, %d rows in \"ALL\"\n", app.state.PlayerCount,
                 app.state.TeamCount, row_count(app));
 
-    Figures to_team, to_all, team_to_team, player_switch, search_key;
+    Figures to_team, to_all, team_to_team, player_switch;
+    SearchCases search;
+    // The first search round follows the load with nothing typed in between.
+    search_round(app, 0, true, search);
     const int teams = int(app.browse.ComboToTeam.size());
     for (int round = 0; round < rounds; ++round) {
         const int item = 1 + (round * 37) % std::max(1, teams);
@@ -445,9 +498,9 @@ int wmain(int argc, wchar_t** argv) {
         }
         to_all.add(time_once(app.main, [&] { choose_team_item(app, 0); }));
     }
-    if (GetDlgItem(app.main, fe::ui::id::kSearchBox)) {
-        type_search(app, L"player 1", search_key);
-        type_search(app, L"2999", search_key);
+    for (int round = 1; round < rounds; ++round) {
+        if (round % 5 == 0) time_once(app.main, [&] { SendMessageW(app.main, WM_COMMAND, MAKEWPARAM(IDM_FILE_LOAD_PES21, 0), 0); });
+        search_round(app, round, round % 5 == 0, search);
     }
 
     // Where the time goes: the load's phases, then each kind of action under the message hooks.
@@ -461,11 +514,18 @@ int wmain(int argc, wchar_t** argv) {
         profile("team -> team", app.main, [&] { choose_team_item(app, 51); });
         profile("team -> \"ALL\"", app.main, [&] { choose_team_item(app, 0); });
         HWND box = GetDlgItem(app.main, fe::ui::id::kSearchBox);
-        profile("search \"2\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"2"); });
-        profile("search \"29\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"29"); });
-        profile("search \"p\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"p"); });
-        profile("search \"pl\" on \"ALL\"", app.main, [&] { SetWindowTextW(box, L"pl"); });
-        profile("search emptied on \"ALL\"", app.main, [&] { SetWindowTextW(box, L""); });
+        const auto key = [&](wchar_t character) { SendMessageW(box, WM_CHAR, character, 0); };
+        profile("search \"p\" on \"ALL\"", app.main, [&] { key(L'p'); });
+        profile("search \"pl\" on \"ALL\"", app.main, [&] { key(L'l'); });
+        profile("search Backspace to \"p\" on \"ALL\"", app.main, [&] { key(VK_BACK); });
+        profile("search Backspace to empty on \"ALL\"", app.main, [&] { key(VK_BACK); });
+        profile("search \"2\" on \"ALL\"", app.main, [&] { key(L'2'); });
+        profile("search \"29\" on \"ALL\"", app.main, [&] { key(L'9'); });
+        time_once(app.main, [&] { key(L'9'); key(L'9'); });
+        profile("search Backspace \"2999\" -> \"299\" (scroll bar back)", app.main, [&] { key(VK_BACK); });
+        time_once(app.main, [&] { backspace_quietly(box); choose_team_item(app, 41); });
+        profile("search \"p\" in a team", app.main, [&] { key(L'p'); });
+        profile("search Backspace to empty in a team", app.main, [&] { key(VK_BACK); });
     }
 
     // Where a player switch goes: reading the form back, showing, painting.
@@ -498,7 +558,7 @@ int wmain(int argc, wchar_t** argv) {
     report("  of which: reading the form back", read_form);
     report("  of which: showing a player (no paint)", show_only);
     report("  of which: painting what changed", paint_only);
-    if (!search_key.samples.empty()) report("search box, one keystroke (\"ALL\")", search_key);
+    report_search(search);
     std::printf("floor: %zu edits, %zu lists, %zu check boxes, %zu sliders set and painted\n", floor.edits.size(),
                 floor.combos.size(), floor.checks.size(), floor.trackbars.size());
     report("floor: every control set, painted once", floor_switch);

@@ -9,8 +9,6 @@
 namespace fe::aatf {
 namespace {
 
-using fixtures::PlayerClass;
-
 EditorState state_of(const fixtures::EditFixture& league) {
     EditorState state;
     state.GameVersion = league.generation;
@@ -24,8 +22,8 @@ EditorState state_of(const fixtures::EditFixture& league) {
 
 TEST(AatfReport, LaysOutPlayerTeamAndCountLines) {
     std::vector<PlayerEntry> players = {
-        fixtures::make_class_player(1, PlayerClass::Regular180, 0, u"Keeper"),
-        fixtures::make_class_player(2, PlayerClass::Regular185, 5, u"Runner"),
+        fixtures::make_class_player(1, fixtures::PlayerClass::Regular180, 0, u"Keeper"),
+        fixtures::make_class_player(2, fixtures::PlayerClass::Regular185, 5, u"Runner"),
     };
     players[1].drib = 90;
     TeamEntry team = fixtures::make_team(9, u"Tiny", {1, 2});
@@ -64,8 +62,8 @@ TEST(AatfReport, LaysOutPlayerTeamAndCountLines) {
 
 TEST(AatfReport, ListsEachMessageWithThePlayerItIsAbout) {
     std::vector<PlayerEntry> players = {
-        fixtures::make_class_player(1, PlayerClass::Regular180, 0, u"Keeper"),
-        fixtures::make_class_player(2, PlayerClass::Regular180, 0, u"Other Keeper"),
+        fixtures::make_class_player(1, fixtures::PlayerClass::Regular180, 0, u"Keeper"),
+        fixtures::make_class_player(2, fixtures::PlayerClass::Regular180, 0, u"Other Keeper"),
     };
     players[0].playable_positions[0] = 2;  // a second A position (CF) for a goalkeeper
     players[0].playable_positions[1] = 1;  // and a B position (SS)

@@ -11,7 +11,6 @@
 namespace fe::aatf {
 namespace {
 
-using fixtures::PlayerClass;
 using testing::RecipeTeam;
 
 // Cards that cost a player in every version, beyond the template's 4, 7 and 8.
@@ -179,11 +178,11 @@ const RuleCase kCases[] = {
      {{4, u"Tight Possession is 50, should be 87; Aggression is 50, should be 95; "}}, u"", u"", 2},
     // Team counts, goalkeeper error weight, the same-position rule
     {"ThirdGoldMedal", 21,
-     [](RecipeTeam& t) { t.slot(20) = fixtures::make_class_player(t.slot(20).player_id, PlayerClass::Gold, 5, u"T Player U"); },
+     [](RecipeTeam& t) { t.slot(20) = fixtures::make_class_player(t.slot(20).player_id, fixtures::PlayerClass::Gold, 5, u"T Player U"); },
      {{22, u"Too many Gold medals; "}}, u"",
      u"Number of Silver medals is 2, should be 3; Number of Gold medals is 3, should be 2; ", 3},
     {"FourthSilverMedal", 21,
-     [](RecipeTeam& t) { t.slot(17) = fixtures::make_class_player(t.slot(17).player_id, PlayerClass::Silver, 8, u"T Player R"); },
+     [](RecipeTeam& t) { t.slot(17) = fixtures::make_class_player(t.slot(17).player_id, fixtures::PlayerClass::Silver, 8, u"T Player R"); },
      {{20, u"Too many Silver medals; "}}, u"",
      u"Number of 185cm players is 9, should be 10; Number of Silver medals is 4, should be 3; ", 3},
     {"ThreeGoalkeepers", 21, [](RecipeTeam& t) { register_only_at(t.slot(2), 0, 12); t.slot(2).form = 7; },

@@ -16,7 +16,7 @@ namespace {
 
 constexpr SipKey kKey{0x0123456789abcdefull, 0xfedcba9876543210ull};
 
-PlayerEntry sample_player() {
+PlayerEntry digest_sample_player() {
     PlayerEntry player = fixtures::make_player(100002, u"Ann Example");
     std::strcpy(player.shirt_name, "EXAMPLE");
     player.skills[40] = 1;
@@ -25,7 +25,7 @@ PlayerEntry sample_player() {
 }
 
 TEST(PlayerDigest, EqualPlayersDigestAlikeWhateverFollowsTheirTexts) {
-    const PlayerEntry a = sample_player();
+    const PlayerEntry a = digest_sample_player();
     PlayerEntry b = a;
     b.name[20] = u'x';  // after the terminator
     b.shirt_name[19] = 'y';
@@ -35,7 +35,7 @@ TEST(PlayerDigest, EqualPlayersDigestAlikeWhateverFollowsTheirTexts) {
 }
 
 TEST(PlayerDigest, EveryComparedFieldChangesTheDigestAndNoOtherDoes) {
-    const PlayerEntry base = sample_player();
+    const PlayerEntry base = digest_sample_player();
     const std::uint64_t base_digest = player_digest(base, kKey);
     fixtures::for_each_field_changed(base, [&](const FieldInfo& field, const PlayerEntry& changed) {
         const bool compared = !fixtures::player_fields_not_compared().contains(field.name);
@@ -47,10 +47,10 @@ TEST(PlayerDigest, EveryComparedFieldChangesTheDigestAndNoOtherDoes) {
 TEST(PlayerDigest, ATextsEndCannotMoveIntoTheNextText) {
     // The name's bytes 41 42 then an empty shirt name, against an empty name
     // then the shirt name's bytes 41 42.
-    PlayerEntry a = sample_player();
+    PlayerEntry a = digest_sample_player();
     store_text16(a.name, std::size(a.name), u"\u4241");
     a.shirt_name[0] = 0;
-    PlayerEntry b = sample_player();
+    PlayerEntry b = digest_sample_player();
     b.name[0] = 0;
     std::strcpy(b.shirt_name, "AB");
     EXPECT_NE(player_digest(a, kKey), player_digest(b, kKey));

@@ -11,12 +11,7 @@
 namespace fe {
 namespace {
 
-// The demo league without its two rule-breaking teams (their players stay, in no squad).
-fixtures::EditFixture clean_league(int generation) {
-    fixtures::EditFixture league = fixtures::demo_league(generation);
-    league.teams.resize(6);
-    return league;
-}
+using fixtures::clean_demo_league;
 
 FileRecords records_of_league(const fixtures::EditFixture& league) {
     EditorState state = testing::make_state(league.generation, league.players, league.teams);
@@ -45,11 +40,11 @@ std::string changes_part(const std::string& text) { return text.substr(std::min(
 class WeeklyCheckTest : public ::testing::Test {
 protected:
     int reads_ = 0;
-    const ReferenceOutline reference_ = outline_of(clean_league(21), &reads_);
+    const ReferenceOutline reference_ = outline_of(clean_demo_league(21), &reads_);
 };
 
 TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
-    FileRecords submission = records_of_league(clean_league(21));
+    FileRecords submission = records_of_league(clean_demo_league(21));
     SubmissionVerdict verdict = check_submission(facts("same", 21), submission, reference_);
     EXPECT_TRUE(verdict.clean());
     EXPECT_EQ(verdict.teams.size(), 6u);
@@ -65,7 +60,7 @@ TEST_F(WeeklyCheckTest, AnUnchangedCleanSubmissionIsClean) {
 }
 
 TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
-    fixtures::EditFixture league = clean_league(21);
+    fixtures::EditFixture league = clean_demo_league(21);
     league.players[2].drib = 90;  // "A Player C", a 180 cm regular of Aurora FC, slot 3
     FileRecords submission = records_of_league(league);
     SubmissionVerdict verdict = check_submission(facts("subs/edited", 21), submission, reference_);
@@ -107,7 +102,7 @@ TEST_F(WeeklyCheckTest, AnEditedAbilityShowsAsAChangeAndARuleBreak) {
 }
 
 TEST_F(WeeklyCheckTest, ChangesFoundThroughTheDigestAreDetailedFieldByField) {
-    fixtures::EditFixture league = clean_league(21);
+    fixtures::EditFixture league = clean_demo_league(21);
     PlayerEntry& edited = league.players[2];  // "A Player C", slot 3 of Aurora FC
     store_text16(edited.name, std::size(edited.name), u"A Player Z");
     edited.drib = 90;
@@ -144,15 +139,15 @@ TEST_F(WeeklyCheckTest, ChangesFoundThroughTheDigestAreDetailedFieldByField) {
 }
 
 TEST_F(WeeklyCheckTest, ASlotWhosePlayerHasNoRecordOnOneSideIsNoChange) {
-    fixtures::EditFixture lost_player = clean_league(21);
+    fixtures::EditFixture lost_player = clean_demo_league(21);
     lost_player.teams[1].squad_ids[4] = 999999;  // slot 5 of Borealis United names no record
     const struct {
         const char* what;
         fixtures::EditFixture submission;
         fixtures::EditFixture reference;
     } cases[] = {
-        {"the submission's", lost_player, clean_league(21)},
-        {"the reference's", clean_league(21), lost_player},
+        {"the submission's", lost_player, clean_demo_league(21)},
+        {"the reference's", clean_demo_league(21), lost_player},
     };
     for (auto c : cases) {
         c.submission.players[30].header = 70;  // "B Player H", slot 8 of Borealis United: 77 in both
@@ -170,9 +165,9 @@ TEST_F(WeeklyCheckTest, ASlotWhosePlayerHasNoRecordOnOneSideIsNoChange) {
 }
 
 TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
-    fixtures::EditFixture rule_broken = clean_league(21);
+    fixtures::EditFixture rule_broken = clean_demo_league(21);
     rule_broken.teams[1].captain_slot = 0;  // a 180 cm goalkeeper as captain: no player record changes
-    fixtures::EditFixture renumbered = clean_league(21);
+    fixtures::EditFixture renumbered = clean_demo_league(21);
     renumbered.teams[5].team_id = 1099;
     renumbered.teams.push_back(fixtures::demo_league(21).teams[6]);  // a seventh team, with its breaks
 
@@ -198,7 +193,7 @@ TEST_F(WeeklyCheckTest, FindingsOfEachKindAreReportedAsData) {
     EXPECT_EQ(json["changes"]["team_count_b"], 6);
     EXPECT_EQ(json["teams"][6]["errors"], 2);
 
-    FileRecords older_records = records_of_league(clean_league(20));
+    FileRecords older_records = records_of_league(clean_demo_league(20));
     SubmissionVerdict older = check_submission(facts("pes20", 20), older_records, reference_);
     json = Json::parse(verdict_json(older, std::move(older_records), reference_));
     EXPECT_EQ(json["verdict"], "findings");
@@ -227,9 +222,9 @@ TEST_F(WeeklyCheckTest, ASubmissionThatCannotBeLoadedHasOnlyItsFacts) {
 class WeeklyCheckFileTest : public fixtures::CrypterTest {};
 
 TEST_F(WeeklyCheckFileTest, AReferenceThatChangesOnDiskDuringTheRunFailsTheVerdictsThatReadItAgain) {
-    fixtures::EditFixture edited = clean_league(21);
+    fixtures::EditFixture edited = clean_demo_league(21);
     edited.players[2].drib = 90;  // "A Player C", slot 3 of Aurora FC
-    fixtures::EditFixture other = clean_league(21);
+    fixtures::EditFixture other = clean_demo_league(21);
     other.players[40].atk = 50;
     enum class Change { None, Rewritten, Removed };
     const struct {
@@ -243,7 +238,7 @@ TEST_F(WeeklyCheckFileTest, AReferenceThatChangesOnDiskDuringTheRunFailsTheVerdi
          "File loading failed with code 1.\nThe EDIT file may be from a different PES version or may be malformed.", 1},
     };
     for (const auto& c : cases) {
-        const std::filesystem::path path = write_encrypted("reference", clean_league(21));
+        const std::filesystem::path path = write_encrypted("reference", clean_demo_league(21));
         EditorState state;
         const LoadResult read = load_edit_file(state, *crypter_, path, {.generations = {21}, .keep_file = false, .hash = true});
         ASSERT_EQ(read.code, 0);

@@ -17,20 +17,10 @@ namespace fe {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using ParsedJson = nlohmann::json;
 
-// What a text-mode stdout makes of "\n" differs between hosts; the texts are compared without it.
-std::string without_carriage_returns(std::string text) {
-    std::erase(text, '\r');
-    return text;
-}
-
-// The demo league without its two rule-breaking teams.
-fixtures::EditFixture clean_league(int generation) {
-    fixtures::EditFixture league = fixtures::demo_league(generation);
-    league.teams.resize(6);
-    return league;
-}
+using fixtures::clean_demo_league;
+using fixtures::without_carriage_returns;
 
 class OrganiserCommands : public fixtures::CrypterTest {
 protected:
@@ -85,7 +75,7 @@ TEST_F(OrganiserCommands, DetectedFilesAreHashedAsTheyLieOnDisk) {
     const std::string pes21 = write("pes21", fixtures::demo_league(21));
     const fixtures::ProgramResult run = fedit({"info", "--json", pes16, pes21});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    const Json document = Json::parse(run.out);
+    const ParsedJson document = ParsedJson::parse(run.out);
     ASSERT_EQ(document["files"].size(), 2u);
     const char* const files[] = {"pes16", "pes21"};
     const int generations[] = {16, 21};
@@ -101,37 +91,37 @@ TEST_F(OrganiserCommands, AatfJsonListsEveryTeamWithItsMessages) {
     const std::string file = write("league", fixtures::demo_league(21));
     const fixtures::ProgramResult run = fedit({"aatf", "--json", file});
     EXPECT_EQ(run.exit_code, 1);
-    const Json document = Json::parse(run.out);
+    const ParsedJson document = ParsedJson::parse(run.out);
     EXPECT_EQ(document["format"], 1);
     EXPECT_EQ(document["command"], "aatf");
     ASSERT_EQ(document["files"].size(), 1u);
-    const Json& entry = document["files"][0];
+    const ParsedJson& entry = document["files"][0];
     EXPECT_EQ(entry["file"], file);
     EXPECT_EQ(entry["sha256"].get<std::string>().size(), 64u);
     EXPECT_EQ(entry["generation"], 21);
     EXPECT_TRUE(entry["error"].is_null());
     ASSERT_EQ(entry["teams"].size(), 8u);
-    const Json& clean = entry["teams"][0];
+    const ParsedJson& clean = entry["teams"][0];
     EXPECT_EQ(clean["id"], 1000);
     EXPECT_EQ(clean["name"], "Aurora FC");
     EXPECT_EQ(clean["errors"], 0);
-    EXPECT_EQ(clean["messages"], Json::array());
-    const Json& gemini = entry["teams"][6];
+    EXPECT_EQ(clean["messages"], ParsedJson::array());
+    const ParsedJson& gemini = entry["teams"][6];
     EXPECT_EQ(gemini["id"], 1006);
     EXPECT_EQ(gemini["name"], "Gemini Albion");
     EXPECT_EQ(gemini["errors"], 2);
-    EXPECT_EQ(gemini["messages"], Json::parse(R"([
+    EXPECT_EQ(gemini["messages"], ParsedJson::parse(R"([
         {"player_id": 100603, "player": "G Player D", "text": "Form is 6, should be 4"},
         {"player_id": 100609, "player": "G Player J", "text": "Dribbling is 90, should be 92"}])"));
     const std::string report = gemini["report"];
     EXPECT_EQ(report.rfind("Team: Gemini Albion\n\u2022 Checking G Player A\n", 0), 0u);
     EXPECT_NE(report.find("\u2022 Checking G Player D\n\tForm is 6, should be 4; \n"), std::string::npos);
     EXPECT_TRUE(report.ends_with("Checking for team-level errors.\n\nErrors: 2\n")) << report;
-    const Json& hydra = entry["teams"][7];
+    const ParsedJson& hydra = entry["teams"][7];
     EXPECT_EQ(hydra["id"], 1007);
     EXPECT_EQ(hydra["name"], "Hydra Town");
     EXPECT_EQ(hydra["errors"], 2);
-    EXPECT_EQ(hydra["messages"], Json::parse(R"([
+    EXPECT_EQ(hydra["messages"], ParsedJson::parse(R"([
         {"player_id": 100712, "player": "H Player M", "text":
          "Illegal Ability scores, this player's height and/or swerve does not match any available player types"},
         {"player_id": null, "player": null, "text": "Number of 185cm players is 9, should be 10"}])"));
@@ -146,7 +136,7 @@ TEST_F(OrganiserCommands, CompareJsonNamesTheChangedField) {
     const std::string b = write("original", fixtures::demo_league(18));
     const fixtures::ProgramResult run = fedit({"compare", "--json", a, b});
     EXPECT_EQ(run.exit_code, 1) << run.err;
-    const Json document = Json::parse(run.out);
+    const ParsedJson document = ParsedJson::parse(run.out);
     EXPECT_EQ(document["format"], 1);
     EXPECT_EQ(document["command"], "compare");
     EXPECT_EQ(document["generation"], 18);
@@ -155,7 +145,7 @@ TEST_F(OrganiserCommands, CompareJsonNamesTheChangedField) {
     EXPECT_EQ(document["b"]["generation"], 18);
     EXPECT_NE(document["a"]["sha256"], document["b"]["sha256"]);
     EXPECT_EQ(document["changes"]["identical"], false);
-    EXPECT_EQ(document["changes"]["teams"], Json::parse(R"([{"index": 1, "id": 1001, "name": "Borealis United",
+    EXPECT_EQ(document["changes"]["teams"], ParsedJson::parse(R"([{"index": 1, "id": 1001, "name": "Borealis United",
         "squad_size_a": 23, "squad_size_b": 23, "players": [{"slot": 7, "player_id": 100107,
         "fields": [{"field": "header", "element": null, "a": "70", "b": "77"}]}]}])"));
     EXPECT_EQ(document["changes"]["report"],
@@ -163,26 +153,26 @@ TEST_F(OrganiserCommands, CompareJsonNamesTheChangedField) {
 }
 
 TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
-    const std::string reference = write("reference", clean_league(21));
-    const std::string unchanged = write("unchanged", clean_league(21));
-    fixtures::EditFixture edited = clean_league(21);
+    const std::string reference = write("reference", clean_demo_league(21));
+    const std::string unchanged = write("unchanged", clean_demo_league(21));
+    fixtures::EditFixture edited = clean_demo_league(21);
     edited.players[2].drib = 90;  // "A Player C" of Aurora FC
     const std::string ability = write("ability", edited);
-    fixtures::EditFixture broken = clean_league(21);
+    fixtures::EditFixture broken = clean_demo_league(21);
     broken.teams[1].captain_slot = 0;  // a regular as captain: the rules object, no player record changed
     const std::string rule = write("rule", broken);
-    const std::string older = write("older", clean_league(20));
+    const std::string older = write("older", clean_demo_league(20));
     const std::string missing = (folder_ / "missing").string();
 
     const fixtures::ProgramResult json_run =
         fedit({"check", "--json", "--reference", reference, unchanged, ability, rule, older, missing});
     EXPECT_EQ(json_run.exit_code, 3);
-    const Json document = Json::parse(json_run.out);
+    const ParsedJson document = ParsedJson::parse(json_run.out);
     EXPECT_EQ(document["format"], 1);
     EXPECT_EQ(document["command"], "check");
     EXPECT_EQ(document["reference"]["file"], reference);
     EXPECT_EQ(document["reference"]["generation"], 21);
-    const Json& subs = document["submissions"];
+    const ParsedJson& subs = document["submissions"];
     ASSERT_EQ(subs.size(), 5u);
     const char* const files[] = {"unchanged", "ability", "rule", "older", "missing"};
     const char* const verdicts[] = {"clean", "findings", "findings", "findings", "load_failed"};
@@ -197,7 +187,7 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
               std::string::npos);
     EXPECT_TRUE(subs[1]["teams"][1]["report"].is_null());  // reports of failing teams only
     EXPECT_EQ(subs[1]["changes"]["teams"][0]["players"][0]["fields"],
-              Json::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
+              ParsedJson::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
     EXPECT_EQ(subs[2]["changes"]["identical"], true);
     EXPECT_NE(subs[2]["teams"][1]["report"].get<std::string>().find("\tRegulars can't be captain; \n"),
               std::string::npos);
@@ -206,7 +196,7 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
     EXPECT_EQ(subs[3]["warnings"][0], "generation PES20 differs from the reference's PES21; players not compared");
     EXPECT_TRUE(subs[4]["sha256"].is_null());
     EXPECT_EQ(subs[4]["error"]["code"], 1);
-    EXPECT_EQ(document["summary"], Json::parse(R"({"clean": 1, "findings": 3, "load_failed": 1})"));
+    EXPECT_EQ(document["summary"], ParsedJson::parse(R"({"clean": 1, "findings": 3, "load_failed": 1})"));
 
     const fixtures::ProgramResult text_run = fedit({"check", "--reference", reference, ability, missing, unchanged});
     EXPECT_EQ(text_run.exit_code, 3);
@@ -233,8 +223,8 @@ TEST_F(OrganiserCommands, CheckGivesEachSubmissionItsVerdict) {
 // A POSIX file name is bytes: one in another encoding than UTF-8 is written
 // in JSON with U+FFFD for each byte that is not UTF-8, and as it is in text.
 TEST_F(OrganiserCommands, JsonNamesAFileWhoseNameIsNotUtf8WithReplacementCharacters) {
-    const std::string odd = write("f\xFF.bin", clean_league(21));
-    const std::string latin1 = write("M\xFCller.bin", clean_league(21));
+    const std::string odd = write("f\xFF.bin", clean_demo_league(21));
+    const std::string latin1 = write("M\xFCller.bin", clean_demo_league(21));
     const std::string gone = (folder_ / "g\xFE.bin").string();
     const std::string folder = folder_.path().string() + "/";
     const std::string odd_json = folder + "f\uFFFD.bin";
@@ -253,24 +243,24 @@ TEST_F(OrganiserCommands, JsonNamesAFileWhoseNameIsNotUtf8WithReplacementCharact
     for (const auto& c : cases) {
         const fixtures::ProgramResult run = fedit(c.args);
         EXPECT_EQ(run.exit_code, c.exit_code) << c.args[0] << run.err;
-        const Json document = Json::parse(run.out, nullptr, false);
+        const ParsedJson document = ParsedJson::parse(run.out, nullptr, false);
         ASSERT_FALSE(document.is_discarded()) << c.args[0] << ": " << run.out;
         ASSERT_EQ(document[c.files].size(), c.names.size()) << c.args[0];
         for (std::size_t k = 0; k < c.names.size(); ++k) EXPECT_EQ(document[c.files][k]["file"], c.names[k]) << c.args[0];
         EXPECT_EQ(document[c.files].back()["error"]["code"], 1) << c.args[0];
     }
-    const Json check = Json::parse(fedit({"check", "--json", "--reference", odd, latin1, gone}).out);
+    const ParsedJson check = ParsedJson::parse(fedit({"check", "--json", "--reference", odd, latin1, gone}).out);
     EXPECT_EQ(check["reference"]["file"], odd_json);
     EXPECT_EQ(check["submissions"][0]["verdict"], "clean");
-    EXPECT_EQ(check["summary"], Json::parse(R"({"clean": 1, "findings": 0, "load_failed": 1})"));
+    EXPECT_EQ(check["summary"], ParsedJson::parse(R"({"clean": 1, "findings": 0, "load_failed": 1})"));
 
     const fixtures::ProgramResult compare = fedit({"compare", "--json", odd, latin1});
     EXPECT_EQ(compare.exit_code, 0);
-    const Json changes = Json::parse(compare.out);
+    const ParsedJson changes = ParsedJson::parse(compare.out);
     EXPECT_EQ(changes["a"]["file"], odd_json);
     EXPECT_EQ(changes["b"]["file"], latin1_json);
     EXPECT_EQ(changes["changes"]["identical"], true);
-    const Json missing_b = Json::parse(fedit({"compare", "--json", odd, gone}).out);
+    const ParsedJson missing_b = ParsedJson::parse(fedit({"compare", "--json", odd, gone}).out);
     EXPECT_EQ(missing_b["b"]["file"], gone_json);
 
     // Text keeps the name's bytes.
@@ -292,14 +282,14 @@ TEST_F(OrganiserCommands, FilesAndFoldersNamedInAnyScriptAreReadAndWritten) {
     const std::string muller = path_text(folder / fs::path(u8"M\u00fcller.bin"));
     const std::string japan = path_text(folder / fs::path(u8"\u65e5\u672c.bin"));
     const std::string patch = path_text(folder / fs::path(u8"\u00e4nderung.json"));
-    fs::rename(write("plain", clean_league(21)), utf8_path(muller));
+    fs::rename(write("plain", clean_demo_league(21)), utf8_path(muller));
     fs::copy_file(utf8_path(muller), utf8_path(japan));
     fs::rename(write_bytes("plain.json", R"({"players": [{"player_id": 100002, "drib": 90}]})"), utf8_path(patch));
     const std::string output = path_text(folder / fs::path(u8"\u51fa\u529b.bin"));
 
     const fixtures::ProgramResult info = fedit({"info", "--json", muller, japan});
     ASSERT_EQ(info.exit_code, 0) << info.err;
-    const Json files = Json::parse(info.out)["files"];
+    const ParsedJson files = ParsedJson::parse(info.out)["files"];
     EXPECT_EQ(files[0]["file"], muller);
     EXPECT_EQ(files[1]["file"], japan);
     EXPECT_EQ(files[1]["players"], files[0]["players"]);
@@ -313,13 +303,13 @@ TEST_F(OrganiserCommands, FilesAndFoldersNamedInAnyScriptAreReadAndWritten) {
 
     const fixtures::ProgramResult check = fedit({"check", "--json", "--reference", japan, output, muller});
     EXPECT_EQ(check.exit_code, 1) << check.err;
-    const Json document = Json::parse(check.out);
+    const ParsedJson document = ParsedJson::parse(check.out);
     EXPECT_EQ(document["reference"]["file"], japan);
     ASSERT_EQ(document["submissions"].size(), 2u);
-    for (const Json& submission : document["submissions"]) {
+    for (const ParsedJson& submission : document["submissions"]) {
         EXPECT_EQ(submission["verdict"], "findings");
         EXPECT_EQ(submission["changes"]["teams"][0]["players"][0]["fields"],
-                  Json::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
+                  ParsedJson::parse(R"([{"field": "drib", "element": null, "a": "90", "b": "87"}])"));
     }
     EXPECT_EQ(document["submissions"][0]["file"], output);
     EXPECT_EQ(document["submissions"][1]["file"], muller);

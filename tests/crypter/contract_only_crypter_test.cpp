@@ -22,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-std::string without_carriage_returns(std::string text) {
-    std::erase(text, '\r');
-    return text;
-}
+using fixtures::without_carriage_returns;
 
 class ContractOnlyCrypter : public fixtures::CrypterTest {
 protected:

@@ -109,7 +109,7 @@ TEST(GenerationDetection, LoadsWithTheNamedOrTheDetectedGeneration) {
 
 // What the editor's panes hear of a load: they show a generation only once
 // its key has decrypted the file, and a failure once.
-class RecordingView final : public LoadView {
+class EventListView final : public LoadView {
 public:
     std::vector<std::string> events;
     void load_beginning(int generation) override { events.push_back("beginning " + std::to_string(generation)); }
@@ -143,7 +143,7 @@ TEST(GenerationDetection, TheViewHearsOnlyTheGenerationWhoseKeyFits) {
         SCOPED_TRACE(c.file);
         EditorState state;
         state.GameVersion = 20;  // the file loaded before
-        RecordingView view;
+        EventListView view;
         load_edit_file(state, crypter(), folder / c.file, {.generations = generations_named(c.named), .view = &view});
         EXPECT_EQ(view.events, c.events);
         EXPECT_EQ(state.GameVersion, c.generation_afterwards);

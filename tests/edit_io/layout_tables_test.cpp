@@ -13,6 +13,8 @@
 namespace fe {
 namespace {
 
+using P = PlayerField;
+
 const FieldInfo& info_of(PlayerField field) { return player_field(field); }
 const FieldInfo& info_of(TeamField field) { return team_field(field); }
 
@@ -72,7 +74,6 @@ TEST(LayoutTables, EveryRowFitsItsRecordAndMember) {
 
 // The check itself: each kind of fault in a small made-up table is found.
 TEST(LayoutTables, CheckFindsEachFault) {
-    using P = PlayerField;
     using Row = LayoutRow<PlayerField>;
     struct Case {
         std::vector<Row> rows;

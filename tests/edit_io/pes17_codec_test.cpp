@@ -4,7 +4,9 @@
 // (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
-namespace fe {
+// Each generation's codec test has a namespace of its own: they name their
+// tables alike, and the runner compiles its sources in batches.
+namespace fe::pes17_codec_test {
 namespace {
 
 using namespace codec_test;
@@ -140,4 +142,4 @@ TEST(Pes17Codec, PlayersAreWrittenWhenModifiedEvenIfNotShown) {
 }
 
 }  // namespace
-}  // namespace fe
+}  // namespace fe::pes17_codec_test

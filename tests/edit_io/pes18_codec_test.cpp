@@ -2,7 +2,9 @@
 // PES17. Expected bits come from the positions written out here.
 #include "tests/edit_io/codec_test_support.h"
 
-namespace fe {
+// Each generation's codec test has a namespace of its own: they name their
+// tables alike, and the runner compiles its sources in batches.
+namespace fe::pes18_codec_test {
 namespace {
 
 using namespace codec_test;
@@ -120,4 +122,4 @@ TEST(Pes18Codec, SharesThePes17TeamSquadAndTacticsRecords) {
 }
 
 }  // namespace
-}  // namespace fe
+}  // namespace fe::pes18_codec_test

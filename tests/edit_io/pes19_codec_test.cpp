@@ -5,7 +5,9 @@
 // (generation_records_test.cpp).
 #include "tests/edit_io/codec_test_support.h"
 
-namespace fe {
+// Each generation's codec test has a namespace of its own: they name their
+// tables alike, and the runner compiles its sources in batches.
+namespace fe::pes19_codec_test {
 namespace {
 
 using namespace codec_test;
@@ -144,4 +146,4 @@ TEST(Pes19Codec, SharesThePes20TacticsRecord) {
 }
 
 }  // namespace
-}  // namespace fe
+}  // namespace fe::pes19_codec_test

@@ -2,7 +2,9 @@
 // out here, not from the codec's tables.
 #include "tests/edit_io/codec_test_support.h"
 
-namespace fe {
+// Each generation's codec test has a namespace of its own: they name their
+// tables alike, and the runner compiles its sources in batches.
+namespace fe::pes20_codec_test {
 namespace {
 
 using namespace codec_test;
@@ -270,4 +272,4 @@ TEST(Pes20Codec, UnmodifiedRecordsStayByteForByte) {
 }
 
 }  // namespace
-}  // namespace fe
+}  // namespace fe::pes20_codec_test

@@ -82,5 +82,29 @@ TEST(PlayerSearch, MatchesNamesWithoutTheirPrefixAndIdPrefixes) {
     EXPECT_FALSE(matcher.matches(state, 7));
 }
 
+// A name with characters beyond the table is matched through the caller's
+// folding, also after its record was renamed to a name the table folds and
+// back again.
+TEST(PlayerSearch, NamesBeyondTheTableMatchThroughTheCallersFoldingAfterRenames) {
+    int runs_folded = 0;
+    PlayerMatcher matcher([&](std::u16string_view) {
+        ++runs_folded;
+        return std::u16string(u"kana");
+    });
+    EditorState state = testing::make_state(21, {make_player(7, u"\u3042 Ito")}, {});
+    matcher.set_text(u"kana i");
+    EXPECT_TRUE(matcher.matches(state, 0));
+    EXPECT_TRUE(matcher.matches(state, 0));
+    EXPECT_EQ(runs_folded, 1);  // the name once: its folding is kept
+    fixtures::set_name(state.Players[0], u"Ito");
+    EXPECT_FALSE(matcher.matches(state, 0));
+    matcher.set_text(u"ito");
+    EXPECT_TRUE(matcher.matches(state, 0));
+    fixtures::set_name(state.Players[0], u"\u3042 Sato");
+    EXPECT_FALSE(matcher.matches(state, 0));
+    matcher.set_text(u"kana s");
+    EXPECT_TRUE(matcher.matches(state, 0));
+}
+
 }  // namespace
 }  // namespace fe

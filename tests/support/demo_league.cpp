@@ -112,4 +112,10 @@ EditFixture demo_league(int generation) {
     return league;
 }
 
+EditFixture clean_demo_league(int generation) {
+    EditFixture league = demo_league(generation);
+    league.teams.resize(6);
+    return league;
+}
+
 }  // namespace fe::fixtures

@@ -18,5 +18,8 @@ PlayerEntry make_class_player(std::uint32_t id, PlayerClass player_class, int re
 std::vector<PlayerEntry> make_recipe_squad(std::uint32_t first_id, const std::u16string& team_tag);
 
 EditFixture demo_league(int generation);
+// The demo league without its two rule-breaking teams (the last two); their
+// players stay, in no squad.
+EditFixture clean_demo_league(int generation);
 
 }  // namespace fe::fixtures

@@ -97,4 +97,11 @@ inline ProgramResult run_program(const std::filesystem::path& program, const std
     return run_command_line(program, arguments, scratch, limit);
 }
 
+// What a text-mode stdout makes of "\n" differs between hosts: outputs are
+// compared without the "\r".
+inline std::string without_carriage_returns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
 }  // namespace fe::fixtures

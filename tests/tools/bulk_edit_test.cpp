@@ -14,10 +14,7 @@ namespace {
 using fixtures::make_player;
 using fixtures::make_team;
 using testing::modified_players;
-
-std::u16string name_of(const PlayerEntry& player) {
-    return std::u16string(text16_view(player.name, std::size(player.name)));
-}
+using testing::name_of;
 
 PlayerEntry player_with(std::uint32_t id, const std::u16string& name, std::uint8_t height) {
     PlayerEntry player = make_player(id, name);

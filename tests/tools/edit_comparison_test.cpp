@@ -131,7 +131,7 @@ TEST(EditComparison, GenerationDecidesPhysicalContactAggressionAndSkillCount) {
     }
 }
 
-std::unique_ptr<CrypterLibrary> crypter() {
+std::unique_ptr<CrypterLibrary> bind_crypter() {
     std::string error;
     auto library = CrypterLibrary::bind(default_crypter_path(), &error);
     EXPECT_TRUE(library) << error;
@@ -139,7 +139,7 @@ std::unique_ptr<CrypterLibrary> crypter() {
 }
 
 TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
-    auto library = crypter();
+    auto library = bind_crypter();
     ASSERT_TRUE(library);
     const fixtures::EditFixture reference = reference_file();
     EditorState a = testing::make_state(21, reference.players, reference.teams);
@@ -165,7 +165,7 @@ TEST(EditComparison, FileBThatCannotBeLoadedYieldsItsCodeAndLeavesATouched) {
 }
 
 TEST(EditComparison, ComparesAgainstAnEncryptedFile) {
-    auto library = crypter();
+    auto library = bind_crypter();
     ASSERT_TRUE(library);
     ASSERT_TRUE(fixtures::can_encrypt_payloads(*library)) << "the tests cannot make files for this crypter library";
     fixtures::EditFixture reference = reference_file();

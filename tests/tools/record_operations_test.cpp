@@ -12,6 +12,7 @@ namespace {
 using fixtures::make_player;
 using fixtures::make_team;
 using testing::modified_players;
+using testing::name_of;
 
 TEST(CopyAndSwapStats, MoveOnlyTheGameplayGroup) {
     PlayerEntry a = make_player(1, u"A");
@@ -284,8 +285,6 @@ EditorState squad_list() {
     return testing::make_state(21, {ann, bea, make_player(3, u"Cid"), make_player(4, u"Dan"), make_player(5, u"Eve")},
                                {make_team(1, u"T", {1, 0, 2}), make_team(2, u"U", {3})});
 }
-
-std::u16string name_of(const PlayerEntry& player) { return std::u16string(text16_view(player.name, std::size(player.name))); }
 
 TEST(SquadOrder, ExchangingMovesTheDataButNotTheIds) {
     EditorState state = squad_list();

@@ -10,7 +10,7 @@ using fixtures::make_player;
 using fixtures::make_team;
 
 // Players 1..6 in array order 5, 1, 4, 2, 6, 3.
-EditorState league(const std::vector<std::uint32_t>& squad) {
+EditorState squad_league(const std::vector<std::uint32_t>& squad) {
     std::vector<PlayerEntry> players;
     for (std::uint32_t id : {5u, 1u, 4u, 2u, 6u, 3u}) players.push_back(make_player(id, u"P"));
     return testing::make_state(21, std::move(players), {make_team(90, u"T", squad)});
@@ -28,10 +28,10 @@ TEST(TeamMembers, FollowPlayerOrderUpToTheFirstEmptySlot) {
         {{}, {}},
     };
     for (const auto& c : cases) {
-        const EditorState state = league(c.squad);
+        const EditorState state = squad_league(c.squad);
         EXPECT_EQ(team_members(state, 0), c.members) << c.squad.size();
     }
-    EXPECT_TRUE(team_members(league({1}), 1).empty());
+    EXPECT_TRUE(team_members(squad_league({1}), 1).empty());
 }
 
 TEST(TeamMembers, TwoRecordsWithOneIdAreBothTakenUntilTheSquadCountIsReached) {
@@ -44,7 +44,7 @@ TEST(TeamMembers, TwoRecordsWithOneIdAreBothTakenUntilTheSquadCountIsReached) {
 }
 
 TEST(TeamMates, WalkAllSlotsInSquadOrderPastGapsAndSkipTheShownPlayer) {
-    const EditorState state = league({3, 1, 0, 5, 77, 6});
+    const EditorState state = squad_league({3, 1, 0, 5, 77, 6});
     EXPECT_EQ(team_mates(state, 0, 1), (std::vector<int>{5, 0, 4}));
     EXPECT_EQ(team_mates(state, 0, 0), (std::vector<int>{5, 1, 0, 4}));
     EXPECT_TRUE(team_mates(state, -1, 0).empty());

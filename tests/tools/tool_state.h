@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/editor_state.h"
+#include "model/text.h"
 #include "tests/support/fixture_builder.h"
 
 namespace fe::testing {
@@ -33,6 +35,10 @@ inline EditorState make_state(int generation, std::vector<PlayerEntry> players, 
     state.TeamCount = static_cast<int>(state.Teams.size());
     finish_records(state.Players, state.Teams, state.Index);
     return state;
+}
+
+inline std::u16string name_of(const PlayerEntry& player) {
+    return std::u16string(text16_view(player.name, std::size(player.name)));
 }
 
 // Indices of the records marked modified.

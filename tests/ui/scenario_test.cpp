@@ -48,7 +48,7 @@ constexpr int kEmpty = 3;  // lists player 77, whom no record carries
 // is in no squad. Ann, the first player shown after a load, has a shirt name
 // in lower case; everyone wears what the FPC settings change and has visual
 // flags set.
-fixtures::EditFixture league(int generation) {
+fixtures::EditFixture scenario_league(int generation) {
     fixtures::EditFixture fixture;
     fixture.generation = generation;
     const char16_t* names[] = {u"Ann", u"Bea", u"Cid", u"Dan", u"Eve", u"Fay"};
@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         static std::map<int, Bytes> images;
-        write_file(league(generation()), images);
+        write_file(scenario_league(generation()), images);
     }
 
     void load(const std::filesystem::path& path) {
@@ -477,7 +477,7 @@ TEST_P(ScenarioTest, AWriteThatFailsIsReportedAndChangesNothingOnDisk) {
 TEST_P(ScenarioTest, AnotherLoadShowsItsListFromTheTop) {
     const int kGeneration = generation();
     HWND list = control(main(), id::kPlayerList);
-    fixtures::EditFixture many = league(kGeneration);
+    fixtures::EditFixture many = scenario_league(kGeneration);
     for (std::uint32_t id = 10; id < 70; ++id) many.players.push_back(fixtures::make_player(id, u"Extra"));
     for (std::size_t slot = 0; slot < 40; ++slot) {  // two long lists
         many.teams[1].squad_ids[slot] = std::uint32_t(10 + slot);

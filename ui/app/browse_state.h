@@ -15,6 +15,10 @@ struct BrowseState {
     int SelectedRow = -1;
     int PendingCommitPlayer = -1;
     bool PendingCommit = false;
+    // A refill of the list is under way (browsing.cpp): the list's
+    // notifications leave the status bar to the refill's end, which shows
+    // the outcome once, not each row state on the way.
+    bool Refilling = false;
 };
 
 }  // namespace fe::ui

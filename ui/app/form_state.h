@@ -19,6 +19,7 @@ using FormControls = std::unordered_map<std::uint64_t, HWND>;
 struct FormSnapshot {
     std::vector<std::wstring> player;
     std::vector<std::wstring> team;
+    int generation = 0;  // the file's, whose rows the player part follows
 };
 
 struct FormState {

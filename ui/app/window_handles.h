@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace fe::ui {
 
@@ -20,6 +22,14 @@ struct WindowHandles {
     HWND status_bar = nullptr;
     std::array<HWND, 5> tool_dialogs{};  // 30000, 2111, 2113, 2117, 2120: each open at most once
     HWND focus_to_restore = nullptr;  // the control that had the keyboard focus last (main_window.cpp)
+
+    // What the status bar's fields and the title's mark show, as the status
+    // code (their only writer) set them last: a refresh, which runs after
+    // every browsing message, compares with these instead of reading the
+    // controls back. Unknown until the first refresh.
+    std::array<std::optional<std::wstring>, 6> status_texts{};
+    std::optional<bool> title_marked;
+    int status_handlers_running = 0;  // the main window's command and notification handlers, nested (main_window.cpp)
 
     // The three panes in tab order.
     HWND pane_for_tab(int tab_index) const;

@@ -9,6 +9,7 @@
 #include "ui/app/app.h"
 #include "ui/app/warnings.h"
 #include "ui/browse/rule_marks.h"
+#include "ui/browse/status_bar.h"
 #include "ui/editing/edit_steps.h"
 #include "ui/editing/form_commit.h"
 #include "ui/form/control_ids.h"
@@ -36,11 +37,12 @@ void redraw_row(App& app, int row) {
 
 // Rows hold player indices in ascending order, so a player's row is found
 // by bisection.
-int row_of_player(const App& app, int player_index) {
-    const std::vector<int>& rows = app.browse.RowToPlayer;
+int row_in(const std::vector<int>& rows, int player_index) {
     const auto found = std::lower_bound(rows.begin(), rows.end(), player_index);
     return found != rows.end() && *found == player_index ? int(found - rows.begin()) : -1;
 }
+
+int row_of_player(const App& app, int player_index) { return row_in(app.browse.RowToPlayer, player_index); }
 
 // What the list shows besides its rows: "No player matches" when the search
 // leaves it empty, and the reorder arrows only while it is not filtered (a
@@ -52,19 +54,114 @@ void show_search_state(const App& app) {
     EnableWindow(GetDlgItem(app.main, id::kSquadOrderSpin), !searching);
 }
 
+// The list's vertical scroll bar: whether it is there, and where.
+struct ScrollState {
+    bool shown = false;
+    SCROLLINFO info{};
+    explicit ScrollState(HWND list) : shown((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) {
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        if (shown) GetScrollInfo(list, SB_VERT, &info);
+    }
+    bool operator==(const ScrollState& other) const {
+        return shown == other.shown && (!shown || (info.nMin == other.info.nMin && info.nMax == other.info.nMax &&
+                                                   info.nPage == other.info.nPage && info.nPos == other.info.nPos));
+    }
+};
+
+// A refill of the list (its count, scroll position and selection) drawn
+// once. Under Wine the list redraws its scroll bars at once at every change
+// of its count or scroll position, and a scroll repaints its rows at once:
+// while this lives the list has no WS_VISIBLE, so it draws nothing, and at
+// its end the list is invalidated for one paint, its frame only when the
+// scroll bar changed. The default procedure takes the WM_SETREDRAW: the
+// list's own handler would redo its scroll bars, drawing, as it turns
+// drawing back on.
+class ListRefill {
+public:
+    explicit ListRefill(App& app)
+        : app_(app), list_(player_list(app)), shown_((GetWindowLongW(list_, GWL_STYLE) & WS_VISIBLE) != 0),
+          scroll_(list_), nested_(app.browse.Refilling) {
+        app.browse.Refilling = true;
+        if (shown_) DefWindowProcW(list_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~ListRefill() {
+        // The scroll bar can come or go without resizing the list: the
+        // column is fitted to the changed client as well, while the list
+        // still draws nothing.
+        if (ScrollState(list_).shown != scroll_.shown) SendMessageW(list_, MSG_FIT_COLUMN, 0, 0);
+        const ScrollState scroll(list_);
+        if (shown_) {
+            DefWindowProcW(list_, WM_SETREDRAW, TRUE, 0);
+            const UINT frame = scroll == scroll_ ? 0 : RDW_FRAME;
+            RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | frame);
+        }
+        app_.browse.Refilling = nested_;
+        if (!nested_) refresh_status_after_browsing(app_);
+    }
+    ListRefill(const ListRefill&) = delete;
+    ListRefill& operator=(const ListRefill&) = delete;
+
+private:
+    App& app_;
+    HWND list_;
+    bool shown_;
+    ScrollState scroll_;
+    bool nested_;
+};
+
+// Rows, not players, carry the selection, the focus and the anchor of a
+// Shift+click: a refill takes them from the rows that have them (the one
+// picked row, as a rule), without emptying the list first, which would
+// take its scroll bar away and bring it back. When the picked row is
+// `kept_row`, whose player stays at that row, it keeps them (no
+// notifications of a row losing and gaining the selection).
+void clear_row_states(const App& app, int kept_row) {
+    HWND list = player_list(app);
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    const int row = app.browse.SelectedRow;
+    const auto selected = SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0);
+    const auto state = selected == 1 && row >= 0 && row < int(app.browse.RowToPlayer.size())
+                           ? SendMessageW(list, LVM_GETITEMSTATE, WPARAM(row), LVIS_SELECTED | LVIS_FOCUSED)
+                           : 0;
+    const bool only_row = (state & LVIS_SELECTED) != 0;
+    SendMessageW(list, LVM_SETSELECTIONMARK, 0, -1);
+    if (only_row && row == kept_row && (state & LVIS_FOCUSED)) return;
+    if (only_row) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(row), LPARAM(&none));
+    else if (selected > 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&none));
+    const int focused = int(SendMessageW(list, LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED));
+    if (focused >= 0) SendMessageW(list, LVM_SETITEMSTATE, WPARAM(focused), LPARAM(&none));
+}
+
+// Rows that bring the vertical scroll bar would find the column as wide as
+// the client without it, so the list would add a horizontal one, then drop
+// it when the column is fitted: the column is narrowed to the client the
+// bar leaves first.
+void make_room_for_scroll_bar(HWND list, std::size_t rows) {
+    if ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0) return;
+    if (rows <= std::size_t(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0))) return;
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    if (width > 0) SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+}
+
 // Filling the virtual list is setting its row count; the texts come from
 // the records when the rows are drawn (on_browse_notify, LVN_GETDISPINFO).
-void fill_rows(App& app, std::vector<int> players) {
+// Callers hold a ListRefill over the fill and the selection after it;
+// `kept_player`'s row keeps its selection when he stays at that row.
+void fill_rows(App& app, std::vector<int> players, int kept_player = -1) {
     HWND list = player_list(app);
-    SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);  // drops the selection with the rows
+    clear_row_states(app, kept_player >= 0 ? row_in(players, kept_player) : -1);
+    // The same count is not set again: setting it lays the list out anew
+    // and repaints its frame.
+    const bool same_count = LRESULT(players.size()) == SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+    if (!same_count) make_room_for_scroll_bar(list, players.size());
     app.browse.RowToPlayer = std::move(players);
-    SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), 0);
+    if (!same_count) SendMessageW(list, LVM_SETITEMCOUNT, WPARAM(app.browse.RowToPlayer.size()), LVSICF_NOSCROLL);
     // A new list starts at its top, whatever the old one was scrolled to.
     if (!app.browse.RowToPlayer.empty()) SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
-    InvalidateRect(list, nullptr, TRUE);
-    // Rows can bring up the vertical scroll bar without resizing the list:
-    // fit the column to the narrower client as well.
-    PostMessageW(list, MSG_FIT_COLUMN, 0, 0);
     show_search_state(app);
 }
 
@@ -145,6 +242,7 @@ void choose_list_of(App& app, int player) {
 }
 
 void fill_list_for_all(App& app) {
+    const ListRefill refill(app);
     fill_rows(app, rows_for(app, -1));
     app.browse.CurrentTeam = -1;
     select_shown_row(app);
@@ -153,6 +251,7 @@ void fill_list_for_all(App& app) {
 bool commit_shown_forms(App& app, int player_index);
 
 void fill_list_for_team(App& app, int team) {
+    const ListRefill refill(app);
     fill_rows(app, rows_for(app, team));
     app.browse.CurrentTeam = team;
     if (app.browse.RowToPlayer.empty()) {
@@ -269,6 +368,7 @@ void show_records_after_history_move(App& app, int focus_player, const std::vect
     // without a commit (the form shows its restored record).
     const int player = state.valid_player(focus_player) ? focus_player : ShownPlayerIndex(app);
     choose_list_of(app, player);
+    const ListRefill refill(app);
     fill_rows(app, rows_for(app, app.browse.CurrentTeam));
     app.browse.PendingCommit = false;
     ShowPlayer(app, player);
@@ -373,7 +473,8 @@ void on_search_changed(App& app) {
     if (!app.session.search().set_text(to_u16(item_text(app.main, id::kSearchBox, kSearchChars))) || !app.file_loaded()) return;
     // The search never changes the shown player: it stays picked while it
     // matches, and is hidden (no row selected) while it does not.
-    fill_rows(app, rows_for(app, app.browse.CurrentTeam));
+    const ListRefill refill(app);
+    fill_rows(app, rows_for(app, app.browse.CurrentTeam), ShownPlayerIndex(app));
     select_shown_row(app);
 }
 

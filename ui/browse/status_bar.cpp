@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "ui/app/app.h"
 #include "ui/browse/rule_marks.h"
@@ -61,20 +64,15 @@ constexpr StatusField kFields[] = {
     {240, errors_field}, {110, selection_field}, {0, unsaved_field},
 };
 static_assert(std::size(kFields) == kStatusFields);
+static_assert(std::tuple_size_v<decltype(WindowHandles::status_texts)> == kStatusFields);
 
-std::wstring field_text(HWND bar, int field) {
-    const auto length = LOWORD(SendMessageW(bar, SB_GETTEXTLENGTHW, WPARAM(field), 0));
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    SendMessageW(bar, SB_GETTEXTW, WPARAM(field), LPARAM(text.data()));
-    text.resize(length);
-    return text;
-}
-
-void set_title_mark(HWND main, bool unsaved) {
-    std::wstring title = window_text(main, 512);
+void set_title_mark(App& app, bool unsaved) {
+    if (app.title_marked == unsaved) return;
+    std::wstring title = window_text(app.main, 512);
     if (title.ends_with(kMark)) title.resize(title.size() - std::wcslen(kMark));
     const std::wstring wanted = marked_title(title, unsaved);
-    if (wanted != window_text(main, 512)) SetWindowTextW(main, wanted.c_str());
+    if (wanted != window_text(app.main, 512)) SetWindowTextW(app.main, wanted.c_str());
+    app.title_marked = unsaved;
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ HWND create_status_bar(App& app) {
                            0, app.main, reinterpret_cast<HMENU>(INT_PTR(id::kStatusBar)), app.instance, nullptr);
 }
 
-void place_status_bar(const App& app, const RECT& client) {
+void place_status_bar(App& app, const RECT& client) {
     if (!app.status_bar) return;
     const int height = status_bar_height(client.bottom - client.top);
     SendMessageW(app.status_bar, WM_SETFONT, WPARAM(app.UiFont.get()), FALSE);
@@ -99,18 +97,21 @@ void place_status_bar(const App& app, const RECT& client) {
         edges[field] = field + 1 < kStatusFields ? edge : -1;
     }
     SendMessageW(app.status_bar, SB_SETPARTS, WPARAM(kStatusFields), LPARAM(edges));
+    app.status_texts = {};  // parts made now start empty: the next refresh sets every field
 }
 
 // The title's mark and the bar's fields as they are now.
 void show_status(App& app) {
     if (!app.main) return;
-    set_title_mark(app.main, unsaved(app));
+    set_title_mark(app, unsaved(app));
     if (!app.status_bar) return;
     for (int field = 0; field < kStatusFields; ++field) {
-        const std::wstring text = kFields[field].text(app);
-        if (text != field_text(app.status_bar, field)) {
-            SendMessageW(app.status_bar, SB_SETTEXTW, WPARAM(field), LPARAM(text.c_str()));
-        }
+        std::wstring text = kFields[field].text(app);
+        std::optional<std::wstring>& shown = app.status_texts[std::size_t(field)];
+        if (shown == text) continue;
+        // A field the bar does not have yet (before its parts are set) is set again next time.
+        if (SendMessageW(app.status_bar, SB_SETTEXTW, WPARAM(field), LPARAM(text.c_str()))) shown = std::move(text);
+        else shown.reset();
     }
 }
 
@@ -134,6 +135,10 @@ void request_form_check(App& app) {
 void check_form_edits(App& app) {
     app.form_check_posted = false;
     app.form_edited = app.file_loaded() && (PlayerFormChanged(app) || TeamFormChanged(app));
+    // A form found as ShowPlayer left it is its snapshot again (after a
+    // command that wrote nothing to it, or an edit typed back): the next
+    // switch need not read it.
+    if (app.file_loaded() && !app.form_edited && ShownPlayerIndex(app) >= 0) app.form_as_shown = true;
     show_status(app);
 }
 

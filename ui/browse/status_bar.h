@@ -15,7 +15,7 @@ struct App;
 // Made once with the main window's other controls.
 HWND create_status_bar(App& app);
 // Puts the bar along the bottom of `client` at the window's scale.
-void place_status_bar(const App& app, const RECT& client);
+void place_status_bar(App& app, const RECT& client);
 // Brings the bar's fields and the title's mark up to date (cheap when
 // nothing changed: only changed texts are set), and asks for a check of the
 // form's edits.

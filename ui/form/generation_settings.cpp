@@ -114,6 +114,7 @@ void set_physical_contact(const App& app, bool enabled) {
 }  // namespace
 
 void apply_base_state(App& app) {
+    app.form_as_shown = false;  // the skill boxes are written here, not by ShowPlayer
     for (int box = id::kFirstLateSkill; box <= id::kLastSkill; ++box) {
         CheckDlgButton(app.StatsPane, box, BST_UNCHECKED);
         enable(app.StatsPane, box, false);
@@ -127,6 +128,7 @@ void apply_base_state(App& app) {
 
 void apply_generation_settings(App& app, int generation) {
     if (!generation_traits(generation)) return;
+    app.form_as_shown = false;  // the lists' items change here, and with them their selections
     if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
     if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
     if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);

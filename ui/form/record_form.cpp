@@ -50,8 +50,7 @@ struct FormRow {
     Transfer how;
     int offset = 0;  // shown = stored + offset
     int clear = 0;   // stored value shown when no player is selected (kEmpty: empty text)
-    GenerationSet shown = kAll;
-    GenerationSet read = kAll;
+    GenerationSet generations = kAll;  // shown and read in these only
 };
 
 // A row of a field's first (or only) element.
@@ -60,7 +59,7 @@ FormRow field_row(int control, ControlParent parent, PlayerField field, Transfer
 }
 // A row shown and read only in the generations that store its field.
 FormRow only_where_stored(FormRow base) {
-    base.shown = base.read = generations_storing(base.field);
+    base.generations = generations_storing(base.field);
     return base;
 }
 
@@ -94,7 +93,7 @@ std::vector<FormRow> build_player_rows() {
     for (int k = 0; k < id::kComStyleCount; ++k) rows.push_back({id::kFirstComStyle + k, S, F::com_styles, k, T::Check});
     for (int k = 0; k < id::kSkillCount; ++k) {
         const GenerationSet generations = generations_with_skill_card(k);
-        rows.push_back({id::kFirstSkill + k, S, F::skills, k, T::Check, 0, 0, generations, generations});
+        rows.push_back({id::kFirstSkill + k, S, F::skills, k, T::Check, 0, 0, generations});
     }
     const auto& abilities = ability_fields();
     for (int k = 0; k < kAbilityCount; ++k) {
@@ -248,28 +247,7 @@ HWND control_at(FormWindow window, int id) {
     return control;
 }
 
-// Showing a player touches a control only when what it shows changes:
-// every set repaints the control, and most of a player switch used to be
-// some 300 controls set to what they already showed.
-void show_text(FormWindow window, int id, const std::wstring& text) {
-    HWND control = control_at(window, id);
-    if (!control) return;
-    const int length = GetWindowTextLengthW(control);
-    if (length == int(text.size()) && window_text(control, length) == text) return;
-    SetWindowTextW(control, text.c_str());
-}
-void show_number(FormWindow window, int id, long long value) { show_text(window, id, std::to_wstring(value)); }
 std::wstring read_text(FormWindow window, int id, int max_chars) { return window_text(control_at(window, id), max_chars); }
-
-// The record's texts: UTF-16 (names) and 8-bit (shirt name, abbreviation).
-template <std::size_t Capacity>
-void show_text16(FormWindow window, int id, const char16_t (&stored)[Capacity]) {
-    show_text(window, id, to_wide(text16_view(stored, Capacity)));
-}
-template <std::size_t Capacity>
-void show_text8(FormWindow window, int id, const char (&stored)[Capacity]) {
-    show_text(window, id, widened(stored, Capacity));
-}
 
 // Texts are stored only when they read differently: the bytes after a
 // stored text's terminator stay as the file had them.
@@ -291,42 +269,108 @@ LRESULT send_to(FormWindow window, int id, UINT message, WPARAM wparam = 0, LPAR
     return control ? SendMessageW(control, message, wparam, lparam) : 0;
 }
 bool is_checked(FormWindow window, int id) { return send_to(window, id, BM_GETCHECK) == BST_CHECKED; }
-void set_check(FormWindow window, int id, bool checked) {
-    if (is_checked(window, id) != checked) send_to(window, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
-}
 int selected_item(FormWindow window, int id) { return int(send_to(window, id, CB_GETCURSEL)); }
-void select_item(FormWindow window, int id, int item) {
-    if (selected_item(window, id) != item) send_to(window, id, CB_SETCURSEL, WPARAM(item));
-}
-void set_slider(FormWindow window, int id, long long position) {
-    if (send_to(window, id, TBM_GETPOS) != position) send_to(window, id, TBM_SETPOS, TRUE, LPARAM(position));
+
+// What a control holds, in the terms of the form's snapshot: its text, "1"
+// or "0" for a check box, the selected item or the slider's position in
+// decimal.
+enum class Holds : std::uint8_t { Text, Check, Item, Position };
+
+constexpr int kSnapshotChars = 256;
+std::wstring held_contents(FormWindow window, int control, Holds holds) {
+    switch (holds) {
+        case Holds::Text: return read_text(window, control, kSnapshotChars);
+        case Holds::Check: return is_checked(window, control) ? L"1" : L"0";
+        case Holds::Item: return std::to_wstring(selected_item(window, control));
+        case Holds::Position: return std::to_wstring(send_to(window, control, TBM_GETPOS));
+    }
+    return {};
 }
 
-// Writes stored value `value` of a numeric or list row into its control.
-void show_value(FormWindow window, const FormRow& form_row, int generation, long long value) {
-    switch (form_row.how) {
-        case Transfer::Number: show_number(window, form_row.control, value + form_row.offset); break;
-        case Transfer::List:
-        case Transfer::Shirttail:
-        case Transfer::SkinColour: select_item(window, form_row.control, int(value)); break;
-        case Transfer::PlayStyle:
-            select_item(window, form_row.control, listed_play_style(generation, int(value)));
-            break;
-        case Transfer::Check:
-        case Transfer::CopyFlag: set_check(window, form_row.control, value != 0); break;
-        case Transfer::Slider: set_slider(window, form_row.control, value); break;
-        case Transfer::Name:
-        case Transfer::ShirtName: break;
+// What the form puts in a control: a text, or a check state, item or slider position.
+struct Shown {
+    Holds holds;
+    long long number = 0;
+    std::wstring text = {};
+};
+Shown shown_text(std::wstring text) { return Shown{Holds::Text, 0, std::move(text)}; }
+
+std::wstring contents_of(const Shown& shown) {
+    switch (shown.holds) {
+        case Holds::Text: return shown.text;
+        case Holds::Check: return shown.number != 0 ? L"1" : L"0";
+        case Holds::Item:
+        case Holds::Position: return std::to_wstring(shown.number);
+    }
+    return {};
+}
+
+void put(FormWindow window, int control, const Shown& shown) {
+    switch (shown.holds) {
+        case Holds::Text:
+            if (HWND handle = control_at(window, control)) SetWindowTextW(handle, shown.text.c_str());
+            return;
+        case Holds::Check: send_to(window, control, BM_SETCHECK, shown.number != 0 ? BST_CHECKED : BST_UNCHECKED); return;
+        case Holds::Item: send_to(window, control, CB_SETCURSEL, WPARAM(shown.number)); return;
+        case Holds::Position: send_to(window, control, TBM_SETPOS, TRUE, LPARAM(shown.number)); return;
     }
 }
 
-void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
+// The form's writes while a player is shown, control after control in
+// snapshot order. A control is set only when what it holds differs from
+// what it is to show: every set repaints it, and a switch mostly shows what
+// the form showed already. What it holds is read from it, or, while nothing
+// but ShowPlayer has written the form since its snapshot, taken from that
+// snapshot: under Wine every message to a subclassed control costs a call
+// to the Wine server. `now` gathers what the controls hold afterwards, the
+// next snapshot.
+class FormWriter {
+public:
+    explicit FormWriter(const std::vector<std::wstring>* held = nullptr) : held_(held) {}
+    void show(FormWindow window, int control, const Shown& shown) {
+        const std::wstring wanted = contents_of(shown);
+        const std::size_t at = now.size();
+        std::wstring contents = held_ && at < held_->size() ? (*held_)[at] : held_contents(window, control, shown.holds);
+        if (contents != wanted) {
+            put(window, control, shown);
+            contents = held_contents(window, control, shown.holds);  // as the control took it
+        }
+        now.push_back(std::move(contents));
+    }
+    std::vector<std::wstring> now;
+
+private:
+    const std::vector<std::wstring>* held_;
+};
+
+// How stored value `value` of a numeric or list row is shown.
+Shown shown_value(const FormRow& form_row, int generation, long long value) {
+    switch (form_row.how) {
+        case Transfer::List:
+        case Transfer::Shirttail:
+        case Transfer::SkinColour: return Shown{Holds::Item, value};
+        case Transfer::PlayStyle: return Shown{Holds::Item, listed_play_style(generation, int(value))};
+        case Transfer::Check:
+        case Transfer::CopyFlag: return Shown{Holds::Check, value != 0 ? 1 : 0};
+        case Transfer::Slider: return Shown{Holds::Position, value};
+        case Transfer::Number:
+        case Transfer::Name:
+        case Transfer::ShirtName: break;
+    }
+    return shown_text(std::to_wstring(value + form_row.offset));
+}
+
+void show_player_row(App& app, FormWriter& form, const FormRow& form_row, PlayerEntry& player) {
     FormWindow window = parent_window(app, form_row.parent);
     const int generation = app.state.GameVersion;
     const FieldInfo& field = player_field(form_row.field);
     switch (form_row.how) {
-        case Transfer::Name: show_text16(window, form_row.control, player.name); return;
-        case Transfer::ShirtName: show_text8(window, form_row.control, player.shirt_name); return;
+        case Transfer::Name:  // the record's texts: UTF-16 (the name) and 8-bit (the shirt name)
+            form.show(window, form_row.control, shown_text(to_wide(text16_view(player.name, std::size(player.name)))));
+            return;
+        case Transfer::ShirtName:
+            form.show(window, form_row.control, shown_text(widened(player.shirt_name, std::size(player.shirt_name))));
+            return;
         case Transfer::SkinColour:
             if (!keeps_custom_skin_colour(generation) && player.skin_color == kCustomSkinColour) {  // no "Custom" item
                 player.skin_color = 0;
@@ -337,16 +381,13 @@ void show_player_row(App& app, const FormRow& form_row, PlayerEntry& player) {
     }
     long long value = get_element(&player, field, form_row.element);
     if (field.is_signed()) value = std::int32_t(std::uint32_t(value));
-    show_value(window, form_row, generation, value);
+    form.show(window, form_row.control, shown_value(form_row, generation, value));
 }
 
-void clear_player_row(const App& app, const FormRow& form_row) {
+void clear_player_row(const App& app, FormWriter& form, const FormRow& form_row) {
     FormWindow window = parent_window(app, form_row.parent);
-    if (form_row.clear == kEmpty) {
-        show_text(window, form_row.control, L"");
-        return;
-    }
-    show_value(window, form_row, app.state.GameVersion, form_row.clear);
+    form.show(window, form_row.control,
+              form_row.clear == kEmpty ? shown_text(L"") : shown_value(form_row, app.state.GameVersion, form_row.clear));
 }
 
 void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& player) {
@@ -390,24 +431,24 @@ void read_player_row(const App& app, const FormRow& form_row, PlayerEntry& playe
     else store(item);
 }
 
-// The team controls for `team`; `slot` < 0 shows no shirt number and no captain.
-void show_team(const App& app, const TeamEntry& team, int slot, std::uint32_t player_id) {
+// How a team control shows `team`; `slot` < 0 shows no shirt number and no captain.
+Shown shown_team_row(const TeamRow& team_row, const TeamEntry& team, int slot, std::uint32_t player_id) {
+    switch (team_row.how) {
+        case TeamTransfer::Name: return shown_text(to_wide(text16_view(team.team_name, std::size(team.team_name))));
+        case TeamTransfer::Abbr: return shown_text(widened(team.team_abbr, std::size(team.team_abbr)));
+        case TeamTransfer::ShirtNumber: return shown_text(std::to_wstring(slot >= 0 ? team.shirt_numbers[slot] : 0));
+        case TeamTransfer::Captain:
+            return Shown{Holds::Check,
+                         slot >= 0 && team.captain_slot < kSquadSlots && team.squad_ids[team.captain_slot] == player_id};
+        case TeamTransfer::Number:
+        case TeamTransfer::Stadium: break;
+    }
+    return shown_text(std::to_wstring(get_element(&team, team_field(team_row.field), 0)));
+}
+
+void show_team(const App& app, FormWriter& form, const TeamEntry& team, int slot, std::uint32_t player_id) {
     for (const TeamRow& team_row : kTeamRows) {
-        FormWindow window = parent_window(app, team_row.parent);
-        const FieldInfo& field = team_field(team_row.field);
-        switch (team_row.how) {
-            case TeamTransfer::Name: show_text16(window, team_row.control, team.team_name); break;
-            case TeamTransfer::Abbr: show_text8(window, team_row.control, team.team_abbr); break;
-            case TeamTransfer::ShirtNumber:
-                show_number(window, team_row.control, slot >= 0 ? team.shirt_numbers[slot] : 0);
-                break;
-            case TeamTransfer::Captain:
-                set_check(window, team_row.control,
-                          slot >= 0 && team.captain_slot < kSquadSlots && team.squad_ids[team.captain_slot] == player_id);
-                break;
-            case TeamTransfer::Number:
-            case TeamTransfer::Stadium: show_number(window, team_row.control, get_element(&team, field, 0)); break;
-        }
+        form.show(parent_window(app, team_row.parent), team_row.control, shown_team_row(team_row, team, slot, player_id));
     }
     InvalidateRect(control_at(parent_window(app, ControlParent::TeamPane), id::kSwatch1), nullptr, TRUE);
     InvalidateRect(control_at(parent_window(app, ControlParent::TeamPane), id::kSwatch2), nullptr, TRUE);
@@ -435,28 +476,27 @@ void read_team_row(const App& app, const TeamRow& team_row, int slot, TeamEntry&
 
 // A control's raw contents as text: what the user sees, before any rule of
 // the transfer is applied to it.
-constexpr int kSnapshotChars = 256;
-std::wstring raw_contents(FormWindow window, int control, Transfer how) {
+Holds holds_of(Transfer how) {
     switch (how) {
         case Transfer::Number:
         case Transfer::Name:
-        case Transfer::ShirtName: return read_text(window, control, kSnapshotChars);
+        case Transfer::ShirtName: return Holds::Text;
         case Transfer::Check:
-        case Transfer::CopyFlag: return is_checked(window, control) ? L"1" : L"0";
-        case Transfer::Slider: return std::to_wstring(send_to(window, control, TBM_GETPOS));
+        case Transfer::CopyFlag: return Holds::Check;
+        case Transfer::Slider: return Holds::Position;
         case Transfer::List:
         case Transfer::SkinColour:
         case Transfer::PlayStyle:
-        case Transfer::Shirttail: return std::to_wstring(selected_item(window, control));
+        case Transfer::Shirttail: break;
     }
-    return {};
+    return Holds::Item;
 }
 
 std::vector<std::wstring> capture_player_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.read.contains(app.state.GameVersion)) {
-            contents.push_back(raw_contents(parent_window(app, form_row.parent), form_row.control, form_row.how));
+        if (form_row.generations.contains(app.state.GameVersion)) {
+            contents.push_back(held_contents(parent_window(app, form_row.parent), form_row.control, holds_of(form_row.how)));
         }
     }
     return contents;
@@ -465,26 +505,28 @@ std::vector<std::wstring> capture_player_form(const App& app) {
 std::vector<std::wstring> capture_team_form(const App& app) {
     std::vector<std::wstring> contents;
     for (const TeamRow& team_row : kTeamRows) {
-        FormWindow window = parent_window(app, team_row.parent);
-        contents.push_back(team_row.how == TeamTransfer::Captain ? raw_contents(window, team_row.control, Transfer::Check)
-                                                                 : read_text(window, team_row.control, kSnapshotChars));
+        contents.push_back(held_contents(parent_window(app, team_row.parent), team_row.control,
+                                         team_row.how == TeamTransfer::Captain ? Holds::Check : Holds::Text));
     }
     return contents;
 }
 
-FormSnapshot capture_form(const App& app) { return FormSnapshot{capture_player_form(app), capture_team_form(app)}; }
-
 void clear_player_form(App& app) {
+    FormWriter form;
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.shown.contains(app.state.GameVersion)) clear_player_row(app, form_row);
+        if (form_row.generations.contains(app.state.GameVersion)) clear_player_row(app, form, form_row);
     }
-    if (app.state.valid_team(app.browse.CurrentTeam)) show_team(app, app.state.Teams[app.browse.CurrentTeam], -1, 0);
+    FormWriter team_form;
+    if (app.state.valid_team(app.browse.CurrentTeam)) show_team(app, team_form, app.state.Teams[app.browse.CurrentTeam], -1, 0);
 }
 
 }  // namespace
 
 void ShowPlayer(App& app, int player_index) {
     EditorState& state = app.state;
+    // The snapshot is what the controls hold while only ShowPlayer has
+    // written them since it was taken.
+    const bool held_known = app.form_as_shown && app.shown_form.generation == state.GameVersion;
     app.form_as_shown = false;
     if (!state.valid_player(player_index)) {
         clear_player_form(app);
@@ -494,17 +536,23 @@ void ShowPlayer(App& app, int player_index) {
     // Its team link is refreshed below: reported, so that the undo step of a
     // command that moved players puts the link back too.
     PlayerEntry& player = state.player_for_edit(player_index);
+    FormWriter player_form(held_known ? &app.shown_form.player : nullptr);
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.shown.contains(state.GameVersion)) show_player_row(app, form_row, player);
+        if (form_row.generations.contains(state.GameVersion)) show_player_row(app, player_form, form_row, player);
     }
     const SquadPlace place = state.Index.squad_place(player.player_id);
-    if (state.valid_team(place.team_index)) {  // otherwise the team controls keep what they showed
+    std::vector<std::wstring> team_contents;
+    if (state.valid_team(place.team_index)) {
         player.team_index = place.team_index;
         player.squad_slot = place.slot;
-        show_team(app, state.Teams[std::size_t(place.team_index)], place.slot, player.player_id);
+        FormWriter team_form(held_known ? &app.shown_form.team : nullptr);
+        show_team(app, team_form, state.Teams[std::size_t(place.team_index)], place.slot, player.player_id);
+        team_contents = std::move(team_form.now);
+    } else {  // the team controls keep what they showed
+        team_contents = held_known ? app.shown_form.team : capture_team_form(app);
     }
     app.FormPlayer = player_index;
-    app.shown_form = capture_form(app);
+    app.shown_form = FormSnapshot{std::move(player_form.now), std::move(team_contents), state.GameVersion};
     app.form_as_shown = true;
 }
 
@@ -526,7 +574,7 @@ PlayerEntry ReadPlayerForm(const App& app, int player_index) {
     PlayerEntry copy = app.state.Players.at(std::size_t(player_index));
     copy.modified = 1;
     for (const FormRow& form_row : player_rows()) {
-        if (form_row.read.contains(app.state.GameVersion)) read_player_row(app, form_row, copy);
+        if (form_row.generations.contains(app.state.GameVersion)) read_player_row(app, form_row, copy);
     }
     return copy;
 }

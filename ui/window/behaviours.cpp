@@ -157,7 +157,12 @@ bool OnPlayerListMessage(HWND list, UINT message, WPARAM wparam, LPARAM, LRESULT
     if (message != MSG_FIT_COLUMN) return false;
     RECT client{};
     GetClientRect(list, &client);
-    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(client.right - client.left, 0));
+    // Set only when it changes: every width set makes the list lay out and
+    // redraw its scroll bar again, and a refill asks as well as a resize.
+    const int width = client.right - client.left;
+    if (SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0) != width) {
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width, 0));
+    }
     result = 0;
     return true;
 }

@@ -175,21 +175,49 @@ LRESULT OnHScroll(App& app, WPARAM wparam) {
     return 0;
 }
 
+// The status after a command or a notification of the main window. One
+// handled inside another (the edits' EN_CHANGE while a switch writes the
+// form, the list's LVN_ITEMCHANGED while a team is chosen) leaves the bar to
+// the outer one, which brings it up to date when it ends; both would show
+// the same, the outer one later.
+class StatusAfterHandler {
+public:
+    StatusAfterHandler(App& app, bool browsing) : app_(app), browsing_(browsing) { ++app_.status_handlers_running; }
+    ~StatusAfterHandler() { --app_.status_handlers_running; }
+    StatusAfterHandler(const StatusAfterHandler&) = delete;
+    StatusAfterHandler& operator=(const StatusAfterHandler&) = delete;
+    void refresh() const {
+        if (app_.status_handlers_running > 1) {
+            if (!browsing_) app_.form_as_shown = false;  // as refresh_status would
+            return;
+        }
+        if (browsing_) refresh_status_after_browsing(app_);
+        else refresh_status(app_);
+    }
+
+private:
+    App& app_;
+    bool browsing_;
+};
+
 LRESULT OnNotify(App& app, NMHDR& header) {
     // Emptying the list: no notification per row (30000 of them for "ALL").
     if (header.idFrom == UINT_PTR(id::kPlayerList) && header.code == LVN_DELETEALLITEMS) return TRUE;
     if (header.idFrom == UINT_PTR(id::kStatusBar)) return 0;
     if (header.idFrom != UINT_PTR(id::kTabControl)) {  // the player list and the squad-order spin
-        // The list's notifications write the form only through ShowPlayer, a
-        // control being drawn (the captain box's NM_CUSTOMDRAW) not at all; a
+        // A control being drawn (the list's rows and their cache hint, the
+        // captain box) changes nothing; a pick or a commit may have.
+        if (header.code == UINT(NM_CUSTOMDRAW) || header.code == UINT(LVN_ODCACHEHINT)) return 0;
+        // The list's notifications write the form only through ShowPlayer; a
         // reorder does.
-        const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList) || header.code == UINT(NM_CUSTOMDRAW);
+        const bool browsing = header.idFrom == UINT_PTR(id::kPlayerList);
         if (!browsing) app.form_as_shown = false;
+        const StatusAfterHandler status(app, browsing);
         on_browse_notify(app, header);
-        // A row's text being drawn changes nothing; a pick or a commit may have.
         if (header.code == LVN_GETDISPINFOW) return 0;
-        if (browsing) refresh_status_after_browsing(app);
-        else refresh_status(app);
+        // During a refill the status waits for its end (ui/app/browse_state.h).
+        if (browsing && app.browse.Refilling) return 0;
+        status.refresh();
         return 0;
     }
     const int selected = int(SendMessageW(app.tab, TCM_GETCURSEL, 0, 0));
@@ -252,11 +280,13 @@ LRESULT OnCommand(App& app, WPARAM wparam) {
     // Browsing writes the form only through ShowPlayer; anything else (a
     // user's edit, a command, a template) may write it before it commits.
     const int control = LOWORD(wparam);
+    // Of the search box's notifications only a changed text does something.
+    if (control == id::kSearchBox && HIWORD(wparam) != EN_CHANGE) return 0;
     const bool browsing = control == id::kTeamSelector || control == id::kSearchBox;
     if (!browsing) app.form_as_shown = false;
+    const StatusAfterHandler status(app, browsing);
     dispatch_command(app, control, HIWORD(wparam));
-    if (browsing) refresh_status_after_browsing(app);
-    else refresh_status(app);
+    status.refresh();
     return 0;
 }
 

@@ -25,13 +25,13 @@
 namespace fe::ui::testing {
 namespace {
 
-constexpr int kGeneration = 17;
+constexpr int kBrowsingGeneration = 17;
 
 // Alpha lists players 1..3; Beta's first slot is empty, so it is not shown;
 // Gamma lists 4 and 5; player 6 is in no squad.
 std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter, std::uint32_t filler_seed = 0) {
     fixtures::EditFixture fixture;
-    fixture.generation = kGeneration;
+    fixture.generation = kBrowsingGeneration;
     const char16_t* names[] = {u"Ann", u"Bea", u"Cid", u"Dan", u"Eve", u"Fay"};
     for (std::uint32_t id = 1; id <= 6; ++id) {
         PlayerEntry player = fixtures::make_player(id, names[id - 1]);
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> league_file(const CrypterLibrary& crypter, std::uint32
     }
     fixture.teams = {fixtures::make_team(100, u"Alpha", {1, 2, 3}), fixtures::make_team(200, u"Beta", {0, 7}),
                      fixtures::make_team(300, u"Gamma", {4, 5})};
-    return fixtures::encrypt_payload(crypter, kGeneration, fixtures::build_payload(fixture, filler_seed));
+    return fixtures::encrypt_payload(crypter, kBrowsingGeneration, fixtures::build_payload(fixture, filler_seed));
 }
 
 std::u16string name_of(const PlayerEntry& player) {

@@ -12,6 +12,7 @@
 #include "resources/resource_ids.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
@@ -21,10 +22,6 @@
 
 namespace fe::ui::testing {
 namespace {
-
-void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 class FileOpeningTest : public MainWindowTest {
 protected:
@@ -49,7 +46,7 @@ protected:
                                               fixtures::build_payload(fixtures::demo_league(generation)));
         }
         const auto path = folder_ / ("PES" + std::to_string(generation) + "_EDIT00000000");
-        write_bytes(path, image);
+        fixtures::put_file(path, image);
         return path;
     }
     std::wstring recent_item(int position) const {
@@ -107,7 +104,7 @@ TEST_F(FileOpeningTest, EveryGenerationOpensByItsNumberOrByDetection) {
         }
     }
     const std::filesystem::path noise = folder_ / "NOT_AN_EDIT_FILE";
-    write_bytes(noise, std::vector<std::uint8_t>(4096, 0x5A));
+    fixtures::put_file(noise, std::vector<std::uint8_t>(4096, 0x5A));
     open_edit_file(*app, 0, noise.wstring());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0], L"File loading failed with code 12.\nThe EDIT file may be from a different PES "
@@ -257,7 +254,6 @@ TEST_F(FileOpeningTest, OneFileUnderManySpellingsIsListedOnce) {
     EXPECT_EQ(app->recent.entries().size(), 2u);
 }
 
-}  // namespace
 // A folder and a file named in any script: the command line names it, it
 // opens, saves beside its backup (and the save's lock and temporary file)
 // and is remembered in the recent files by that name.
@@ -290,4 +286,5 @@ TEST_F(FileOpeningTest, AFileNamedInAnyScriptOpensSavesWithItsBackupAndIsRemembe
     EXPECT_EQ(recent_item(0), L"&1 PES21  " + file.wstring());
 }
 
+}  // namespace
 }  // namespace fe::ui::testing

@@ -19,6 +19,7 @@
 #include "resources/resource_ids.h"
 #include "tests/support/demo_league.h"
 #include "tests/support/fixture_builder.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/command_fixture.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr UINT kQuestionFlags = MB_YESNOCANCEL | MB_ICONWARNING;
 constexpr int kEditedWeight = 80;
-
-void write_bytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 int first_shown_player(const EditorState& state) {
     for (int index = 0; index < state.PlayerCount; ++index) {
@@ -77,7 +74,7 @@ protected:
     // A small league of `generation` as an EDIT file `name` (the demo league
     // when `demo`); each encrypted once.
     std::filesystem::path demo_file(int generation, const std::string& name, bool demo = false) {
-        write_bytes(folder_ / name, image(generation, demo));
+        fixtures::put_file(folder_ / name, image(generation, demo));
         return folder_ / name;
     }
     const std::vector<std::uint8_t>& image(int generation, bool demo = false) {
