@@ -12,6 +12,27 @@ scripts_dir=$(dirname "$0")
 source "$scripts_dir/wine-env.sh"
 ensure_wine_prefix
 if [ -z "${FE_WINE_SHARD:-}" ]; then exec wine "$@"; fi
+# claim_one_cpu: keeps this shard (Wine, its server and its display) on one
+# of the CPUs we may use, one that no other shard holds when there is one.
+# A Wine program and its server trade a message for almost every call the
+# program makes; on two CPUs each trade wakes the other one up, which made
+# the form tests several times slower than on one.
+claim_one_cpu() {
+    local part cpu cpus=() claims="$wine_root/build/cpu-claims"
+    for part in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr , ' '); do
+        for ((cpu = ${part%-*}; cpu <= ${part#*-}; cpu++)); do cpus+=("$cpu"); done
+    done
+    [ ${#cpus[@]} -gt 1 ] || return 0
+    mkdir -p "$claims"
+    local claimed=${cpus[RANDOM % ${#cpus[@]}]}
+    for cpu in "${cpus[@]}"; do
+        exec {claim_fd}>"$claims/$cpu"
+        if flock -n "$claim_fd"; then claimed=$cpu; break; fi
+        exec {claim_fd}>&-
+    done
+    taskset -pc "$claimed" $$ >/dev/null
+}
+[ "${FE_WINE_ONE_CPU:-1}" = 1 ] && claim_one_cpu
 shard_prefix="$WINEPREFIX.shards/$FE_WINE_SHARD"
 copy_wine_prefix "$shard_prefix"
 export WINEPREFIX="$shard_prefix"

@@ -2,13 +2,13 @@
 // operations' reports, the saved point, and the saved bytes after undo.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 
 #include "model/text.h"
 #include "session/edit_session.h"
 #include "tests/support/crypter_test.h"
 #include "tests/support/fixture_builder.h"
+#include "tests/support/folder_contents.h"
 #include "tests/tools/tool_state.h"
 #include "tools/record_operations.h"
 #include "tools/team_stat_update.h"
@@ -16,14 +16,10 @@
 namespace fe {
 namespace {
 
+using fixtures::bytes_of;
 using fixtures::make_player;
 using fixtures::make_team;
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class EditSessionTest : public fixtures::CrypterTest {
 protected:
@@ -55,7 +51,7 @@ protected:
     }
     Bytes saved() {
         EXPECT_TRUE(session_.save(*crypter_, saved_).saved);
-        return file_bytes(saved_);
+        return bytes_of(saved_);
     }
 
     EditSession session_;
@@ -80,7 +76,7 @@ TEST_F(EditSessionTest, UndoingEveryStepSavesTheLoadedBytes) {
             if (save_between) saved();
             while (session_.undo()) {
             }
-            EXPECT_EQ(saved(), file_bytes(original_));
+            EXPECT_EQ(saved(), bytes_of(original_));
             release_file(session_.state(), *crypter_);
         }
     }
