@@ -1,6 +1,7 @@
 // aatf: the league's rule check of the named teams, or of every shown team, of
 // one or several files, printed as the report window would show it (or one
 // summary line a team), or as one JSON document.
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 // apply: patch records from JSON (cli/json_patch.h) and save through the
 // editor's save pipeline. A refused patch writes nothing.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "cli/json_patch.h"

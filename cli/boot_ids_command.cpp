@@ -1,4 +1,5 @@
 // boot-ids: boots and GK gloves IDs for the players t x 100 + 1 .. t x 100 + 23.
+#include <CLI/CLI.hpp>
 #include <optional>
 
 #include "cli/command.h"

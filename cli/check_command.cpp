@@ -3,6 +3,7 @@
 // verdict is tied to the submission's SHA-256. Exit 0 when every submission
 // is clean and unchanged, 1 when anything was found, 3 when a file cannot be
 // loaded (the other submissions are still checked).
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <optional>
 

@@ -1,15 +1,21 @@
 // The fedit subcommands: a table of {name, help, setup}. Each setup adds the
 // command's options to its CLI11 subcommand and returns the function that
-// runs it and yields its result (cli/command_result.h); main prints it.
+// runs it and yields its result (cli/command_result.h); run_fedit prints it.
 #pragma once
 
-#include <CLI/CLI.hpp>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_result.h"
+
+// The commands' sources include CLI11 themselves: including it costs seconds
+// of compiling, which main and the tests need not pay for the table.
+namespace CLI {
+class App;
+}
 
 namespace fe::cli {
 
@@ -22,6 +28,10 @@ struct Command {
 };
 
 std::span<const Command> commands();
+
+// fedit itself: `arguments` (UTF-8, the program's name first) parsed into one
+// command, which runs and reports its result. Returns the exit code.
+int run_fedit(std::vector<std::string> arguments);
 
 // Commands, each in its own file.
 CommandRun setup_info(CLI::App& command);

@@ -1,5 +1,11 @@
+#include <CLI/CLI.hpp>
 #include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "cli/command.h"
+#include "cli/exit_codes.h"
 #include "cli/file_runner.h"
 #include "model/generation.h"
 #include "model/text.h"
@@ -28,6 +34,38 @@ std::span<const Command> commands() {
         Command{"boot-ids", "Set boots and GK gloves IDs for a team's players and save", setup_boot_ids},
     };
     return kCommands;
+}
+
+int run_fedit(std::vector<std::string> arguments) {
+    std::vector<char*> utf8_argv;
+    for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
+    CLI::App app{"fedit: inspect, check, compare, export and patch PES16-PES21 EDIT files"};
+    app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "Show the help of every command");
+    CommandRun run;
+    const char* command_name = "";
+    for (const Command& command : commands()) {
+        CLI::App* sub = app.add_subcommand(command.name, command.help);
+        CommandRun command_run = command.setup(*sub);
+        sub->callback([&run, &command_name, command_run, name = command.name] {
+            run = command_run;
+            command_name = name;
+        });
+    }
+    try {
+        app.parse(static_cast<int>(utf8_argv.size()), utf8_argv.data());
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? kExitOk : kExitUsage;
+    }
+    if (!run) return kExitUsage;
+    CommandResult result;
+    try {
+        result = run();
+    } catch (...) {
+        result = internal_fault_result(std::current_exception());
+    }
+    return report_result(command_name, result);
 }
 
 std::string terminal_text(std::u16string_view report) { return plain_text(report); }

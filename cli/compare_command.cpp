@@ -1,5 +1,7 @@
 // compare: the comparison report of file A against file B of A's generation,
 // as text or one JSON document.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"

@@ -1,4 +1,5 @@
 // decrypt and encrypt: between an encrypted EDIT file and its raw payload.
+#include <CLI/CLI.hpp>
 #include <cstring>
 
 #include "cli/command.h"

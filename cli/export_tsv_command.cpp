@@ -1,5 +1,6 @@
 // export-tsv: every roster as tab-separated text, to a file or, for one or
 // several EDIT files, to stdout.
+#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "cli/command.h"

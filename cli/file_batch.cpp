@@ -9,7 +9,8 @@ namespace fe::cli {
 
 namespace {
 
-void write_stdout(std::string_view text) {
+// Written and flushed at once: a JSON array of many files shows each entry as it comes.
+void write_stdout_now(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -92,19 +93,19 @@ JsonArrayWriter::JsonArrayWriter(const Json& head, const std::string& array_name
     std::string text = head.dump();  // "{...}": reopened to append the array
     text.pop_back();
     text += (head.empty() ? "" : ",") + Json(array_name).dump() + ":[";
-    write_stdout(text);
+    write_stdout_now(text);
 }
 
 void JsonArrayWriter::add(const std::string& entry) {
-    write_stdout(separator(first_ ? 0 : 1));
-    write_stdout(entry);
+    write_stdout_now(separator(first_ ? 0 : 1));
+    write_stdout_now(entry);
     first_ = false;
 }
 
 void JsonArrayWriter::finish(const Json& tail) {
     std::string text = "\n]";
     for (const auto& [name, value] : tail.items()) text += "," + Json(name).dump() + ":" + value.dump();
-    write_stdout(text + "}\n");
+    write_stdout_now(text + "}\n");
 }
 
 }  // namespace fe::cli

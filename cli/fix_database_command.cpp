@@ -1,4 +1,6 @@
 // fix-database: repairs model IDs and clears visual-settings flags of every player.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "tools/record_operations.h"

@@ -1,5 +1,7 @@
 // info: the generation (named or detected), record counts and payload size of
 // one or several EDIT files, as text or one JSON document.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_batch.h"
 

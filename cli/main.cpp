@@ -1,7 +1,6 @@
 // fedit: the command-line companion of the editor. Inspect, check, compare,
 // export and patch EDIT files from scripts.
 #include <cstdlib>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,6 @@
 #endif
 
 #include "cli/command.h"
-#include "cli/exit_codes.h"
-#include "cli/file_runner.h"
 
 namespace {
 
@@ -46,35 +43,4 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<std::string> arguments = utf8_arguments(argc, argv);
-    std::vector<char*> utf8_argv;
-    for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
-    CLI::App app{"fedit: inspect, check, compare, export and patch PES16-PES21 EDIT files"};
-    app.require_subcommand(1);
-    app.set_help_all_flag("--help-all", "Show the help of every command");
-    fe::cli::CommandRun run;
-    const char* command_name = "";
-    for (const fe::cli::Command& command : fe::cli::commands()) {
-        CLI::App* sub = app.add_subcommand(command.name, command.help);
-        fe::cli::CommandRun command_run = command.setup(*sub);
-        sub->callback([&run, &command_name, command_run, name = command.name] {
-            run = command_run;
-            command_name = name;
-        });
-    }
-    try {
-        app.parse(static_cast<int>(utf8_argv.size()), utf8_argv.data());
-    } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? fe::cli::kExitOk : fe::cli::kExitUsage;
-    }
-    if (!run) return fe::cli::kExitUsage;
-    fe::cli::CommandResult result;
-    try {
-        result = run();
-    } catch (...) {
-        result = fe::cli::internal_fault_result(std::current_exception());
-    }
-    return fe::cli::report_result(command_name, result);
-}
+int main(int argc, char** argv) { return fe::cli::run_fedit(utf8_arguments(argc, argv)); }

@@ -1,5 +1,7 @@
 // copy-stats and swap-stats: the gameplay data of one player laid onto
 // another, or exchanged between two.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "tools/record_operations.h"

@@ -1,4 +1,6 @@
 // squad-export: writes a team's squad settings file.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"

@@ -1,4 +1,6 @@
 // squad-import: lays a squad settings file over a team and saves.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "edit_io/edit_file.h"

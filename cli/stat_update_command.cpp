@@ -1,4 +1,6 @@
 // stat-update: the team stat update, then save.
+#include <CLI/CLI.hpp>
+
 #include "cli/command.h"
 #include "cli/file_runner.h"
 #include "tools/team_stat_update.h"

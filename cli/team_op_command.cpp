@@ -1,5 +1,6 @@
 // team-op: the team bulk operations on every player of a team's squad (there
 // is no shown player here), and the squad trim.
+#include <CLI/CLI.hpp>
 #include <array>
 #include <string_view>
 

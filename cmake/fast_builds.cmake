@@ -19,12 +19,22 @@
 option(FE_UNITY_BUILD "Compile the command line's and the test runners' sources in batches" ON)
 if(FE_UNITY_BUILD)
     set_target_properties(fe_cli PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # A source whose file-local names are another source's too compiles alone.
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/cli/file_batch.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/cli
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     foreach(runner fe_tests fe_ui_tests)
         if(TARGET ${runner})
             set_target_properties(${runner} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        endif()
+    endforeach()
+endif()
+
+# The runners' own code (the tests and GoogleTest) needs no speed, only the
+# code under test does: in the optimised presets the runners' sources compile
+# at -Og, in about half the time, and the libraries they test (and the
+# fixtures, and the benchmarks) keep the preset's level. (The sanitize
+# preset's -O0 compiles quickest there, with its checks.)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    foreach(runner fe_tests fe_ui_tests gtest gtest_main)
+        if(TARGET ${runner})
+            target_compile_options(${runner} PRIVATE -Og)
         endif()
     endforeach()
 endif()

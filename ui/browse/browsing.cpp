@@ -271,11 +271,27 @@ void fill_list_for_team(App& app, int team) {
     app.browse.SelectedRow = 0;
 }
 
+// The selector's items are added to its drop-down list box itself, which
+// holds them for it (the combo box only passes CB_ADDSTRING on to it): a
+// full file has some 750 teams, and under Wine each message through the
+// selector's subclass costs a call to the Wine server.
+HWND selector_items(HWND selector) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(selector, &info) && info.hwndList ? info.hwndList : nullptr;
+}
+
 void fill_team_selector(App& app) {
     EditorState& state = app.state;
     HWND selector = team_selector(app);
+    HWND items_box = selector_items(selector);
+    const auto add = [&](const wchar_t* name) {
+        if (items_box) SendMessageW(items_box, LB_ADDSTRING, 0, LPARAM(name));
+        else SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(name));
+    };
     SendMessageW(selector, CB_RESETCONTENT, 0, 0);
-    SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(L"ALL"));
+    if (items_box) SendMessageW(items_box, LB_INITSTORAGE, WPARAM(state.TeamCount + 1), LPARAM(32 * (state.TeamCount + 1)));
+    add(L"ALL");
     app.browse.ComboToTeam.assign(std::size_t(state.TeamCount), -1);
     app.browse.TeamToCombo.assign(std::size_t(state.TeamCount), -1);
     int items = 0;
@@ -283,7 +299,7 @@ void fill_team_selector(App& app) {
         const TeamEntry& entry = state.Teams[std::size_t(team)];
         if (!entry.shown) continue;
         const std::u16string_view name = text16_view(entry.team_name, std::size(entry.team_name));
-        SendMessageW(selector, CB_ADDSTRING, 0, LPARAM(std::wstring(name.begin(), name.end()).c_str()));
+        add(std::wstring(name.begin(), name.end()).c_str());
         app.browse.ComboToTeam[std::size_t(items)] = team;
         app.browse.TeamToCombo[std::size_t(team)] = items++;
     }

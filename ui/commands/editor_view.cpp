@@ -11,8 +11,11 @@
 namespace fe::ui {
 
 void EditorView::load_beginning(int) {
-    // The previous file's rows, teams and selection go with its records.
+    // The previous file's rows, teams and selection go with its records. The
+    // list is emptied too: its selection would otherwise outlive the rows
+    // that held it, and taking it from 30000 rows one by one is slow.
     app_.browse = BrowseState{};
+    SendDlgItemMessageW(app_.main, id::kPlayerList, LVM_DELETEALLITEMS, 0, 0);
     apply_base_state(app_);
 }
 

@@ -14,9 +14,11 @@
 #include "resources/resource_ids.h"
 #include "tests/support/fixture_builder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/command_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "tools/player_templates.h"
 #include "ui/browse/browsing.h"
+#include "ui/commands/editor_view.h"
 #include "ui/commands/shortcut_keys.h"
 #include "ui/form/control_ids.h"
 #include "ui/form/record_form.h"
@@ -535,6 +537,34 @@ TEST_F(SearchBoxTest, CtrlFInTheFindBoxSelectsItsText) {
     EXPECT_EQ(end, 2u);
     EXPECT_EQ(text(main(), id::kSearchBox), L"an");
     EXPECT_EQ(GetFocus(), box);
+}
+
+// A search that leaves a few rows takes the list's scroll bar away and a
+// shorter text brings it back: each time the one column fills the client, and
+// no horizontal scroll bar comes.
+TEST_F(SearchBoxTest, TheColumnFillsTheListAsTheSearchTakesItsScrollBarAwayAndBringsItBack) {
+    install_records(*app, fixtures::full_size_league(17, 60));  // "Player 1" to "Player 60"
+    EditorView(*app).load_beginning(17);
+    EditorView(*app).decoding_generation(17);
+    EditorView(*app).load_completed();
+    HWND list = control(main(), id::kPlayerList);
+    const auto expect_column_fills = [&](bool scroll_bar) {
+        pump_messages();
+        const LONG style = GetWindowLongW(list, GWL_STYLE);
+        EXPECT_EQ((style & WS_VSCROLL) != 0, scroll_bar);
+        EXPECT_EQ(style & WS_HSCROLL, 0);
+        RECT client{};
+        GetClientRect(list, &client);
+        EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), client.right);
+    };
+    expect_column_fills(true);
+    type(L"player 5");  // Player 5 and Player 50 to 59
+    EXPECT_EQ(rows(), 11);
+    expect_column_fills(false);
+    type(L"player ");  // all 60
+    EXPECT_EQ(rows(), 60);
+    expect_column_fills(true);
+    app->state.Descriptor = nullptr;  // pretended: nothing to release
 }
 
 // ---- Edit > Undo and Redo ----
