@@ -44,6 +44,7 @@ struct App : WindowHandles, LayoutState, FormState, SessionSlot {
     RecentFiles recent{{}};   // File > Recent files; the program stores them per user (app_main.cpp)
     bool reporting_failure = false;  // a handler's failure is being shown (guarded.h)
     bool quit_on_destroy = true;  // tests destroy windows without ending their thread's loop
+    bool panes_base_state_due = false;  // a load began: the panes' base state comes with its generation's (editor_view.cpp)
 };
 
 // The main window takes its App (WM_NCCREATE) and gives it up (null, WM_NCDESTROY).

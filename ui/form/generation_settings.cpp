@@ -3,8 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "edit_io/generation_traits.h"
 #include "ui/app/app.h"
@@ -55,12 +58,36 @@ const std::array<AbilityLabels, 6> kAbilityLabelsByGeneration = {{
 
 constexpr int kCustomSkinIndex = 7;
 
-void enable(HWND pane, int id, bool enabled) {
-    HWND control = GetDlgItem(pane, id);
-    if (!control) return;
-    EnableWindow(control, enabled);
-    InvalidateRect(control, nullptr, TRUE);
-}
+// The enabled states and captions of a load, gathered and then set once
+// each, only where they change: the base state turns some 30 controls off
+// and most generations turn them back on, every change a repaint (and under
+// Wine a call to its server per message to a subclassed control).
+class PaneChanges {
+public:
+    void enable(HWND pane, int id, bool enabled) { put(enabled_, GetDlgItem(pane, id), enabled); }
+    void caption(HWND pane, int id, const wchar_t* text) { put(captions_, GetDlgItem(pane, id), text); }
+    void apply() const {
+        for (const auto& [control, enabled] : enabled_) {
+            if (!control || (IsWindowEnabled(control) != FALSE) == enabled) continue;
+            EnableWindow(control, enabled);
+            InvalidateRect(control, nullptr, TRUE);
+        }
+        for (const auto& [control, text] : captions_) {
+            if (control && window_text(control, kCaptionChars) != text) SetWindowTextW(control, text);
+        }
+    }
+
+private:
+    static constexpr int kCaptionChars = 64;
+    template <typename Value>
+    static void put(std::vector<std::pair<HWND, Value>>& changes, HWND control, Value value) {
+        const auto found = std::find_if(changes.begin(), changes.end(), [&](const auto& change) { return change.first == control; });
+        if (found != changes.end()) found->second = value;
+        else changes.emplace_back(control, value);
+    }
+    std::vector<std::pair<HWND, bool>> enabled_;
+    std::vector<std::pair<HWND, const wchar_t*>> captions_;
+};
 
 void set_custom_skin(const App& app, bool present) {
     HWND list = GetDlgItem(app.AppearancePane, id::kSkinColour);
@@ -100,49 +127,65 @@ void set_play_styles(const App& app, ItemList styles) {
     SendMessageW(list, CB_SETCURSEL, 0, 0);
 }
 
-void enable_pes20_abilities(const App& app, bool enabled) {
+void enable_pes20_abilities(const App& app, PaneChanges& changes, bool enabled) {
     for (int control : {id::kTightPossessionEdit, id::kTightPossessionLabel, id::kAggressionEdit,
                         id::kAggressionLabel})
-        enable(app.StatsPane, control, enabled);
+        changes.enable(app.StatsPane, control, enabled);
 }
 
-void set_physical_contact(const App& app, bool enabled) {
-    enable(app.StatsPane, id::kPhysicalContactEdit, enabled);
-    enable(app.StatsPane, id::kPhysicalContactLabel, enabled);
+void set_physical_contact(const App& app, PaneChanges& changes, bool enabled) {
+    changes.enable(app.StatsPane, id::kPhysicalContactEdit, enabled);
+    changes.enable(app.StatsPane, id::kPhysicalContactLabel, enabled);
 }
 
-}  // namespace
-
-void apply_base_state(App& app) {
+// The base state but the motion ranges.
+void base_state(App& app, PaneChanges& changes) {
     app.form_as_shown = false;  // the skill boxes are written here, not by ShowPlayer
     for (int box = id::kFirstLateSkill; box <= id::kLastSkill; ++box) {
         CheckDlgButton(app.StatsPane, box, BST_UNCHECKED);
-        enable(app.StatsPane, box, false);
+        changes.enable(app.StatsPane, box, false);
     }
-    enable_pes20_abilities(app, false);
-    set_physical_contact(app, true);
+    enable_pes20_abilities(app, changes, false);
+    set_physical_contact(app, changes, true);
     set_custom_skin(app, false);
-    for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, base_label(name));
-    set_motion_ranges(app, kFirstGeneration);
+    for (const AbilityName& name : kAbilityNames) changes.caption(app.StatsPane, name.label_id, base_label(name));
 }
 
-void apply_generation_settings(App& app, int generation) {
-    if (!generation_traits(generation)) return;
+void generation_state(App& app, int generation, PaneChanges& changes) {
     app.form_as_shown = false;  // the lists' items change here, and with them their selections
     if (keeps_custom_skin_colour(generation)) set_custom_skin(app, true);
-    if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, false);
-    if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, true);
+    if (!stores_field(generation, PlayerField::phys_cont)) set_physical_contact(app, changes, false);
+    if (stores_field(generation, PlayerField::tight_possession)) enable_pes20_abilities(app, changes, true);
     for (const AbilityLabels& labels : kAbilityLabelsByGeneration) {
         if (labels.generation != generation) continue;
-        if (labels.balance_label) SetDlgItemTextW(app.StatsPane, id::kBalanceLabel, labels.balance_label);
+        if (labels.balance_label) changes.caption(app.StatsPane, id::kBalanceLabel, labels.balance_label);
         if (labels.later_names) {
-            for (const AbilityName& name : kAbilityNames) SetDlgItemTextW(app.StatsPane, name.label_id, name.pes20_on);
+            for (const AbilityName& name : kAbilityNames) changes.caption(app.StatsPane, name.label_id, name.pes20_on);
         }
     }
     set_motion_ranges(app, generation);
     set_play_styles(app, play_style_items(generation));
     const int last_skill = id::kFirstSkill + skill_card_count(generation) - 1;
-    for (int box = id::kFirstLateSkill; box <= last_skill; ++box) enable(app.StatsPane, box, true);
+    for (int box = id::kFirstLateSkill; box <= last_skill; ++box) changes.enable(app.StatsPane, box, true);
+}
+
+}  // namespace
+
+void apply_base_state(App& app) {
+    PaneChanges changes;
+    base_state(app, changes);
+    changes.apply();
+    set_motion_ranges(app, kFirstGeneration);
+}
+
+void apply_generation_settings(App& app, int generation, bool from_base_state) {
+    const bool known = generation_traits(generation) != nullptr;
+    if (!known && !from_base_state) return;
+    PaneChanges changes;
+    if (from_base_state) base_state(app, changes);
+    if (known) generation_state(app, generation, changes);  // its motion ranges replace the base ones
+    else set_motion_ranges(app, kFirstGeneration);
+    changes.apply();
 }
 
 }  // namespace fe::ui

@@ -6,10 +6,11 @@ namespace fe::ui {
 
 struct App;
 
-// When a load begins: the controls as they are for PES16 to PES19 with no
-// generation applied.
+// The controls as they are for PES16 to PES19 with no generation applied
+// (a load that fails before its generation is known).
 void apply_base_state(App& app);
-// When generation `generation` is being decoded.
-void apply_generation_settings(App& app, int generation);
+// When generation `generation` is being decoded; `from_base_state`: as if
+// the base state came first, each control set once.
+void apply_generation_settings(App& app, int generation, bool from_base_state);
 
 }  // namespace fe::ui

@@ -137,13 +137,12 @@ void decrypt(void* handle, const std::uint8_t* image, const void* key_object, st
     const std::uint32_t flags = sc::get_u32(image + 8);
     if (n > sc::kMaxPayload || !allocate_guarded(n, d->payload_memory)) return;
     std::uint8_t* payload = d->payload_memory.bytes;
-    sc::Keystream stream(key.seed);
-    for (std::uint32_t k = 0; k < n; ++k) payload[k] = image[sc::kHeaderSize + k] ^ stream.next();
+    sc::Keystream(key.seed).apply(image + sc::kHeaderSize, payload, n);
     if (flags & sc::kFlagFaultInDecrypt) {
         volatile std::uint8_t* past = payload + n;
         payload[0] = *past;  // the inaccessible page
     }
-    if (sc::get_u32(image + sc::kHeaderSize + n) != sc::fnv1a(payload, n)) {
+    if (sc::get_u32(image + sc::kHeaderSize + n) != sc::checksum(payload, n)) {
         free_guarded(d->payload_memory);
         return;
     }

@@ -6,7 +6,7 @@
 // Key object (16 bytes): u32 seed, u8 generation, u8 set (1 Old, 2 New),
 // u16 0x5AA5, 8 bytes unused.
 // Image: u32 tag (the seed XOR "STRI"), u32 payload length n, u32 flags,
-// n bytes of payload XOR keystream, u32 FNV-1a of the payload: n + 16 bytes.
+// n bytes of payload XOR keystream, u32 checksum of the payload: n + 16 bytes.
 // Flag 1 makes decrypt read the byte after the payload it allocated, which
 // lies on an inaccessible page: a fault inside decrypt, on purpose.
 #pragma once
@@ -51,25 +51,38 @@ inline void put_u32(std::uint8_t* at, std::uint32_t value) {
     for (int k = 0; k < 4; ++k) at[k] = static_cast<std::uint8_t>(value >> (8 * k));
 }
 
-// Byte i of the keystream: a 32-bit xorshift stepped once per byte.
+// The keystream: a 64-bit xorshift stepped once per eight bytes, its state's
+// bytes in little-endian order. Eight bytes a step keep the fixtures' 10 MB
+// images quick to make and read, also in the sanitizers' unoptimised builds.
 class Keystream {
 public:
-    explicit Keystream(std::uint32_t seed) : state_(seed | 1u) {}
-    std::uint8_t next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<std::uint8_t>(state_ >> 11);
+    explicit Keystream(std::uint32_t seed) : state_(std::uint64_t{seed} << 32 | seed | 1u) {}
+    // to[k] = from[k] ^ the stream's next byte, for n bytes.
+    void apply(const std::uint8_t* from, std::uint8_t* to, std::size_t n) {
+        for (std::size_t k = 0; k < n; k += 8) {
+            state_ ^= state_ << 13;
+            state_ ^= state_ >> 7;
+            state_ ^= state_ << 17;
+            const std::size_t m = n - k < 8 ? n - k : 8;
+            for (std::size_t j = 0; j < m; ++j) to[k + j] = from[k + j] ^ static_cast<std::uint8_t>(state_ >> (8 * j));
+        }
     }
 
 private:
-    std::uint32_t state_;
+    std::uint64_t state_;
 };
 
-inline std::uint32_t fnv1a(const std::uint8_t* bytes, std::size_t n) {
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t k = 0; k < n; ++k) hash = (hash ^ bytes[k]) * 16777619u;
-    return hash;
+// The image's check: FNV-1a over the payload's 64-bit little-endian words
+// (the last one padded with zeros), folded to 32 bits.
+inline std::uint32_t checksum(const std::uint8_t* bytes, std::size_t n) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (std::size_t k = 0; k < n; k += 8) {
+        std::uint64_t word = 0;
+        const std::size_t m = n - k < 8 ? n - k : 8;
+        for (std::size_t j = 0; j < m; ++j) word |= std::uint64_t{bytes[k + j]} << (8 * j);
+        hash = (hash ^ word) * 1099511628211u;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 // Writes the image of `payload` (n bytes) to `image` (n + 16 bytes).
@@ -77,9 +90,8 @@ inline void encode(const Key& key, const std::uint8_t* payload, std::size_t n, s
     put_u32(image, key.seed ^ kTagMix);
     put_u32(image + 4, static_cast<std::uint32_t>(n));
     put_u32(image + 8, flags);
-    Keystream stream(key.seed);
-    for (std::size_t k = 0; k < n; ++k) image[kHeaderSize + k] = payload[k] ^ stream.next();
-    put_u32(image + kHeaderSize + n, fnv1a(payload, n));
+    Keystream(key.seed).apply(payload, image + kHeaderSize, n);
+    put_u32(image + kHeaderSize + n, checksum(payload, n));
 }
 
 // The image for the fixtures: what the library's encrypt gives for a payload.
