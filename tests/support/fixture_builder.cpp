@@ -1,6 +1,8 @@
 #include "tests/support/fixture_builder.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -14,10 +16,23 @@ namespace fe::fixtures {
 
 namespace {
 
+// The payload's whole words get seed's mt19937 words, little-endian. Each
+// seed's filler is made once per process (again when a longer one is asked
+// for): the tests fill payloads of up to 10 MB many times, which was slow in
+// the sanitizers' unoptimised builds.
 void fill(std::vector<std::uint8_t>& payload, std::uint32_t seed) {
     if (seed == 0) return;
-    std::mt19937 random(seed);
-    for (std::size_t i = 0; i + 4 <= payload.size(); i += 4) write_u32le(payload.data() + i, random());
+    static std::mutex guard;
+    static std::map<std::uint32_t, std::vector<std::uint8_t>> fillers;
+    const std::size_t words = payload.size() / 4 * 4;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::vector<std::uint8_t>& filler = fillers[seed];
+    if (filler.size() < words) {
+        filler.assign(words, 0);
+        std::mt19937 random(seed);
+        for (std::size_t i = 0; i < words; i += 4) write_u32le(filler.data() + i, random());
+    }
+    std::copy_n(filler.begin(), words, payload.begin());
 }
 
 }  // namespace
