@@ -83,8 +83,11 @@ if build win32; then
 fi
 if build win64; then background_stage "tests win64" wine_tests win64; fi
 if build native; then background_stage "tests native" native_tests native; fi
-if build sanitize; then background_stage "tests sanitize" sanitized_tests; fi
+# The fuzz smoke run keeps to one core for its fixed time: beside the
+# sanitize build it costs little; the sanitized tests, using every core, end
+# the run instead.
 if build fuzz; then background_stage "fuzz smoke" fuzz_smoke; fi
+if build sanitize; then background_stage "tests sanitize" sanitized_tests; fi
 # The zips of the builds above, unpacked and run from a fresh prefix.
 if [ $failed -eq 0 ]; then
     if foreground_stage "release zips" scripts/dist.sh; then
