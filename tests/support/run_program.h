@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #endif
 
 #include "model/text.h"
+#include "tests/support/folder_contents.h"
 
 namespace fe::fixtures {
 
@@ -44,14 +44,10 @@ inline std::string shell_quote(const std::string& text) {
 #endif
 }
 
-// One read of the whole file (a byte-wise iterator is slow in unoptimised
-// builds); empty when it cannot be read.
+// The whole file as text; empty when it cannot be read.
 inline std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
+    const Bytes bytes = bytes_of(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 #if defined(_WIN32)

@@ -179,12 +179,13 @@ void apply_base_state(App& app) {
 }
 
 void apply_generation_settings(App& app, int generation, bool from_base_state) {
-    const bool known = generation_traits(generation) != nullptr;
-    if (!known && !from_base_state) return;
+    if (!generation_traits(generation)) {
+        if (from_base_state) apply_base_state(app);
+        return;
+    }
     PaneChanges changes;
     if (from_base_state) base_state(app, changes);
-    if (known) generation_state(app, generation, changes);  // its motion ranges replace the base ones
-    else set_motion_ranges(app, kFirstGeneration);
+    generation_state(app, generation, changes);  // its motion ranges replace the base ones
     changes.apply();
 }
 

@@ -187,12 +187,8 @@ public:
     StatusAfterHandler(const StatusAfterHandler&) = delete;
     StatusAfterHandler& operator=(const StatusAfterHandler&) = delete;
     void refresh() const {
-        if (app_.status_handlers_running > 1) {
-            if (!browsing_) app_.form_as_shown = false;  // as refresh_status would
-            return;
-        }
-        if (browsing_) refresh_status_after_browsing(app_);
-        else refresh_status(app_);
+        if (!browsing_) app_.form_as_shown = false;  // a command or a tool may have written the form
+        if (app_.status_handlers_running == 1) refresh_status_after_browsing(app_);
     }
 
 private:
